@@ -1,0 +1,42 @@
+#pragma once
+// What injection needs of the container: the instance bound to a type.
+#include <typeindex>
+
+#include "engine/core/TypeName.h"
+
+namespace hf {
+
+/// Resolves services by type; the container implements it.
+class IResolver {
+public:
+    virtual ~IResolver() = default;
+    /// The instance bound to `type`; throws when there is none or the bindings form a cycle.
+    virtual void* ResolveRaw(std::type_index type, const std::string& typeName) = 0;
+
+    template <class T>
+    T& Resolve() {
+        return *static_cast<T*>(ResolveRaw(typeid(T), TypeNameOf<T>()));
+    }
+};
+
+namespace detail {
+template <class P>
+using ServiceOf = std::remove_cv_t<std::remove_reference_t<P>>;
+
+/// Calls `(self->*method)(services...)` with every parameter resolved by its type. Parameters are
+/// references or pointers to services.
+template <class C, class... P>
+void CallInjected(C* self, void (C::*method)(P...), IResolver& resolver) {
+    auto resolve = [&resolver]<class Param>(std::type_identity<Param>) -> Param {
+        if constexpr (std::is_pointer_v<Param>) {
+            return &resolver.Resolve<std::remove_cv_t<std::remove_pointer_t<Param>>>();
+        } else {
+            static_assert(std::is_lvalue_reference_v<Param>, "injected parameters are references or pointers");
+            return resolver.Resolve<ServiceOf<Param>>();
+        }
+    };
+    (self->*method)(resolve(std::type_identity<P>{})...);
+}
+}  // namespace detail
+
+}  // namespace hf

@@ -1,0 +1,191 @@
+#pragma once
+// Scene objects: a name, tag, layer, active flag, transform, children and components.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/scene/Component.h"
+
+namespace hf {
+
+class Scene;
+class Runtime;
+
+/// An object in a scene, or dormant in a template. Children are owned by their parent, in sibling order.
+class SceneObject : public Tracked {
+public:
+    SceneObject(Runtime& runtime, std::string name);
+    ~SceneObject() override;
+    SceneObject(const SceneObject&) = delete;
+    SceneObject& operator=(const SceneObject&) = delete;
+
+    Runtime& GetRuntime() const { return *_runtime; }
+    const std::string& Name() const { return _name; }
+    void SetName(std::string name) { _name = std::move(name); }
+    const std::string& Tag() const { return _tag; }
+    void SetTag(std::string tag) { _tag = std::move(tag); }
+    bool CompareTag(std::string_view tag) const { return _tag == tag; }
+    int Layer() const { return _layer; }
+    void SetLayer(int layer);
+    /// A version that grows whenever the layer of this object changes (colliders follow it).
+    uint32_t LayerStamp() const { return _layerStamp; }
+
+    // Activation.
+    bool ActiveSelf() const { return _activeSelf; }
+    bool ActiveInHierarchy() const { return _activeInHierarchy; }
+    void SetActive(bool active);
+    /// Part of a template: never runs hooks.
+    bool IsDormant() const { return _dormant; }
+    /// `Destroy` was called on it or an ancestor; it is removed at the end of the frame.
+    bool IsDestroyed() const { return _destroyed; }
+
+    // Hierarchy.
+    SceneObject* Parent() const { return _parent; }
+    Scene* GetScene() const;
+    size_t ChildCount() const { return _children.size(); }
+    SceneObject& Child(size_t index) const { return *_children.at(index); }
+    const std::vector<std::unique_ptr<SceneObject>>& Children() const { return _children; }
+    SceneObject& Root();
+    /// Moves under `parent` (null: to the root of the object's scene). Keeps the world pose when
+    /// `worldPositionStays`, else the local values.
+    void SetParent(SceneObject* parent, bool worldPositionStays = true);
+    int SiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsLastSibling();
+    void SetAsFirstSibling();
+    /// A descendant by a path of child names ("Body/Gun"), or null.
+    SceneObject* Find(std::string_view path) const;
+    bool IsDescendantOf(const SceneObject& ancestor) const;
+    /// The names from the root, "Root/Body/Gun", for logs and errors.
+    std::string Path() const;
+
+    // Transform.
+    Vec3 LocalPosition() const { return _localPosition; }
+    Quat LocalRotation() const { return _localRotation; }
+    Vec3 LocalScale() const { return _localScale; }
+    Vec3 LocalEulerAngles() const { return EulerFromQuat(_localRotation); }
+    void SetLocalPosition(Vec3 p);
+    void SetLocalRotation(Quat r);
+    void SetLocalEulerAngles(Vec3 degrees) { SetLocalRotation(QuatFromEuler(degrees)); }
+    void SetLocalScale(Vec3 s);
+    Vec3 Position() const;
+    Quat Rotation() const;
+    Vec3 EulerAngles() const { return EulerFromQuat(Rotation()); }
+    Vec3 LossyScale() const;
+    void SetPosition(Vec3 p);
+    void SetRotation(Quat r);
+    void SetEulerAngles(Vec3 degrees) { SetRotation(QuatFromEuler(degrees)); }
+    void SetPositionAndRotation(Vec3 p, Quat r);
+    const Mat4& LocalToWorld() const;
+    Mat4 WorldToLocal() const;
+    Vec3 Forward() const { return Rotation() * axis::Forward; }
+    Vec3 Right() const { return Rotation() * axis::Right; }
+    Vec3 Up() const { return Rotation() * axis::Up; }
+    void SetForward(Vec3 forward) { SetRotation(LookRotation(forward)); }
+    Vec3 TransformPoint(Vec3 local) const;
+    Vec3 InverseTransformPoint(Vec3 world) const;
+    Vec3 TransformDirection(Vec3 local) const { return Rotation() * local; }
+    Vec3 InverseTransformDirection(Vec3 world) const { return glm::inverse(Rotation()) * world; }
+    void LookAt(Vec3 worldTarget, Vec3 up = axis::Up);
+    /// Grows whenever this object's world pose may have changed (its own or an ancestor's write).
+    uint64_t TransformStamp() const { return _transformStamp; }
+
+    // Components.
+    template <class T, class... A>
+    T& AddComponent(A&&... args) {
+        auto* c = new T(std::forward<A>(args)...);
+        AttachComponent(std::unique_ptr<Component>(c), ComponentTypeOf<T>());
+        return *c;
+    }
+    /// Adds a component made from its type record (loading, copying).
+    Component& AddComponent(const ComponentType& type);
+    template <class T>
+    T* GetComponent() const {
+        for (auto& c : _components)
+            if (!c->_destroyed)
+                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        return nullptr;
+    }
+    template <class T>
+    bool TryGetComponent(T*& out) const {
+        out = GetComponent<T>();
+        return out != nullptr;
+    }
+    template <class T>
+    std::vector<T*> GetComponents() const {
+        std::vector<T*> out;
+        for (auto& c : _components)
+            if (!c->_destroyed)
+                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        return out;
+    }
+    /// Depth first from this object; inactive objects only with `includeInactive`.
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !_activeInHierarchy && !_dormant) return nullptr;
+        if (auto* t = GetComponent<T>()) return t;
+        for (auto& child : _children)
+            if (auto* t = child->GetComponentInChildren<T>(includeInactive)) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+        std::vector<T*> out;
+        CollectInChildren<T>(out, includeInactive);
+        return out;
+    }
+    template <class T>
+    T* GetComponentInParent() const {
+        for (const SceneObject* o = this; o; o = o->_parent)
+            if (auto* t = o->GetComponent<T>()) return t;
+        return nullptr;
+    }
+    const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
+
+    /// Stops the object's callbacks at once; the runtime removes it at the end of the frame.
+    void Destroy();
+
+private:
+    friend class Runtime;
+    friend class Scene;
+    friend class SceneManager;
+    friend struct ComponentAccess;
+    friend struct SceneObjectAccess;
+
+    template <class T>
+    void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
+        if (!includeInactive && !_activeInHierarchy && !_dormant) return;
+        for (auto* t : GetComponents<T>()) out.push_back(t);
+        for (auto& child : _children) child->CollectInChildren<T>(out, includeInactive);
+    }
+    void AttachComponent(std::unique_ptr<Component> c, const ComponentType& type);
+    void MarkTransformDirty();
+    void UpdateActiveInHierarchy(bool parentActive);
+    std::unique_ptr<SceneObject> DetachFromParent();
+
+    Runtime* _runtime;
+    std::string _name;
+    std::string _tag = "Untagged";
+    int _layer = 0;
+    uint32_t _layerStamp = 0;
+    bool _activeSelf = true;
+    bool _activeInHierarchy = true;
+    bool _dormant = false;
+    bool _destroyed = false;
+    Scene* _scene = nullptr;  // set on roots only
+    SceneObject* _parent = nullptr;
+    std::vector<std::unique_ptr<SceneObject>> _children;
+    std::vector<std::unique_ptr<Component>> _components;
+
+    Vec3 _localPosition{0};
+    Quat _localRotation{1, 0, 0, 0};
+    Vec3 _localScale{1};
+    mutable Mat4 _localToWorld{1};
+    mutable bool _worldDirty = true;
+    uint64_t _transformStamp = 0;
+};
+
+}  // namespace hf

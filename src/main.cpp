@@ -1,0 +1,3 @@
+#include "game/GameApp.h"
+
+int main() { return hive::RunGame(); }

@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+
+#include "engine/scene/RoutineScheduler.h"
+#include "engine/scene/Runtime.h"
+#include "support/RuntimeFixture.h"
+
+namespace hf {
+namespace {
+
+std::vector<std::string> journal;
+
+struct Probe : Component {
+    explicit Probe(std::string name = "p") : id(std::move(name)) {}
+    std::string id;
+    void OnCreated() override { journal.push_back(id + ".created"); }
+    void OnEnabled() override { journal.push_back(id + ".enabled"); }
+    void OnStarted() override { journal.push_back(id + ".started"); }
+    void OnFrame() override { journal.push_back(id + ".frame"); }
+    void OnDisabled() override { journal.push_back(id + ".disabled"); }
+    void OnDestroyed() override { journal.push_back(id + ".destroyed"); }
+};
+
+struct Quiet : Component {};
+
+class SceneTest : public test::RuntimeTest {
+protected:
+    void SetUp() override {
+        RuntimeTest::SetUp();
+        journal.clear();
+    }
+    Probe& MakeProbe(std::string id, SceneObject* parent = nullptr) {
+        auto& obj = Rt().CreateObject(id, parent);
+        return obj.AddComponent<Probe>(id);
+    }
+};
+
+TEST_F(SceneTest, OnlyOverridersJoinTheFrameLists) {
+    auto& obj = Rt().CreateObject("a");
+    obj.AddComponent<Quiet>();
+    EXPECT_EQ(Rt().HookListSize(), 0u);
+    obj.AddComponent<Probe>();
+    EXPECT_EQ(Rt().HookListSize(), 1u);
+}
+
+TEST_F(SceneTest, StartRunsBeforeTheFirstFrameAndDestroyWaitsForTheEnd) {
+    Probe& p = MakeProbe("a");
+    Step();
+    Ref<SceneObject> ref(&p.Object());
+    p.Object().Destroy();
+    EXPECT_TRUE(ref);  // still followable until the end of the frame
+    EXPECT_TRUE(ref->IsDestroyed());
+    Step();
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(journal, (std::vector<std::string>{"a.created", "a.enabled", "a.started", "a.frame", "a.disabled",
+                                                 "a.destroyed"}));
+}
+
+TEST_F(SceneTest, DeactivatingAParentReachesItsChildrenAndStopsTheirCallbacks) {
+    Probe& parent = MakeProbe("parent");
+    MakeProbe("child", &parent.Object());
+    Step();
+    journal.clear();
+    parent.Object().SetActive(false);
+    Step();
+    EXPECT_EQ(journal, (std::vector<std::string>{"parent.disabled", "child.disabled"}));
+    journal.clear();
+    parent.Object().SetActive(true);
+    Step();
+    EXPECT_EQ(journal, (std::vector<std::string>{"parent.enabled", "child.enabled", "parent.frame", "child.frame"}));
+}
+
+TEST_F(SceneTest, DestroyingOneComponentKeepsTheObject) {
+    Probe& p = MakeProbe("a");
+    SceneObject& obj = p.Object();
+    obj.AddComponent<Quiet>();
+    Step();
+    p.Destroy();
+    EXPECT_EQ(obj.GetComponent<Probe>(), nullptr);
+    Step();
+    EXPECT_EQ(obj.Components().size(), 1u);
+    EXPECT_EQ(journal.back(), "a.destroyed");
+}
+
+TEST_F(SceneTest, AllDestroyHooksOfABatchRunBeforeMemoryIsFreed) {
+    struct Watcher : Component {
+        Ref<SceneObject> other;
+        bool sawOther = false;
+        void OnDestroyed() override { sawOther = other.IsAlive() && other->Name() == "b"; }
+    };
+    auto& a = Rt().CreateObject("a");
+    auto& b = Rt().CreateObject("b");
+    auto& w = a.AddComponent<Watcher>();
+    w.other = &b;
+    b.Destroy();
+    a.Destroy();
+    bool saw = false;
+    struct Spy : Component {
+        bool* out;
+        Watcher* w;
+        void OnDestroyed() override { *out = w->sawOther; }
+    };
+    auto& spy = Rt().CreateObject("spy").AddComponent<Spy>();
+    spy.out = &saw;
+    spy.w = &w;
+    spy.Object().Destroy();
+    Step();
+    EXPECT_TRUE(saw);
+}
+
+TEST_F(SceneTest, SiblingOrderAndReparenting) {
+    auto& root = Rt().CreateObject("root");
+    auto& a = Rt().CreateObject("a", &root);
+    auto& b = Rt().CreateObject("b", &root);
+    Rt().CreateObject("c", &root);
+    b.SetSiblingIndex(0);
+    EXPECT_EQ(root.Child(0).Name(), "b");
+    EXPECT_EQ(a.SiblingIndex(), 1);
+    root.SetLocalPosition({10, 0, 0});
+    root.SetLocalEulerAngles({0, 90, 0});
+    a.SetLocalPosition({0, 0, 1});
+    Vec3 world = a.Position();
+    EXPECT_NEAR(world.x, 11, 1e-4);
+    a.SetParent(nullptr, true);
+    EXPECT_NEAR(glm::distance(a.Position(), world), 0, 1e-4);
+    EXPECT_EQ(root.ChildCount(), 2u);
+    EXPECT_EQ(root.Find("c")->Name(), "c");
+    EXPECT_EQ(root.Find("b/../c"), root.Find("c"));
+}
+
+TEST_F(SceneTest, ScaledTimeIsCappedAndScaled) {
+    Step(1, 1.0);
+    EXPECT_NEAR(Rt().GetTime().time, 1.0 / 3.0, 1e-9);
+    EXPECT_NEAR(Rt().GetTime().unscaledTime, 1.0, 1e-9);
+    Rt().SetTimeScale(0);
+    Step(10, 0.1);
+    EXPECT_NEAR(Rt().GetTime().time, 1.0 / 3.0, 1e-9);
+    EXPECT_NEAR(Rt().GetTime().unscaledTime, 2.0, 1e-9);
+}
+
+TEST_F(SceneTest, PhysicsStepsFollowScaledTime) {
+    struct Counter : Component {
+        int steps = 0;
+        void OnPhysicsStep() override {
+            ++steps;
+            EXPECT_FLOAT_EQ(GetTime().deltaTime, 0.02f);
+        }
+    };
+    auto& c = Rt().CreateObject("c").AddComponent<Counter>();
+    Step(60, 1.0 / 60.0);  // one second: 50 steps
+    EXPECT_NEAR(c.steps, 50, 1);
+    Rt().SetTimeScale(0);
+    int before = c.steps;
+    Step(30);
+    EXPECT_EQ(c.steps, before);
+}
+
+TEST_F(SceneTest, AHookThatThrowsIsLoggedWithItsPathAndTheFrameGoesOn) {
+    struct Thrower : Component {
+        void OnFrame() override { throw std::runtime_error("boom"); }
+    };
+    auto& parent = Rt().CreateObject("Parent");
+    Rt().CreateObject("Bad", &parent).AddComponent<Thrower>();
+    Probe& p = MakeProbe("after");
+    ExpectError("Parent/Bad: boom");
+    Step();
+    EXPECT_EQ(journal.back(), "after.frame");
+    (void)p;
+}
+
+TEST_F(SceneTest, PauseAndQuitReachActiveObjects) {
+    struct App : Component {
+        std::vector<std::string> seen;
+        void OnApplicationPause(bool p) override { seen.push_back(p ? "pause" : "resume"); }
+        void OnApplicationQuit() override { seen.push_back("quit"); }
+    };
+    auto& a = Rt().CreateObject("a").AddComponent<App>();
+    auto& off = Rt().CreateObject("off").AddComponent<App>();
+    off.Object().SetActive(false);
+    Step();
+    Rt().SetPaused(true);
+    Rt().SetPaused(false);
+    Rt().Quit();
+    Rt().Quit();
+    EXPECT_EQ(a.seen, (std::vector<std::string>{"pause", "resume", "quit"}));
+    EXPECT_TRUE(off.seen.empty());
+}
+
+}  // namespace
+}  // namespace hf
