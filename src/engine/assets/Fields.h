@@ -54,6 +54,7 @@ struct FieldCodec;
 struct FieldOps {
     void (*read)(const DataNode&, void*, LoadContext&);
     void (*copy)(const void*, void*, CopyContext&);
+    std::type_index type;  // the C++ type of the field, for code that writes fields it finds by name
 };
 
 template <class T>
@@ -62,7 +63,8 @@ const FieldOps& OpsOf() {
         [](const DataNode& n, void* p, LoadContext& c) { FieldCodec<T>::Read(n, *static_cast<T*>(p), c); },
         [](const void* s, void* d, CopyContext& c) {
             FieldCodec<T>::Copy(*static_cast<const T*>(s), *static_cast<T*>(d), c);
-        }};
+        },
+        typeid(T)};
     return ops;
 }
 
