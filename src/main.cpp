@@ -1,3 +1,5 @@
 #include "game/GameApp.h"
 
-int main() { return hive::RunGame(); }
+int main() {
+    return hive::RunGame();
+}

@@ -2,6 +2,8 @@
 
 namespace hive {
 
-int RunGame() { return 0; }
+int RunGame() {
+    return 0;
+}
 
 }  // namespace hive

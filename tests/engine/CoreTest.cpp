@@ -33,7 +33,8 @@ TEST(Math, EulerRoundTripsIntoZeroTo360) {
             EXPECT_GE(back[i], 0);
             EXPECT_LT(back[i], 360);
         }
-        EXPECT_LT(AngleBetween(QuatFromEuler(back), QuatFromEuler(e)), 0.01f) << e.x << " " << e.y << " " << e.z;
+        EXPECT_LT(AngleBetween(QuatFromEuler(back), QuatFromEuler(e)), 0.01f)
+            << e.x << " " << e.y << " " << e.z;
     }
 }
 
@@ -42,7 +43,8 @@ TEST(Math, LookRotationFacesItsDirection) {
         Vec3 f = LookRotation(d) * axis::Forward;
         EXPECT_NEAR(glm::distance(f, glm::normalize(d)), 0, 1e-4);
     }
-    EXPECT_NEAR(glm::distance(FromToRotation({0, 0, 1}, {0, 0, -1}) * Vec3(0, 0, 1), Vec3(0, 0, -1)), 0, 1e-5);
+    EXPECT_NEAR(glm::distance(FromToRotation({0, 0, 1}, {0, 0, -1}) * Vec3(0, 0, 1), Vec3(0, 0, -1)), 0,
+                1e-5);
 }
 
 TEST(Math, RoundingTable) {
@@ -50,7 +52,8 @@ TEST(Math, RoundingTable) {
         double v;
         int64_t even;
         int ceil;
-    } cases[] = {{0.5, 0, 1}, {1.5, 2, 2}, {2.5, 2, 3}, {-0.5, 0, 0}, {-1.5, -2, -1}, {2.4999, 2, 3}, {7, 7, 7}};
+    } cases[] = {{0.5, 0, 1},    {1.5, 2, 2},    {2.5, 2, 3}, {-0.5, 0, 0},
+                 {-1.5, -2, -1}, {2.4999, 2, 3}, {7, 7, 7}};
     for (auto& c : cases) {
         EXPECT_EQ(RoundHalfToEven(c.v), c.even) << c.v;
         EXPECT_EQ(CeilToInt(c.v), c.ceil) << c.v;
@@ -131,8 +134,8 @@ TEST(Signal, HandlersOfTheRaiseRunInOrder) {
     Connection second;
     s.Connect([&](int) {
         calls.push_back("a");
-        s.Disconnect(second);                                  // removed during the raise: still runs
-        s.Connect([&](int) { calls.push_back("late"); });      // added: runs from the next raise
+        s.Disconnect(second);                              // removed during the raise: still runs
+        s.Connect([&](int) { calls.push_back("late"); });  // added: runs from the next raise
     });
     second = s.Connect([&](int) { calls.push_back("b"); });
     s(1);

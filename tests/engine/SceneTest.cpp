@@ -51,8 +51,8 @@ TEST_F(SceneTest, StartRunsBeforeTheFirstFrameAndDestroyWaitsForTheEnd) {
     EXPECT_TRUE(ref->IsDestroyed());
     Step();
     EXPECT_FALSE(ref);
-    EXPECT_EQ(journal, (std::vector<std::string>{"a.created", "a.enabled", "a.started", "a.frame", "a.disabled",
-                                                 "a.destroyed"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"a.created", "a.enabled", "a.started", "a.frame",
+                                                 "a.disabled", "a.destroyed"}));
 }
 
 TEST_F(SceneTest, DeactivatingAParentReachesItsChildrenAndStopsTheirCallbacks) {
@@ -66,7 +66,8 @@ TEST_F(SceneTest, DeactivatingAParentReachesItsChildrenAndStopsTheirCallbacks) {
     journal.clear();
     parent.Object().SetActive(true);
     Step();
-    EXPECT_EQ(journal, (std::vector<std::string>{"parent.enabled", "child.enabled", "parent.frame", "child.frame"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"parent.enabled", "child.enabled", "parent.frame", "child.frame"}));
 }
 
 TEST_F(SceneTest, DestroyingOneComponentKeepsTheObject) {
@@ -183,6 +184,50 @@ TEST_F(SceneTest, PauseAndQuitReachActiveObjects) {
     Rt().Quit();
     EXPECT_EQ(a.seen, (std::vector<std::string>{"pause", "resume", "quit"}));
     EXPECT_TRUE(off.seen.empty());
+}
+
+}  // namespace
+}  // namespace hf
+
+namespace hf {
+namespace {
+
+struct Meddler : Component {
+    SceneObject* other = nullptr;
+    SceneObject* newParent = nullptr;
+    void OnEnabled() override {
+        if (newParent) Object().SetParent(newParent, true);
+    }
+    void OnDisabled() override {
+        if (other) other->SetActive(!other->ActiveSelf());
+    }
+    void OnDestroyed() override {
+        if (other) {
+            other->Destroy();
+            GetRuntime().CreateObject("born-in-destroy");
+        }
+    }
+};
+
+class HookSafety : public test::RuntimeTest {};
+
+TEST_F(HookSafety, HooksMaySwitchReparentAndDestroyOthers) {
+    auto& holder = Rt().CreateObject("holder");
+    auto& a = Rt().CreateObject("a");
+    auto& b = Rt().CreateObject("b");
+    auto& m = a.AddComponent<Meddler>();
+    m.other = &b;
+    m.newParent = &holder;
+    a.SetActive(false);  // toggles b off
+    EXPECT_FALSE(b.ActiveSelf());
+    a.SetActive(true);  // moves a under holder while enabling
+    EXPECT_EQ(a.Parent(), &holder);
+    Ref<SceneObject> bRef(&b);
+    holder.Destroy();  // a goes with it and destroys b from its hook
+    Step();
+    EXPECT_FALSE(bRef);
+    EXPECT_NE(Rt().Scenes().Active().FindRoot("born-in-destroy"), nullptr);
+    EXPECT_EQ(Rt().HookListSize(), 0u);
 }
 
 }  // namespace

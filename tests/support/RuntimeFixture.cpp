@@ -19,7 +19,9 @@ ErrorWatch::ErrorWatch() {
     });
 }
 
-ErrorWatch::~ErrorWatch() { Log::RemoveListener(_listener); }
+ErrorWatch::~ErrorWatch() {
+    Log::RemoveListener(_listener);
+}
 
 std::vector<std::string> ErrorWatch::TakeUnexpected() {
     auto out = std::move(_unexpected);
@@ -29,7 +31,8 @@ std::vector<std::string> ErrorWatch::TakeUnexpected() {
 
 TempFolder::TempFolder() {
     std::random_device rd;
-    _path = std::filesystem::temp_directory_path() / ("hivefall-test-" + std::to_string(rd()) + std::to_string(rd()));
+    _path = std::filesystem::temp_directory_path() /
+            ("hivefall-test-" + std::to_string(rd()) + std::to_string(rd()));
     std::filesystem::create_directories(_path);
 }
 
@@ -62,6 +65,8 @@ void RuntimeTest::Restart() {
     _runtime = std::make_unique<Runtime>();
 }
 
-std::filesystem::path SourceAssets() { return HF_SOURCE_ASSETS; }
+std::filesystem::path SourceAssets() {
+    return HF_SOURCE_ASSETS;
+}
 
 }  // namespace hf::test

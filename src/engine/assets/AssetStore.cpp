@@ -18,8 +18,8 @@ void ReadDescribed(const Fields& fields, const DataNode& node, LoadContext& cont
                    std::initializer_list<std::string_view> allowed) {
     if (!node.IsObject()) throw FieldError(node.Key(), "expected an object, found " + node.Dump());
     for (auto& key : node.Keys()) {
-        bool known = fields.Find(key) != nullptr ||
-                     std::find(allowed.begin(), allowed.end(), key) != allowed.end();
+        bool known =
+            fields.Find(key) != nullptr || std::find(allowed.begin(), allowed.end(), key) != allowed.end();
         if (!known) throw FieldError(node[key].Key(), "unknown key");
     }
     for (auto& e : fields.Entries()) {
@@ -64,7 +64,8 @@ void FieldCodec<Curve>::Read(const DataNode& n, Curve& v, LoadContext&) {
         if (!Curve::TryNamed(n.String(), v)) throw FieldError(n.Key(), "no curve is named " + n.Dump());
         return;
     }
-    if (!n.IsArray() || n.Size() == 0) throw FieldError(n.Key(), "expected a curve name or keys, found " + n.Dump());
+    if (!n.IsArray() || n.Size() == 0)
+        throw FieldError(n.Key(), "expected a curve name or keys, found " + n.Dump());
     bool withTangents = n[0].Size() == 4;
     if (withTangents) {
         std::vector<Curve::Key> keys;
@@ -159,8 +160,9 @@ void FieldCodec<ActionBinding>::Read(const DataNode& n, ActionBinding& v, LoadCo
             comp->Describe(f);
             for (auto& a : f.Actions())
                 if (binding->_action == a.name) {
-                    bool argFits = a.argument == binding->_arg.kind ||
-                                   (a.argument == ActionArg::Kind::Float && binding->_arg.kind == ActionArg::Kind::Int);
+                    bool argFits =
+                        a.argument == binding->_arg.kind ||
+                        (a.argument == ActionArg::Kind::Float && binding->_arg.kind == ActionArg::Kind::Int);
                     if (!argFits) {
                         error = "action " + binding->_action + " takes another kind of argument";
                         return false;
@@ -179,7 +181,8 @@ void FieldCodec<ActionBinding>::Read(const DataNode& n, ActionBinding& v, LoadCo
 void FieldCodec<ActionBinding>::Copy(const ActionBinding& s, ActionBinding& d, CopyContext& c) {
     d = s;
     if (s._target.IsAlive())
-        if (Tracked* mapped = c.MapTarget(s._target.Token().get())) d._target = Ref<Component>(static_cast<Component*>(mapped));
+        if (Tracked* mapped = c.MapTarget(s._target.Token().get()))
+            d._target = Ref<Component>(static_cast<Component*>(mapped));
 }
 
 // --- loading ---------------------------------------------------------------------------------------------
@@ -192,7 +195,8 @@ public:
     FileContext(AssetStore& store, std::string file) : _store(store), _file(std::move(file)) {}
     AssetStore& Store() override { return _store; }
     SceneObject* CurrentObject() override { return current; }
-    void DeferReference(const std::string& path, const std::string& key, void* ref, RefSetter setter) override {
+    void DeferReference(const std::string& path, const std::string& key, void* ref,
+                        RefSetter setter) override {
         if (!current) throw FieldError(key, "only objects hold references; use a resource path here");
         refs.push_back({current, path, key, ref, setter, typeid(void)});
     }
@@ -260,10 +264,12 @@ struct TemplateBuilder {
 
     std::unique_ptr<SceneObject> Build(const DataNode& node) {
         static const std::initializer_list<std::string_view> keys = {
-            "name", "tag", "layer", "active", "position", "rotation", "scale", "template", "components", "children", "set"};
+            "name",  "tag",      "layer",      "active",   "position", "rotation",
+            "scale", "template", "components", "children", "set"};
         if (!node.IsObject()) throw FieldError(node.Key(), "an object is written as { ... }");
         for (auto& key : node.Keys())
-            if (std::find(keys.begin(), keys.end(), key) == keys.end()) throw FieldError(node[key].Key(), "unknown key");
+            if (std::find(keys.begin(), keys.end(), key) == keys.end())
+                throw FieldError(node[key].Key(), "unknown key");
         std::unique_ptr<SceneObject> obj;
         if (node.Has("template")) {
             obj = CloneDormant(store.LoadTemplate(node["template"].String()));
@@ -293,8 +299,10 @@ struct TemplateBuilder {
         if (node.Has("scale")) {
             DataNode s = node["scale"];
             Vec3 v;
-            if (s.IsNumber()) v = Vec3(static_cast<float>(s.Number()));
-            else FieldCodec<Vec3>::Read(s, v, ctx);
+            if (s.IsNumber())
+                v = Vec3(static_cast<float>(s.Number()));
+            else
+                FieldCodec<Vec3>::Read(s, v, ctx);
             obj->SetLocalScale(v);
         }
         DataNode comps = node["components"];
@@ -371,7 +379,9 @@ struct TemplateBuilder {
 
 namespace hf {
 
-void TemplateBuilder::MakeDormant(SceneObject& o) { SceneObjectAccess::SetDormant(o, true); }
+void TemplateBuilder::MakeDormant(SceneObject& o) {
+    SceneObjectAccess::SetDormant(o, true);
+}
 
 Component& TemplateBuilder::AddDormant(SceneObject& o, const ComponentType& type) {
     if (!type.create) throw InvalidOperationError("component type " + type.name + " cannot be made");
@@ -436,7 +446,8 @@ std::shared_ptr<const void> AssetStore::LoadRaw(std::type_index type, std::strin
     fs::path file = _root / (path + loader.extension);
     if (std::find(_loading.begin(), _loading.end(), path) != _loading.end())
         throw AssetError(file.string(), "", "refers to itself through its assets");
-    if (!fs::exists(file)) throw AssetError(file.string(), "", "file not found (resource path \"" + path + "\")");
+    if (!fs::exists(file))
+        throw AssetError(file.string(), "", "file not found (resource path \"" + path + "\")");
     _loading.push_back(path);
     std::shared_ptr<const void> asset;
     try {
@@ -471,11 +482,13 @@ void AssetStore::ReadDataAsset(const AssetFile& file, const std::string& typeNam
 
 std::unique_ptr<SceneObject> AssetStore::ParseTemplate(const std::string& path) {
     fs::path file = _root / (path + ".json");
-    if (!fs::exists(file)) throw AssetError(file.string(), "", "template not found (resource path \"" + path + "\")");
+    if (!fs::exists(file))
+        throw AssetError(file.string(), "", "template not found (resource path \"" + path + "\")");
     try {
         auto doc = DataDocument::Parse(ReadText(file));
         DataNode root = doc->RootNode();
-        if (root.Has("type")) throw FieldError("type", "a template has no type; this file is a " + root["type"].Dump());
+        if (root.Has("type"))
+            throw FieldError("type", "a template has no type; this file is a " + root["type"].Dump());
         FileContext ctx(*this, file.string());
         TemplateBuilder builder{*this, ctx};
         auto obj = builder.Build(root);
@@ -526,7 +539,8 @@ void AssetStore::Prepare(const std::string& name) {
         ctx.root = holder.get();
         TemplateBuilder builder{*this, ctx};
         DataNode objects = root["objects"];
-        for (size_t i = 0; i < objects.Size(); ++i) TemplateBuilder::Adopt(*holder, builder.Build(objects[i]));
+        for (size_t i = 0; i < objects.Size(); ++i)
+            TemplateBuilder::Adopt(*holder, builder.Build(objects[i]));
         ctx.root = holder.get();
         ctx.ResolveAll();
         _scenes[name] = std::move(holder);
@@ -564,7 +578,8 @@ std::vector<std::string> AssetStore::CheckAll() {
                 if (type.empty()) {
                     LoadTemplate(rel);
                 } else if (type == "Scene") {
-                    if (rel.rfind("Scenes/", 0) != 0) throw AssetError(file.string(), "", "scenes live in Scenes/");
+                    if (rel.rfind("Scenes/", 0) != 0)
+                        throw AssetError(file.string(), "", "scenes live in Scenes/");
                     Prepare(rel.substr(7));
                 } else {
                     bool found = false;

@@ -37,9 +37,9 @@ private:
 
 /// Where a loader finds its file.
 struct AssetFile {
-    std::string resourcePath;          // "Sprites/Icons/Coin"
-    std::filesystem::path file;        // the file on disk
-    std::string text;                  // its contents
+    std::string resourcePath;    // "Sprites/Icons/Coin"
+    std::filesystem::path file;  // the file on disk
+    std::string text;            // its contents
 };
 
 /// Loads, caches and checks everything under the assets folder. Lookups hand out records that callers
@@ -101,7 +101,8 @@ public:
     void AddCheck(Check check) { _checks.push_back(std::move(check)); }
 
     /// Reads a data asset through a description (also used by loaders of composite assets).
-    void ReadDataAsset(const AssetFile& file, const std::string& typeName, const std::function<void(Fields&)>& describe);
+    void ReadDataAsset(const AssetFile& file, const std::string& typeName,
+                       const std::function<void(Fields&)>& describe);
     std::string ReadText(const std::filesystem::path& file) const;
     std::vector<std::string> ListFolder(std::string_view folder, const std::string& extension) const;
 
@@ -122,7 +123,7 @@ private:
     std::map<std::pair<std::type_index, std::string>, std::shared_ptr<const void>> _cache;
     std::map<std::string, std::unique_ptr<SceneObject>> _templates;
     std::map<std::string, std::unique_ptr<SceneObject>> _scenes;  // dormant roots under one holder each
-    std::vector<std::string> _loading;                           // for cycles
+    std::vector<std::string> _loading;                            // for cycles
     std::vector<Check> _checks;
 };
 
@@ -133,7 +134,8 @@ template <class T = SceneObject>
 class TemplateRef {
 public:
     TemplateRef() = default;
-    explicit TemplateRef(const SceneObject* root, std::string path = {}) : _root(root), _path(std::move(path)) {}
+    explicit TemplateRef(const SceneObject* root, std::string path = {})
+        : _root(root), _path(std::move(path)) {}
     explicit operator bool() const { return _root != nullptr; }
     const SceneObject& Object() const {
         if (!_root) throw ArgumentNullError("template");
@@ -141,8 +143,10 @@ public:
     }
     T* Get() const {
         if (!_root) return nullptr;
-        if constexpr (std::is_same_v<T, SceneObject>) return const_cast<SceneObject*>(_root);
-        else return _root->GetComponent<T>();
+        if constexpr (std::is_same_v<T, SceneObject>)
+            return const_cast<SceneObject*>(_root);
+        else
+            return _root->GetComponent<T>();
     }
     const std::string& Path() const { return _path; }
 
@@ -174,7 +178,8 @@ template <class T>
 class AssetRef {
 public:
     AssetRef() = default;
-    AssetRef(std::shared_ptr<const T> asset, std::string path) : _asset(std::move(asset)), _path(std::move(path)) {}
+    AssetRef(std::shared_ptr<const T> asset, std::string path)
+        : _asset(std::move(asset)), _path(std::move(path)) {}
     explicit operator bool() const { return _asset != nullptr; }
     const T* Get() const { return _asset.get(); }
     const T* operator->() const {

@@ -7,12 +7,20 @@ namespace hf {
 using nlohmann::json;
 
 namespace {
-const json& J(const void* p) { return *static_cast<const json*>(p); }
+const json& J(const void* p) {
+    return *static_cast<const json*>(p);
+}
 }  // namespace
 
-bool DataNode::IsNull() const { return !_json || J(_json).is_null(); }
-bool DataNode::IsBool() const { return _json && J(_json).is_boolean(); }
-bool DataNode::IsNumber() const { return _json && J(_json).is_number(); }
+bool DataNode::IsNull() const {
+    return !_json || J(_json).is_null();
+}
+bool DataNode::IsBool() const {
+    return _json && J(_json).is_boolean();
+}
+bool DataNode::IsNumber() const {
+    return _json && J(_json).is_number();
+}
 bool DataNode::IsInteger() const {
     if (!_json) return false;
     const json& j = J(_json);
@@ -23,9 +31,15 @@ bool DataNode::IsInteger() const {
     }
     return false;
 }
-bool DataNode::IsString() const { return _json && J(_json).is_string(); }
-bool DataNode::IsArray() const { return _json && J(_json).is_array(); }
-bool DataNode::IsObject() const { return _json && J(_json).is_object(); }
+bool DataNode::IsString() const {
+    return _json && J(_json).is_string();
+}
+bool DataNode::IsArray() const {
+    return _json && J(_json).is_array();
+}
+bool DataNode::IsObject() const {
+    return _json && J(_json).is_object();
+}
 
 bool DataNode::Bool() const {
     if (!IsBool()) throw FieldError(_key, "expected true or false, found " + Dump());
@@ -60,7 +74,9 @@ DataNode DataNode::operator[](size_t index) const {
     return DataNode(&j[index], _key + "[" + std::to_string(index) + "]");
 }
 
-bool DataNode::Has(std::string_view key) const { return IsObject() && J(_json).contains(key); }
+bool DataNode::Has(std::string_view key) const {
+    return IsObject() && J(_json).contains(key);
+}
 
 DataNode DataNode::operator[](std::string_view key) const {
     std::string sub = _key.empty() ? std::string(key) : _key + "." + std::string(key);
@@ -103,6 +119,8 @@ std::shared_ptr<DataDocument> DataDocument::Parse(std::string_view text) {
     return doc;
 }
 
-DataNode DataDocument::RootNode() const { return DataNode(&_impl->root, ""); }
+DataNode DataDocument::RootNode() const {
+    return DataNode(&_impl->root, "");
+}
 
 }  // namespace hf

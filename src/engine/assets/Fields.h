@@ -33,7 +33,8 @@ public:
     virtual SceneObject* CurrentObject() = 0;
     using RefSetter = bool (*)(SceneObject* target, void* ref);
     /// Resolves `path` against the current object once the whole file is read.
-    virtual void DeferReference(const std::string& path, const std::string& key, void* ref, RefSetter setter) = 0;
+    virtual void DeferReference(const std::string& path, const std::string& key, void* ref,
+                                RefSetter setter) = 0;
     using ActionSetter = std::function<bool(SceneObject* target, std::string& error)>;
     virtual void DeferAction(const std::string& path, const std::string& key, ActionSetter setter) = 0;
 };
@@ -105,14 +106,16 @@ public:
     /// A method that buttons and clip events may call by name.
     template <class C>
     Fields& Action(const char* name, C* self, void (C::*method)()) {
-        _actions.push_back({name, ActionArg::Kind::None, [self, method](const ActionArg&) { (self->*method)(); }});
+        _actions.push_back(
+            {name, ActionArg::Kind::None, [self, method](const ActionArg&) { (self->*method)(); }});
         return *this;
     }
     template <class C, class A>
     Fields& Action(const char* name, C* self, void (C::*method)(A)) {
         using P = std::remove_cvref_t<A>;
         ActionArg::Kind kind = ArgKind<P>();
-        _actions.push_back({name, kind, [self, method](const ActionArg& a) { (self->*method)(ArgValue<P>(a)); }});
+        _actions.push_back(
+            {name, kind, [self, method](const ActionArg& a) { (self->*method)(ArgValue<P>(a)); }});
         return *this;
     }
     /// The injected method: the container calls it with services deduced from its parameter types. A base
@@ -135,20 +138,28 @@ public:
 private:
     template <class P>
     static ActionArg::Kind ArgKind() {
-        if constexpr (std::is_same_v<P, bool>) return ActionArg::Kind::Bool;
-        else if constexpr (std::is_integral_v<P> || std::is_enum_v<P>) return ActionArg::Kind::Int;
-        else if constexpr (std::is_floating_point_v<P>) return ActionArg::Kind::Float;
+        if constexpr (std::is_same_v<P, bool>)
+            return ActionArg::Kind::Bool;
+        else if constexpr (std::is_integral_v<P> || std::is_enum_v<P>)
+            return ActionArg::Kind::Int;
+        else if constexpr (std::is_floating_point_v<P>)
+            return ActionArg::Kind::Float;
         else {
-            static_assert(std::is_same_v<P, std::string>, "an action takes nothing, a number, a flag or a text");
+            static_assert(std::is_same_v<P, std::string>,
+                          "an action takes nothing, a number, a flag or a text");
             return ActionArg::Kind::String;
         }
     }
     template <class P>
     static P ArgValue(const ActionArg& a) {
-        if constexpr (std::is_same_v<P, bool>) return a.b;
-        else if constexpr (std::is_integral_v<P> || std::is_enum_v<P>) return static_cast<P>(a.i);
-        else if constexpr (std::is_floating_point_v<P>) return static_cast<P>(a.f);
-        else return a.s;
+        if constexpr (std::is_same_v<P, bool>)
+            return a.b;
+        else if constexpr (std::is_integral_v<P> || std::is_enum_v<P>)
+            return static_cast<P>(a.i);
+        else if constexpr (std::is_floating_point_v<P>)
+            return static_cast<P>(a.f);
+        else
+            return a.s;
     }
 
     std::vector<Entry> _entries;
@@ -158,7 +169,9 @@ private:
 
 /// A record (not a component) that describes its fields.
 template <class T>
-concept DescribedRecord = !std::is_base_of_v<Component, T> && requires(T& t, Fields& f) { t.Describe(f); };
+concept DescribedRecord = !std::is_base_of_v<Component, T> && requires(T & t, Fields& f) {
+    t.Describe(f);
+};
 
 /// Reads every described field of `fields` from the object `node`; with `partial`, only the keys present
 /// (template overrides). Unknown keys are errors unless listed in `allowed`.
@@ -218,7 +231,8 @@ struct FieldCodec<glm::vec<N, float, glm::defaultp>> {
     using V = glm::vec<N, float, glm::defaultp>;
     static void Read(const DataNode& n, V& v, LoadContext&) {
         if (!n.IsArray() || n.Size() != static_cast<size_t>(N))
-            throw FieldError(n.Key(), "expected a list of " + std::to_string(N) + " numbers, found " + n.Dump());
+            throw FieldError(n.Key(),
+                             "expected a list of " + std::to_string(N) + " numbers, found " + n.Dump());
         for (int i = 0; i < N; ++i) v[i] = static_cast<float>(n[static_cast<size_t>(i)].Number());
     }
     static void Copy(const V& s, V& d, CopyContext&) { d = s; }

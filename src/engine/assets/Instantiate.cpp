@@ -5,9 +5,7 @@
 #include "engine/assets/Fields.h"
 #include "engine/scene/Runtime.h"
 
-namespace hf {
-
-}  // namespace hf
+namespace hf {}  // namespace hf
 
 #include "engine/assets/SceneObjectAccess.inl"
 

@@ -13,20 +13,33 @@ Curve Curve::Linear(float t0, float v0, float t1, float v1) {
     return Curve({{t0, v0, slope, slope}, {t1, v1, slope, slope}});
 }
 
-Curve Curve::EaseInOut(float t0, float v0, float t1, float v1) { return Curve({{t0, v0, 0, 0}, {t1, v1, 0, 0}}); }
+Curve Curve::EaseInOut(float t0, float v0, float t1, float v1) {
+    return Curve({{t0, v0, 0, 0}, {t1, v1, 0, 0}});
+}
 
-Curve Curve::Constant(float value) { return Curve({{0, value, 0, 0}, {1, value, 0, 0}}); }
+Curve Curve::Constant(float value) {
+    return Curve({{0, value, 0, 0}, {1, value, 0, 0}});
+}
 
 bool Curve::TryNamed(std::string_view name, Curve& out) {
-    if (name == "Linear") out = Linear();
-    else if (name == "EaseInOut") out = EaseInOut();
-    else if (name == "EaseIn") out = Curve({{0, 0, 0, 0}, {1, 1, 2, 2}});
-    else if (name == "EaseOut") out = Curve({{0, 0, 2, 2}, {1, 1, 0, 0}});
-    else if (name == "Constant0") out = Constant(0);
-    else if (name == "Constant1") out = Constant(1);
-    else if (name == "BackOut") out = Curve({{0, 0, 4, 4}, {0.7f, 1.1f, 0, 0}, {1, 1, 0, 0}});
-    else if (name == "Bump") out = Curve({{0, 0, 4, 4}, {0.5f, 1, 0, 0}, {1, 0, -4, -4}});
-    else return false;
+    if (name == "Linear")
+        out = Linear();
+    else if (name == "EaseInOut")
+        out = EaseInOut();
+    else if (name == "EaseIn")
+        out = Curve({{0, 0, 0, 0}, {1, 1, 2, 2}});
+    else if (name == "EaseOut")
+        out = Curve({{0, 0, 2, 2}, {1, 1, 0, 0}});
+    else if (name == "Constant0")
+        out = Constant(0);
+    else if (name == "Constant1")
+        out = Constant(1);
+    else if (name == "BackOut")
+        out = Curve({{0, 0, 4, 4}, {0.7f, 1.1f, 0, 0}, {1, 1, 0, 0}});
+    else if (name == "Bump")
+        out = Curve({{0, 0, 4, 4}, {0.5f, 1, 0, 0}, {1, 0, -4, -4}});
+    else
+        return false;
     return true;
 }
 
@@ -50,7 +63,8 @@ float Curve::Evaluate(float time) const {
     if (_keys.empty()) return 0;
     if (time <= _keys.front().time) return _keys.front().value;
     if (time >= _keys.back().time) return _keys.back().value;
-    auto it = std::upper_bound(_keys.begin(), _keys.end(), time, [](float t, const Key& k) { return t < k.time; });
+    auto it =
+        std::upper_bound(_keys.begin(), _keys.end(), time, [](float t, const Key& k) { return t < k.time; });
     const Key& b = *it;
     const Key& a = *(it - 1);
     float dt = b.time - a.time;

@@ -60,9 +60,9 @@ std::vector<T> EnumValues() {
 
 }  // namespace hf
 
-#define HF_ENUM(Name, Underlying, ...)                                         \
-    enum class Name : Underlying { __VA_ARGS__ };                              \
-    inline const ::hf::EnumInfo& EnumInfoOf(Name) {                            \
+#define HF_ENUM(Name, Underlying, ...)                                               \
+    enum class Name : Underlying { __VA_ARGS__ };                                    \
+    inline const ::hf::EnumInfo& EnumInfoOf(Name) {                                  \
         static const ::hf::EnumInfo info = ::hf::ParseEnumInfo(#Name, #__VA_ARGS__); \
-        return info;                                                           \
+        return info;                                                                 \
     }

@@ -51,7 +51,9 @@ public:
 class AssetError : public Error {
 public:
     AssetError(std::string file, std::string key, const std::string& what)
-        : Error(file + (key.empty() ? "" : ": " + key) + ": " + what), _file(std::move(file)), _key(std::move(key)) {}
+        : Error(file + (key.empty() ? "" : ": " + key) + ": " + what),
+          _file(std::move(file)),
+          _key(std::move(key)) {}
     const std::string& File() const { return _file; }
     const std::string& Key() const { return _key; }
 

@@ -25,10 +25,14 @@ LogState& State() {
 
 spdlog::level::level_enum ToSpd(LogLevel level) {
     switch (level) {
-        case LogLevel::Debug: return spdlog::level::debug;
-        case LogLevel::Info: return spdlog::level::info;
-        case LogLevel::Warning: return spdlog::level::warn;
-        case LogLevel::Error: return spdlog::level::err;
+        case LogLevel::Debug:
+            return spdlog::level::debug;
+        case LogLevel::Info:
+            return spdlog::level::info;
+        case LogLevel::Warning:
+            return spdlog::level::warn;
+        case LogLevel::Error:
+            return spdlog::level::err;
     }
     return spdlog::level::info;
 }
@@ -37,7 +41,8 @@ spdlog::level::level_enum ToSpd(LogLevel level) {
 void Log::Write(LogLevel level, std::string_view message) {
     auto& s = State();
     if (!s.console) {
-        s.console = std::make_shared<spdlog::logger>("hivefall", std::make_shared<spdlog::sinks::stderr_color_sink_mt>());
+        s.console = std::make_shared<spdlog::logger>("hivefall",
+                                                     std::make_shared<spdlog::sinks::stderr_color_sink_mt>());
         s.console->set_pattern("%^[%l]%$ %v");
         s.console->set_level(spdlog::level::trace);
     }
@@ -70,7 +75,9 @@ void Log::CloseFile() {
     s.file.reset();
 }
 
-void Log::SetConsoleLevel(LogLevel level) { State().consoleLevel = level; }
+void Log::SetConsoleLevel(LogLevel level) {
+    State().consoleLevel = level;
+}
 
 int Log::AddListener(Listener listener) {
     auto& s = State();
@@ -79,6 +86,8 @@ int Log::AddListener(Listener listener) {
     return id;
 }
 
-void Log::RemoveListener(int id) { State().listeners.erase(id); }
+void Log::RemoveListener(int id) {
+    State().listeners.erase(id);
+}
 
 }  // namespace hf

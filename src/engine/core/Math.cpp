@@ -17,7 +17,8 @@ int HexDigit(char c) {
 
 Color Color::FromHex(std::string_view hex) {
     if (!hex.empty() && hex[0] == '#') hex.remove_prefix(1);
-    if (hex.size() != 6 && hex.size() != 8) throw std::invalid_argument("colour must be #RRGGBB or #RRGGBBAA");
+    if (hex.size() != 6 && hex.size() != 8)
+        throw std::invalid_argument("colour must be #RRGGBB or #RRGGBBAA");
     float parts[4] = {1, 1, 1, 1};
     for (size_t i = 0; i < hex.size() / 2; ++i) {
         int hi = HexDigit(hex[2 * i]), lo = HexDigit(hex[2 * i + 1]);
@@ -59,7 +60,9 @@ Vec3 EulerFromQuat(Quat q) {
     return {WrapDegrees(x * Rad2Deg), WrapDegrees(y * Rad2Deg), WrapDegrees(z * Rad2Deg)};
 }
 
-Quat AngleAxis(float degrees, Vec3 ax) { return glm::angleAxis(degrees * Deg2Rad, Normalized(ax)); }
+Quat AngleAxis(float degrees, Vec3 ax) {
+    return glm::angleAxis(degrees * Deg2Rad, Normalized(ax));
+}
 
 Quat FromToRotation(Vec3 from, Vec3 to) {
     Vec3 a = Normalized(from), b = Normalized(to);
@@ -110,9 +113,15 @@ float DeltaAngle(float from, float to) {
     return d > 180.f ? d - 360.f : d;
 }
 
-int64_t RoundHalfToEven(double value) { return static_cast<int64_t>(std::nearbyint(value)); }
-int CeilToInt(double value) { return static_cast<int>(std::ceil(value)); }
-int FloorToInt(double value) { return static_cast<int>(std::floor(value)); }
+int64_t RoundHalfToEven(double value) {
+    return static_cast<int64_t>(std::nearbyint(value));
+}
+int CeilToInt(double value) {
+    return static_cast<int>(std::ceil(value));
+}
+int FloorToInt(double value) {
+    return static_cast<int>(std::floor(value));
+}
 
 float MoveTowards(float current, float target, float maxDelta) {
     if (std::fabs(target - current) <= maxDelta) return target;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <string_view>
 
 namespace hf {
 
@@ -19,7 +20,8 @@ using Mat4 = glm::mat4;
 struct Color {
     float r = 1, g = 1, b = 1, a = 1;
     constexpr Color() = default;
-    constexpr Color(float red, float green, float blue, float alpha = 1) : r(red), g(green), b(blue), a(alpha) {}
+    constexpr Color(float red, float green, float blue, float alpha = 1)
+        : r(red), g(green), b(blue), a(alpha) {}
     /// Parses "#RRGGBB" or "#RRGGBBAA"; throws on anything else.
     static Color FromHex(std::string_view hex);
     static Color Lerp(Color a, Color b, float t);
@@ -55,20 +57,34 @@ float WrapDegrees(float degrees);
 
 /// Rounds half to even, as the game's rewards and damage do.
 int64_t RoundHalfToEven(double value);
-inline int RoundToInt(double value) { return static_cast<int>(RoundHalfToEven(value)); }
+inline int RoundToInt(double value) {
+    return static_cast<int>(RoundHalfToEven(value));
+}
 int CeilToInt(double value);
 int FloorToInt(double value);
 
-inline float Clamp01(float v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
-inline float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
-inline float InverseLerp(float a, float b, float v) { return a == b ? 0.f : Clamp01((v - a) / (b - a)); }
+inline float Clamp01(float v) {
+    return v < 0 ? 0 : (v > 1 ? 1 : v);
+}
+inline float Lerp(float a, float b, float t) {
+    return a + (b - a) * Clamp01(t);
+}
+inline float InverseLerp(float a, float b, float v) {
+    return a == b ? 0.f : Clamp01((v - a) / (b - a));
+}
 float MoveTowards(float current, float target, float maxDelta);
 Vec3 MoveTowards(Vec3 current, Vec3 target, float maxDelta);
-inline float Magnitude(Vec3 v) { return glm::length(v); }
+inline float Magnitude(Vec3 v) {
+    return glm::length(v);
+}
 /// The unit vector of `v`, or zero when `v` is shorter than `Epsilon`.
 Vec3 Normalized(Vec3 v);
 Vec2 Normalized(Vec2 v);
-inline float FlatDistance(Vec3 a, Vec3 b) { return glm::length(Vec2(a.x - b.x, a.z - b.z)); }
-inline bool Approximately(float a, float b) { return std::fabs(a - b) <= 1e-6f * std::fmax(1.f, std::fmax(std::fabs(a), std::fabs(b))); }
+inline float FlatDistance(Vec3 a, Vec3 b) {
+    return glm::length(Vec2(a.x - b.x, a.z - b.z));
+}
+inline bool Approximately(float a, float b) {
+    return std::fabs(a - b) <= 1e-6f * std::fmax(1.f, std::fmax(std::fabs(a), std::fabs(b)));
+}
 
 }  // namespace hf

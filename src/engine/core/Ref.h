@@ -18,7 +18,8 @@ class Tracked {
 public:
     Tracked() : _life(std::make_shared<LifeToken>()) {}
     Tracked(const Tracked&) : _life(std::make_shared<LifeToken>()) {}
-    Tracked& operator=(const Tracked&) { return *this; }
+    // A copy is a new object with a life of its own; assignment keeps each side's life.
+    Tracked& operator=(const Tracked&) { return *this; }  // NOLINT(bugprone-unhandled-self-assignment)
     virtual ~Tracked() { _life->alive = false; }
 
     const std::shared_ptr<LifeToken>& Life() const { return _life; }
@@ -114,5 +115,7 @@ Ref<T> RefCast(const Ref<U>& ref) {
 
 template <class T>
 struct std::hash<hf::Ref<T>> {
-    size_t operator()(const hf::Ref<T>& r) const noexcept { return std::hash<const void*>()(r.RawUnchecked()); }
+    size_t operator()(const hf::Ref<T>& r) const noexcept {
+        return std::hash<const void*>()(r.RawUnchecked());
+    }
 };

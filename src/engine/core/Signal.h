@@ -58,7 +58,8 @@ public:
     Connection Connect(C* obj, R (C::*method)(P...)) {
         std::shared_ptr<LifeToken> life;
         if constexpr (std::is_base_of_v<Tracked, C>) life = obj->Life();
-        return Add(life, detail::MethodKey::Of(obj, method), [obj, method](Args... a) { (obj->*method)(a...); });
+        return Add(life, detail::MethodKey::Of(obj, method),
+                   [obj, method](Args... a) { (obj->*method)(a...); });
     }
 
     void Disconnect(Connection c) {

@@ -4,7 +4,9 @@ namespace hf {
 
 Container::Container() = default;
 
-Container::~Container() { Dispose(); }
+Container::~Container() {
+    Dispose();
+}
 
 size_t Container::AddBinding(std::vector<Key> keys) {
     size_t index = _entries.size();
@@ -69,7 +71,9 @@ void* Container::Make(size_t index, const std::string& requested) {
     return e.made->instance;
 }
 
-void Container::MakeNow(size_t index) { Make(index, _entries[index].keys.front().name); }
+void Container::MakeNow(size_t index) {
+    Make(index, _entries[index].keys.front().name);
+}
 
 void* Container::ResolveRaw(std::type_index type, const std::string& typeName) {
     if (type == typeid(IResolver)) return static_cast<IResolver*>(this);
@@ -77,7 +81,8 @@ void* Container::ResolveRaw(std::type_index type, const std::string& typeName) {
     auto it = _byType.find(type);
     if (it == _byType.end()) {
         std::string chain = Chain();
-        throw InjectionError("no binding for " + typeName + (chain.empty() ? "" : " (needed by " + chain + ")"));
+        throw InjectionError("no binding for " + typeName +
+                             (chain.empty() ? "" : " (needed by " + chain + ")"));
     }
     Entry& e = _entries[it->second];
     if (!e.made) Make(it->second, typeName);
@@ -97,7 +102,8 @@ void Container::Initialize() {
     Build();
     for (size_t i = 0; i < _entries.size(); ++i) {
         auto& e = _entries[i];
-        if (e.initializable && e.made) static_cast<IInitializable*>(Cast(e, typeid(IInitializable)))->Initialize();
+        if (e.initializable && e.made)
+            static_cast<IInitializable*>(Cast(e, typeid(IInitializable)))->Initialize();
     }
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The service container: bindings by type, made once, with install, initialise, tick and dispose steps.
 #include <functional>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <typeindex>
 #include <unordered_map>
@@ -65,9 +65,12 @@ constexpr bool ConstructibleWith(std::index_sequence<I...>) {
 
 template <class Impl, size_t N>
 constexpr size_t InjectedArity() {
-    if constexpr (ConstructibleWith<Impl>(std::make_index_sequence<N>{})) return N;
-    else if constexpr (N == 0) return static_cast<size_t>(-1);
-    else return InjectedArity<Impl, N - 1>();
+    if constexpr (ConstructibleWith<Impl>(std::make_index_sequence<N>{}))
+        return N;
+    else if constexpr (N == 0)
+        return static_cast<size_t>(-1);
+    else
+        return InjectedArity<Impl, N - 1>();
 }
 
 template <class Impl, size_t... I>
@@ -147,7 +150,8 @@ public:
     private:
         template <class Impl>
         static std::vector<std::pair<std::type_index, void* (*)(void*)>> Casts() {
-            return {{typeid(Keys), [](void* v) -> void* { return static_cast<Keys*>(static_cast<Impl*>(v)); }}...};
+            return {{typeid(Keys),
+                     [](void* v) -> void* { return static_cast<Keys*>(static_cast<Impl*>(v)); }}...};
         }
         Container& _c;
         size_t _index;

@@ -31,7 +31,8 @@ void CallInjected(C* self, void (C::*method)(P...), IResolver& resolver) {
         if constexpr (std::is_pointer_v<Param>) {
             return &resolver.Resolve<std::remove_cv_t<std::remove_pointer_t<Param>>>();
         } else {
-            static_assert(std::is_lvalue_reference_v<Param>, "injected parameters are references or pointers");
+            static_assert(std::is_lvalue_reference_v<Param>,
+                          "injected parameters are references or pointers");
             return resolver.Resolve<ServiceOf<Param>>();
         }
     };

@@ -6,8 +6,12 @@
 
 namespace hf {
 
-Runtime& Component::GetRuntime() const { return _object->GetRuntime(); }
-const Time& Component::GetTime() const { return _object->GetRuntime().GetTime(); }
+Runtime& Component::GetRuntime() const {
+    return _object->GetRuntime();
+}
+const Time& Component::GetTime() const {
+    return _object->GetRuntime().GetTime();
+}
 
 void Component::Describe(Fields&) {}
 

@@ -45,7 +45,8 @@ std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(Handl
 
 void Routine::promise_type::unhandled_exception() {
     const SceneObject* object = nullptr;
-    if (state && state->ownerLife && state->ownerLife->alive && state->owner) object = &state->owner->Object();
+    if (state && state->ownerLife && state->ownerLife->alive && state->owner)
+        object = &state->owner->Object();
     try {
         throw;
     } catch (const std::exception& e) {
@@ -111,7 +112,9 @@ Routine::promise_type::WaitAwaiter Routine::promise_type::await_transform(Routin
 
 // --- scheduler -----------------------------------------------------------------------------------------
 
-RoutineScheduler::~RoutineScheduler() { StopAll(); }
+RoutineScheduler::~RoutineScheduler() {
+    StopAll();
+}
 
 RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
     if (!owner.IsActiveAndEnabled() || owner.Object().IsDormant()) return {};
@@ -188,8 +191,10 @@ void RoutineScheduler::ReapStopped() {
         auto list = std::move(_stopLater);
         _stopLater.clear();
         for (auto& s : list)
-            if (!s->executing) DestroyFrame(*s);
-            else _stopLater.push_back(s);
+            if (!s->executing)
+                DestroyFrame(*s);
+            else
+                _stopLater.push_back(s);
         if (_depth > 0) break;
     }
     // Finished routines release their frames; records of routines that waited on them see them end.
@@ -206,12 +211,18 @@ bool RoutineScheduler::IsDue(const RoutineState& s) const {
     const Time& t = _runtime.GetTime();
     bool nextFrame = t.frameCount > s.waitFrame;
     switch (s.wait) {
-        case WaitKind::None: return false;
-        case WaitKind::NextFrame: return nextFrame;
-        case WaitKind::EndOfFrame: return false;
-        case WaitKind::Seconds: return nextFrame && t.time >= s.resumeAt;
-        case WaitKind::RealSeconds: return nextFrame && t.unscaledTime >= s.resumeAt;
-        case WaitKind::Until: return nextFrame && s.predicate(s.predicateData);
+        case WaitKind::None:
+            return false;
+        case WaitKind::NextFrame:
+            return nextFrame;
+        case WaitKind::EndOfFrame:
+            return false;
+        case WaitKind::Seconds:
+            return nextFrame && t.time >= s.resumeAt;
+        case WaitKind::RealSeconds:
+            return nextFrame && t.unscaledTime >= s.resumeAt;
+        case WaitKind::Until:
+            return nextFrame && s.predicate(s.predicateData);
         case WaitKind::Routine: {
             auto other = s.awaited.lock();
             return !other || !other->handle || other->finished || other->stopRequested;

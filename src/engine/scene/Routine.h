@@ -27,8 +27,8 @@ struct RoutineState {
     double resumeAt = 0;
     bool (*predicate)(const void*) = nullptr;
     const void* predicateData = nullptr;
-    std::weak_ptr<RoutineState> awaited;       // the routine this one waits for
-    std::shared_ptr<RoutineState> parent;      // the routine that waits for this one, if nested
+    std::weak_ptr<RoutineState> awaited;   // the routine this one waits for
+    std::shared_ptr<RoutineState> parent;  // the routine that waits for this one, if nested
     bool executing = false;
     bool stopRequested = false;
     bool finished = false;
@@ -44,7 +44,9 @@ public:
     bool IsRunning() const;
     void Stop();
     explicit operator bool() const { return IsRunning(); }
-    bool operator==(const RoutineHandle& o) const { return !_state.owner_before(o._state) && !o._state.owner_before(_state); }
+    bool operator==(const RoutineHandle& o) const {
+        return !_state.owner_before(o._state) && !o._state.owner_before(_state);
+    }
     const std::weak_ptr<detail::RoutineState>& State() const { return _state; }
 
 private:
@@ -132,13 +134,13 @@ public:
         template <class F>
         WaitAwaiter await_transform(Until<F> u) {
             static_assert(sizeof(F) <= sizeof(void*) * 4);
-            return WaitPredicate(
-                [](const void* p) { return static_cast<const Until<F>*>(p)->fn(); }, StashPredicate(u));
+            return WaitPredicate([](const void* p) { return static_cast<const Until<F>*>(p)->fn(); },
+                                 StashPredicate(u));
         }
         template <class F>
         WaitAwaiter await_transform(While<F> w) {
-            return WaitPredicate(
-                [](const void* p) { return !static_cast<const While<F>*>(p)->fn(); }, StashPredicate(w));
+            return WaitPredicate([](const void* p) { return !static_cast<const While<F>*>(p)->fn(); },
+                                 StashPredicate(w));
         }
         /// Awaiting a new routine runs it at once under the same owner and waits for its end.
         WaitAwaiter await_transform(Routine child);

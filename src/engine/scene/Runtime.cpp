@@ -109,14 +109,19 @@ void Runtime::ForEachHook(std::vector<Component*>& list, F&& call) {
         Component* c = list[i];
         if (c && c->_started) call(*c);
     }
-    int id = &list == &_physicsList ? PhysicsList : &list == &_frameList ? FrameList : &list == &_lateList ? LateList : AppList;
+    int id = &list == &_physicsList ? PhysicsList
+             : &list == &_frameList ? FrameList
+             : &list == &_lateList  ? LateList
+                                    : AppList;
     if (std::find(list.begin(), list.end(), nullptr) != list.end()) {
         std::erase(list, nullptr);
         for (size_t i = 0; i < list.size(); ++i) list[i]->_listIndex[id] = static_cast<int>(i);
     }
 }
 
-void Runtime::QueueStart(Component& c) { _startQueue.push_back(&c); }
+void Runtime::QueueStart(Component& c) {
+    _startQueue.push_back(&c);
+}
 
 void Runtime::RunStarts() {
     auto queue = std::move(_startQueue);
@@ -138,7 +143,8 @@ void Runtime::RunPhysicsSteps() {
     while (_physicsAccumulator >= step - 1e-9) {
         _time.inPhysicsStep = true;
         _time.deltaTime = static_cast<float>(step);
-        ForEachHook(_physicsList, [](Component& c) { Guarded(c, "OnPhysicsStep", [&] { c.OnPhysicsStep(); }); });
+        ForEachHook(_physicsList,
+                    [](Component& c) { Guarded(c, "OnPhysicsStep", [&] { c.OnPhysicsStep(); }); });
         for (auto& [order, m] : _modules) m->OnSimulate(static_cast<float>(step));
         _physicsAccumulator -= step;
         _time.physicsTime += step;
@@ -247,7 +253,8 @@ void Runtime::DestroyBatch(std::vector<SceneObject*> objects, std::vector<Compon
             SceneObject* cur = stack.back();
             stack.pop_back();
             for (auto& c : cur->_components) hooks.push_back(c.get());
-            for (auto it = cur->_children.rbegin(); it != cur->_children.rend(); ++it) stack.push_back(it->get());
+            for (auto it = cur->_children.rbegin(); it != cur->_children.rend(); ++it)
+                stack.push_back(it->get());
         }
     }
     for (Component* c : components) hooks.push_back(c);
@@ -297,15 +304,19 @@ void Runtime::SetPaused(bool paused) {
 void Runtime::Quit() {
     if (_quitRequested) return;
     _quitRequested = true;
-    ForEachHook(_appList, [](Component& c) { Guarded(c, "OnApplicationQuit", [&] { c.OnApplicationQuit(); }); });
+    ForEachHook(_appList,
+                [](Component& c) { Guarded(c, "OnApplicationQuit", [&] { c.OnApplicationQuit(); }); });
     ApplicationQuitting();
 }
 
-size_t Runtime::LiveObjectCount() const { return _liveObjects; }
+size_t Runtime::LiveObjectCount() const {
+    return _liveObjects;
+}
 
 size_t Runtime::HookListSize() const {
     auto count = [](const std::vector<Component*>& l) {
-        return static_cast<size_t>(std::count_if(l.begin(), l.end(), [](Component* c) { return c != nullptr; }));
+        return static_cast<size_t>(
+            std::count_if(l.begin(), l.end(), [](Component* c) { return c != nullptr; }));
     };
     return count(_physicsList) + count(_frameList) + count(_lateList) + count(_appList);
 }

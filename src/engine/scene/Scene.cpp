@@ -23,8 +23,10 @@ SceneObject* Scene::FindRoot(std::string_view name) const {
 void Scene::AddRoot(std::unique_ptr<SceneObject> root, int index) {
     root->_scene = this;
     root->_parent = nullptr;
-    if (index < 0 || index >= static_cast<int>(_roots.size())) _roots.push_back(std::move(root));
-    else _roots.insert(_roots.begin() + index, std::move(root));
+    if (index < 0 || index >= static_cast<int>(_roots.size()))
+        _roots.push_back(std::move(root));
+    else
+        _roots.insert(_roots.begin() + index, std::move(root));
 }
 
 std::unique_ptr<SceneObject> Scene::RemoveRoot(SceneObject& root) {

@@ -139,8 +139,12 @@ void SceneObject::SetSiblingIndex(int index) {
     list.insert(list.begin() + index, std::move(self));
 }
 
-void SceneObject::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
-void SceneObject::SetAsFirstSibling() { SetSiblingIndex(0); }
+void SceneObject::SetAsLastSibling() {
+    SetSiblingIndex(1 << 30);
+}
+void SceneObject::SetAsFirstSibling() {
+    SetSiblingIndex(0);
+}
 
 SceneObject* SceneObject::Find(std::string_view path) const {
     const SceneObject* current = this;
@@ -211,7 +215,9 @@ const Mat4& SceneObject::LocalToWorld() const {
     return _localToWorld;
 }
 
-Mat4 SceneObject::WorldToLocal() const { return glm::inverse(LocalToWorld()); }
+Mat4 SceneObject::WorldToLocal() const {
+    return glm::inverse(LocalToWorld());
+}
 
 Vec3 SceneObject::Position() const {
     if (!_parent) return _localPosition;
@@ -244,9 +250,13 @@ void SceneObject::SetPositionAndRotation(Vec3 p, Quat r) {
     MarkTransformDirty();
 }
 
-Vec3 SceneObject::TransformPoint(Vec3 local) const { return Vec3(LocalToWorld() * Vec4(local, 1)); }
+Vec3 SceneObject::TransformPoint(Vec3 local) const {
+    return Vec3(LocalToWorld() * Vec4(local, 1));
+}
 
-Vec3 SceneObject::InverseTransformPoint(Vec3 world) const { return Vec3(WorldToLocal() * Vec4(world, 1)); }
+Vec3 SceneObject::InverseTransformPoint(Vec3 world) const {
+    return Vec3(WorldToLocal() * Vec4(world, 1));
+}
 
 void SceneObject::LookAt(Vec3 worldTarget, Vec3 up) {
     Vec3 d = worldTarget - Position();

@@ -1,0 +1,12 @@
+#pragma once
+// The engine's part of every runtime: its component types, asset kinds and frame modules.
+
+namespace hf {
+
+class AssetStore;
+class Runtime;
+
+/// Registers every engine component type and asset kind with `store`.
+void RegisterEngineContent(AssetStore& store);
+
+}  // namespace hf
