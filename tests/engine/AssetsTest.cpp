@@ -156,11 +156,15 @@ TEST_F(AssetsTest, BrokenContentNamesTheFileAndTheKey) {
         {R"({"components": [{"type": "Nope"}]})", "components[0].type", "unknown component type"},
         {R"({"components": [{"type": "Blade"}]})", "components[0].damage", "missing required field"},
         {R"({"components": [{"type": "Blade", "damage": "x"}]})", "components[0].damage", "whole number"},
-        {R"({"components": [{"type": "Blade", "damage": 1, "extra": 2}]})", "components[0].extra", "unknown key"},
-        {R"({"components": [{"type": "Holder", "blade": "Nowhere"}]})", "components[0].blade", "leads nowhere"},
+        {R"({"components": [{"type": "Blade", "damage": 1, "extra": 2}]})", "components[0].extra",
+         "unknown key"},
+        {R"({"components": [{"type": "Holder", "blade": "Nowhere"}]})", "components[0].blade",
+         "leads nowhere"},
         {R"({"components": [{"type": "Holder", "tip": ".", "blade": "."}]})", "components[0].blade", "lacks"},
-        {R"({"components": [{"type": "Holder", "rarity": "Legendary"}]})", "components[0].rarity", "no value"},
-        {R"({"components": [{"type": "Holder", "onUse": ["Nowhere:Blade.Swing"]}]})", "components[0].onUse[0]", "no object"},
+        {R"({"components": [{"type": "Holder", "rarity": "Legendary"}]})", "components[0].rarity",
+         "no value"},
+        {R"({"components": [{"type": "Holder", "onUse": ["Nowhere:Blade.Swing"]}]})",
+         "components[0].onUse[0]", "no object"},
         {R"({"components": [{"type": "Holder", "spare": "Props/Missing"}]})", "", "not found"},
         {R"({"colour": 1})", "colour", "unknown key"},
         {R"({"name": "x",)", "", "not valid JSON"},
@@ -182,7 +186,8 @@ TEST_F(AssetsTest, BrokenContentNamesTheFileAndTheKey) {
 }
 
 TEST_F(AssetsTest, DataAssetsLoadOnceAndFoldersInPathOrder) {
-    Write("StaticData/B.json", R"({"type": "Balance", "coins": 2, "tiers": [{"health": 1}, {"health": 2, "speed": 3}]})");
+    Write("StaticData/B.json",
+          R"({"type": "Balance", "coins": 2, "tiers": [{"health": 1}, {"health": 2, "speed": 3}]})");
     Write("StaticData/A.json", R"({"type": "Balance", "coins": 1})");
     Write("StaticData/Sub/C.json", R"({"type": "Balance", "coins": 3})");
     auto b = _store->Load<Balance>("StaticData/B");

@@ -106,7 +106,8 @@ TEST(Container, FactoriesAndPlainInstances) {
     Container c;
     Journal journal;
     c.Bind<ILog>().FromInstance(journal);
-    c.Bind<Service>().FromFactory<Service>([](Container& k) { return std::make_unique<Service>(k.Resolve<ILog>()); });
+    c.Bind<Service>().FromFactory<Service>(
+        [](Container& k) { return std::make_unique<Service>(k.Resolve<ILog>()); });
     auto made = c.Instantiate<Service>();
     EXPECT_NE(made.get(), &c.Resolve<Service>());
     EXPECT_EQ(journal.lines.size(), 2u);
