@@ -29,6 +29,7 @@ Runtime::Runtime(RuntimeOptions options) : _options(options) {
 
 Runtime::~Runtime() {
     _shuttingDown = true;
+    Ending();
     for (auto& [order, module] : _modules) module->OnShutdown();
     _scenes->Clear();
     ProcessDestroyQueue();

@@ -93,6 +93,8 @@ public:
     bool QuitRequested() const { return _quitRequested; }
     Signal<bool> ApplicationPaused;
     Signal<> ApplicationQuitting;
+    /// Raised as the runtime ends, before its objects go: process-wide state is cleared here.
+    Signal<> Ending;
 
     // Modules.
     template <class T>
