@@ -25,12 +25,16 @@ Vec4 ScreenMetrics::ViewportPixels() const {
     float aspect = static_cast<float>(pixelWidth) / static_cast<float>(pixelHeight);
     float clamped = std::clamp(aspect, NarrowestAspect, WidestAspect);
     float w = static_cast<float>(pixelWidth), h = static_cast<float>(pixelHeight);
-    if (aspect > clamped) w = h * clamped;   // too wide: bars left and right
-    else if (aspect < clamped) h = w / clamped;  // too narrow: bars above and below
+    if (aspect > clamped)
+        w = h * clamped;  // too wide: bars left and right
+    else if (aspect < clamped)
+        h = w / clamped;  // too narrow: bars above and below
     return {(static_cast<float>(pixelWidth) - w) / 2, (static_cast<float>(pixelHeight) - h) / 2, w, h};
 }
 
-float ScreenMetrics::PixelsPerUnit() const { return ViewportPixels().w / UnitHeight; }
+float ScreenMetrics::PixelsPerUnit() const {
+    return ViewportPixels().w / UnitHeight;
+}
 
 Vec2 ScreenMetrics::PixelsToUnits(Vec2 p) const {
     Vec4 vp = ViewportPixels();
