@@ -153,14 +153,14 @@ void Preferences::Load() {
 
 // --- writing -------------------------------------------------------------------------------------------
 
-void Preferences::SaveFailed(const char* step) {
+void Preferences::SaveFailed(const char* step, bool oldFileKept) {
     std::string reason = _files->LastError();
     if (_failing) {
         Log::Warning("preferences: still cannot save {}: {} failed: {}", FilePath().string(), step, reason);
     } else {
-        Log::Error(
-            "preferences: cannot save {}: {} failed: {}; the old file is kept and the save is tried again",
-            FilePath().string(), step, reason);
+        Log::Error("preferences: cannot save {}: {} failed: {}; {}, and the save is tried again",
+                   FilePath().string(), step, reason,
+                   oldFileKept ? "the old file is kept" : "the new file may not be on the disk yet");
     }
     _failing = true;
 }
@@ -201,7 +201,7 @@ bool Preferences::WriteAll(const std::string& text) {
     _fileIsGood = true;
     if (!_files->SyncFolder(_folder)) {
         // The new file is in place but may not survive a power cut: write it again next time.
-        SaveFailed("syncing the folder");
+        SaveFailed("syncing the folder", false);
         return false;
     }
     return true;

@@ -45,7 +45,7 @@ private:
     bool Parse(const std::string& text, std::map<std::string, Value>& out) const;
     std::filesystem::path SetAside(const std::filesystem::path& file);
     bool WriteAll(const std::string& text);
-    void SaveFailed(const char* step);
+    void SaveFailed(const char* step, bool oldFileKept = true);
 
     std::filesystem::path _folder;
     std::unique_ptr<IPreferenceFiles> _files;
