@@ -9,8 +9,7 @@ namespace hf::test {
 
 ErrorWatch::ErrorWatch() {
     _listener = Log::AddListener([this](LogLevel level, std::string_view message) {
-        if (level != LogLevel::Error)
-            return;
+        if (level != LogLevel::Error) return;
         for (auto it = _expected.begin(); it != _expected.end(); ++it)
             if (message.find(*it) != std::string_view::npos) {
                 _expected.erase(it);
@@ -20,9 +19,7 @@ ErrorWatch::ErrorWatch() {
     });
 }
 
-ErrorWatch::~ErrorWatch() {
-    Log::RemoveListener(_listener);
-}
+ErrorWatch::~ErrorWatch() { Log::RemoveListener(_listener); }
 
 std::vector<std::string> ErrorWatch::TakeUnexpected() {
     auto out = std::move(_unexpected);
@@ -32,8 +29,7 @@ std::vector<std::string> ErrorWatch::TakeUnexpected() {
 
 TempFolder::TempFolder() {
     std::random_device rd;
-    _path = std::filesystem::temp_directory_path() /
-            ("hivefall-test-" + std::to_string(rd()) + std::to_string(rd()));
+    _path = std::filesystem::temp_directory_path() / ("hivefall-test-" + std::to_string(rd()) + std::to_string(rd()));
     std::filesystem::create_directories(_path);
 }
 
@@ -51,17 +47,14 @@ void RuntimeTest::SetUp() {
 
 void RuntimeTest::TearDown() {
     _runtime.reset();
-    for (auto& e : _errors->TakeUnexpected())
-        ADD_FAILURE() << "unexpected logged error: " << e;
-    for (auto& e : _errors->Missing())
-        ADD_FAILURE() << "expected an error containing: " << e;
+    for (auto& e : _errors->TakeUnexpected()) ADD_FAILURE() << "unexpected logged error: " << e;
+    for (auto& e : _errors->Missing()) ADD_FAILURE() << "expected an error containing: " << e;
     _errors.reset();
     _data.reset();
 }
 
 void RuntimeTest::Step(int frames, double seconds) {
-    for (int i = 0; i < frames; ++i)
-        _runtime->Step(seconds);
+    for (int i = 0; i < frames; ++i) _runtime->Step(seconds);
 }
 
 void RuntimeTest::Restart() {
@@ -69,8 +62,6 @@ void RuntimeTest::Restart() {
     _runtime = std::make_unique<Runtime>();
 }
 
-std::filesystem::path SourceAssets() {
-    return HF_SOURCE_ASSETS;
-}
+std::filesystem::path SourceAssets() { return HF_SOURCE_ASSETS; }
 
 }  // namespace hf::test
