@@ -1,9 +1,84 @@
 #include "game/GameApp.h"
 
+#include <cstdio>
+#include <random>
+
+#include "engine/assets/AssetStore.h"
+#include "engine/core/Log.h"
+#include "engine/platform/App.h"
+#include "engine/platform/DesktopPlatform.h"
+#include "engine/platform/HttpClient.h"
+#include "engine/platform/Preferences.h"
+#include "engine/platform/TouchInput.h"
+#include "engine/scene/Runtime.h"
+
 namespace hive {
 
+using namespace hf;
+
+namespace {
+
+constexpr const char* FirstScene = "Boot";
+constexpr double QuitFlushSeconds = 2.0;
+const ApplicationIdentity Identity{"com.hivefall.game", "1.0.0", ""};
+
+/// Clears the window to the interface's deep navy until the drawing module takes over.
+class ClearScreen : public RuntimeModule {
+public:
+    explicit ClearScreen(Window& window) : _window(window) {}
+    void OnDraw() override { _window.Clear(Color::FromHex("#141B33")); }
+
+private:
+    Window& _window;
+};
+
+void ShowStartupError(Window& window, const std::string& text) {
+    Log::Error("{}", text);
+    window.ShowError("Hivefall cannot start", text);
+}
+
+}  // namespace
+
 int RunGame() {
-    return 0;
+    try {
+        std::filesystem::path data = DesktopPlatform::DataFolder();
+        Log::OpenFile((data / "hivefall.log").string());
+        Preferences preferences(data);
+
+        Runtime runtime(RuntimeOptions{.seed = std::random_device{}(), .drawing = true});
+        auto& platform = runtime.AddModule<IPlatform>(
+            std::make_unique<DesktopPlatform>(preferences, Identity), module_order::Platform);
+        runtime.AddModule(std::make_unique<TouchInput>(), module_order::Platform);
+        auto& http = runtime.AddModule(std::make_unique<HttpClient>(), module_order::Platform);
+
+        std::unique_ptr<App> app;
+        try {
+            app = std::make_unique<App>(runtime, platform);
+        } catch (const PlatformError& e) {
+            std::fprintf(stderr, "hivefall: %s\n", e.what());
+            return 1;
+        }
+        runtime.AddModule(std::make_unique<ClearScreen>(*app->GetWindow()), module_order::Render);
+
+        AssetStore assets(runtime, DesktopPlatform::ProgramFolder() / "assets");
+        runtime.Scenes().SetSource(&assets);
+        try {
+            runtime.Scenes().LoadNow(FirstScene);
+        } catch (const AssetError& e) {
+            ShowStartupError(*app->GetWindow(), e.what());
+            return 2;
+        }
+
+        app->Run();
+        preferences.Save();
+        http.Flush(QuitFlushSeconds);
+        Log::Info("quit");
+        Log::CloseFile();
+        return 0;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "hivefall: %s\n", e.what());
+        return 1;
+    }
 }
 
 }  // namespace hive
