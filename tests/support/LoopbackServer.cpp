@@ -22,8 +22,7 @@ struct SelfSigned {
     SelfSigned() {
         key = EVP_EC_gen("P-256");
         cert = X509_new();
-        if (!key || !cert)
-            throw std::runtime_error("cannot make a test certificate");
+        if (!key || !cert) throw std::runtime_error("cannot make a test certificate");
         X509_set_version(cert, 2);
         ASN1_INTEGER_set(X509_get_serialNumber(cert), 1);
         X509_gmtime_adj(X509_getm_notBefore(cert), -60);
@@ -85,8 +84,7 @@ LoopbackServer::LoopbackServer(bool tls) : _impl(std::make_unique<Impl>()) {
     // One request a connection: a client that keeps its connection open must not hold up the stop.
     s.server->set_keep_alive_max_count(1);
     s.port = s.server->bind_to_any_port("127.0.0.1");
-    if (s.port <= 0)
-        throw std::runtime_error("the loopback server cannot bind");
+    if (s.port <= 0) throw std::runtime_error("the loopback server cannot bind");
     s.thread = std::thread([&s] { s.server->listen_after_bind(); });
     for (int i = 0; i < 500 && !s.server->is_running(); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
@@ -97,8 +95,7 @@ LoopbackServer::~LoopbackServer() {
 }
 
 void LoopbackServer::Stop() {
-    if (!_impl->thread.joinable())
-        return;
+    if (!_impl->thread.joinable()) return;
     ReleaseHanging();
     _impl->server->stop();
     _impl->thread.join();

@@ -41,12 +41,10 @@ struct App::Signals {
 
 App::App(Runtime& runtime, IPlatform& platform, AppOptions options)
     : _runtime(runtime), _platform(platform), _options(std::move(options)) {
-    if (!_options.headless)
-        _window = std::make_unique<Window>(_options.window);
+    if (!_options.headless) _window = std::make_unique<Window>(_options.window);
     _touch = _runtime.FindModule<TouchInput>();
     _http = _runtime.FindModule<HttpClient>();
-    if (_touch && _window)
-        _touch->SetScreen(_window->Metrics());
+    if (_touch && _window) _touch->SetScreen(_window->Metrics());
     _signals = std::make_unique<Signals>();
 }
 
@@ -58,22 +56,18 @@ void App::Run() {
 }
 
 void App::Minimise() {
-    if (!_runtime.IsPaused())
-        Log::Info("application paused");
+    if (!_runtime.IsPaused()) Log::Info("application paused");
     _runtime.SetPaused(true);
 }
 
 void App::Restore() {
-    if (_runtime.IsPaused())
-        Log::Info("application resumed");
+    if (_runtime.IsPaused()) Log::Info("application resumed");
     _runtime.SetPaused(false);
 }
 
 bool App::RunOnce() {
-    if (_ended)
-        return false;
-    if (_window)
-        PollEvents();
+    if (_ended) return false;
+    if (_window) PollEvents();
     if (terminationSignal != 0) {
         Log::Info("signal {}: quitting", static_cast<int>(terminationSignal));
         terminationSignal = 0;
@@ -86,8 +80,7 @@ bool App::RunOnce() {
     }
     if (_runtime.IsPaused()) {
         // No frames, but requests in flight still finish; the gap goes to the first frame after the resume.
-        if (_http)
-            _http->Pump();
+        if (_http) _http->Pump();
         if (_window)
             SDL_WaitEventTimeout(nullptr, static_cast<int>(PausedWaitSeconds * 1000));
         else
@@ -101,33 +94,28 @@ bool App::RunOnce() {
     _firstFrame = false;
     _lastFrame = start;
     _runtime.Step(seconds);
-    if (_window)
-        _window->Swap();
+    if (_window) _window->Swap();
     if (frameLength > 0) {
         double left = start + frameLength - _platform.MonotonicSeconds();
-        if (left > 0)
-            _platform.Sleep(left);
+        if (left > 0) _platform.Sleep(left);
     }
     return true;
 }
 
 void App::PollEvents() {
     SDL_Event e;
-    while (SDL_PollEvent(&e))
-        HandleEvent(&e);
+    while (SDL_PollEvent(&e)) HandleEvent(&e);
 }
 
 void App::PushPointer(int id, Vec2 pixels, TouchPhase phase) {
-    if (!_touch)
-        return;
+    if (!_touch) return;
     _touch->Push(TouchEvent{id, _touch->Screen().PixelsToUnits(pixels), phase});
 }
 
 void App::ReleaseAllPointers() {
     _mouseDown = false;
     _fingers.clear();
-    if (_touch)
-        _touch->NotifyFocusLost();
+    if (_touch) _touch->NotifyFocusLost();
 }
 
 void App::HandleEvent(const void* event) {
@@ -159,8 +147,7 @@ void App::HandleEvent(const void* event) {
                     break;
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                     _window->Resized();
-                    if (_touch)
-                        _touch->SetScreen(_window->Metrics());
+                    if (_touch) _touch->SetScreen(_window->Metrics());
                     break;
                 default:
                     break;
@@ -168,8 +155,7 @@ void App::HandleEvent(const void* event) {
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
-            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT)
-                break;
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
             if ((e.type == SDL_MOUSEBUTTONDOWN) == _mouseDown)
                 break;  // a press or release we never saw begin
             _mouseDown = e.type == SDL_MOUSEBUTTONDOWN;
@@ -177,8 +163,7 @@ void App::HandleEvent(const void* event) {
                         _mouseDown ? TouchPhase::Began : TouchPhase::Ended);
             break;
         case SDL_MOUSEMOTION:
-            if (e.motion.which == SDL_TOUCH_MOUSEID || !_mouseDown)
-                break;
+            if (e.motion.which == SDL_TOUCH_MOUSEID || !_mouseDown) break;
             PushPointer(0, _window->PointsToPixels({e.motion.x, e.motion.y}), TouchPhase::Moved);
             break;
         case SDL_FINGERDOWN:
@@ -189,8 +174,7 @@ void App::HandleEvent(const void* event) {
                         e.tfinger.y * static_cast<float>(screen.pixelHeight)};
             auto it = _fingers.find(e.tfinger.fingerId);
             if (e.type == SDL_FINGERDOWN) {
-                if (it != _fingers.end())
-                    break;
+                if (it != _fingers.end()) break;
                 int id = 1;  // the lowest free pointer id
                 while (std::any_of(_fingers.begin(), _fingers.end(), [&](auto& f) { return f.second == id; }))
                     ++id;
@@ -199,8 +183,7 @@ void App::HandleEvent(const void* event) {
             } else if (it != _fingers.end()) {
                 bool up = e.type == SDL_FINGERUP;
                 PushPointer(it->second, pixels, up ? TouchPhase::Ended : TouchPhase::Moved);
-                if (up)
-                    _fingers.erase(it);
+                if (up) _fingers.erase(it);
             }
             break;
         }

@@ -48,16 +48,14 @@ std::string CpuInfo(const std::string& key) {
 
 std::string OperatingSystem() {
     utsname u{};
-    if (uname(&u) != 0)
-        return SDL_GetPlatform();
+    if (uname(&u) != 0) return SDL_GetPlatform();
     return std::string(u.sysname) + " " + u.release;
 }
 
 std::string Language() {
     std::string code;
     if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
-        if (locales[0].language)
-            code = locales[0].language;
+        if (locales[0].language) code = locales[0].language;
         SDL_free(locales);
     }
     return LanguageName(code);
@@ -65,8 +63,7 @@ std::string Language() {
 
 NetworkReachability Reachability() {
     ifaddrs* list = nullptr;
-    if (getifaddrs(&list) != 0)
-        return NetworkReachability::NotReachable;
+    if (getifaddrs(&list) != 0) return NetworkReachability::NotReachable;
     auto result = NetworkReachability::NotReachable;
     for (ifaddrs* a = list; a; a = a->ifa_next) {
         if (!a->ifa_addr || (a->ifa_flags & IFF_LOOPBACK) || !(a->ifa_flags & IFF_UP) ||
@@ -80,16 +77,13 @@ NetworkReachability Reachability() {
 }
 
 std::string TimeZone() {
-    if (const char* tz = std::getenv("TZ"); tz && *tz)
-        return tz[0] == ':' ? tz + 1 : tz;
-    if (std::string zone = FirstLine("/etc/timezone"); !zone.empty())
-        return zone;
+    if (const char* tz = std::getenv("TZ"); tz && *tz) return tz[0] == ':' ? tz + 1 : tz;
+    if (std::string zone = FirstLine("/etc/timezone"); !zone.empty()) return zone;
     char target[PATH_MAX];
     ssize_t n = readlink("/etc/localtime", target, sizeof target - 1);
     if (n > 0) {
         std::string link(target, static_cast<size_t>(n));
-        if (size_t at = link.find("zoneinfo/"); at != std::string::npos)
-            return link.substr(at + 9);
+        if (size_t at = link.find("zoneinfo/"); at != std::string::npos) return link.substr(at + 9);
     }
     std::time_t now = std::time(nullptr);
     std::tm local{};
@@ -103,8 +97,7 @@ DesktopPlatform::DesktopPlatform(Preferences& preferences, const ApplicationIden
     : _haptics(std::make_unique<Haptics>()) {
     _facts.deviceId = LoadOrCreateDeviceId(preferences);
     _facts.model = FirstLine("/sys/class/dmi/id/product_name");
-    if (_facts.model.empty())
-        _facts.model = "Desktop";
+    if (_facts.model.empty()) _facts.model = "Desktop";
     _facts.operatingSystem = OperatingSystem();
     _facts.language = Language();
     _facts.reachability = Reachability();
@@ -123,8 +116,7 @@ DesktopPlatform::~DesktopPlatform() = default;
 
 std::filesystem::path DesktopPlatform::DataFolder() {
     char* path = SDL_GetPrefPath("", "hivefall");
-    if (!path)
-        throw PlatformError(std::string("no data folder: ") + SDL_GetError());
+    if (!path) throw PlatformError(std::string("no data folder: ") + SDL_GetError());
     std::filesystem::path folder(path);
     SDL_free(path);
     return folder;
@@ -148,8 +140,7 @@ int64_t DesktopPlatform::WallClockMilliseconds() const {
 }
 
 void DesktopPlatform::Sleep(double seconds) {
-    if (seconds > 0)
-        std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+    if (seconds > 0) std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
 }
 
 void DesktopPlatform::RequestAdvertisingId(std::function<void(const AdvertisingIdAnswer&)> answer) {
@@ -160,8 +151,7 @@ void DesktopPlatform::OnFrameBegin() {
     // A desktop has no advertising id: the answer is empty, as on a device that limits tracking.
     auto requests = std::move(_advertisingRequests);
     _advertisingRequests.clear();
-    for (auto& answer : requests)
-        answer(AdvertisingIdAnswer{});
+    for (auto& answer : requests) answer(AdvertisingIdAnswer{});
 }
 
 void DesktopPlatform::Vibrate(double seconds, float strength) {
@@ -169,8 +159,7 @@ void DesktopPlatform::Vibrate(double seconds, float strength) {
 }
 
 bool DesktopPlatform::OpenCheckedUrl(const std::string& url) {
-    if (SDL_OpenURL(url.c_str()) == 0)
-        return true;
+    if (SDL_OpenURL(url.c_str()) == 0) return true;
     Log::Warning("cannot open {}: {}", url, SDL_GetError());
     return false;
 }

@@ -29,8 +29,7 @@ void Haptics::Open() {
     }
     for (int i = 0; i < SDL_NumHaptics(); ++i) {
         SDL_Haptic* h = SDL_HapticOpen(i);
-        if (!h)
-            continue;
+        if (!h) continue;
         if (SDL_HapticRumbleSupported(h) == SDL_TRUE && SDL_HapticRumbleInit(h) == 0) {
             _device = std::make_unique<Device>(Device{h});
             Log::Info("haptics: {}", SDL_HapticName(i) ? SDL_HapticName(i) : "rumble");
@@ -42,14 +41,12 @@ void Haptics::Open() {
 }
 
 bool Haptics::Available() {
-    if (!_tried)
-        Open();
+    if (!_tried) Open();
     return _device != nullptr;
 }
 
 void Haptics::Vibrate(double seconds, float strength) {
-    if (!Available() || seconds <= 0)
-        return;
+    if (!Available() || seconds <= 0) return;
     auto ms = static_cast<Uint32>(std::clamp(seconds, 0.0, 5.0) * 1000.0);
     SDL_HapticRumblePlay(_device->haptic, std::clamp(strength, 0.f, 1.f), ms);
 }

@@ -22,10 +22,8 @@ struct HttpClient::Request {
     std::string error;
 
     ~Request() {
-        if (easy)
-            curl_easy_cleanup(easy);
-        if (headers)
-            curl_slist_free_all(headers);
+        if (easy) curl_easy_cleanup(easy);
+        if (headers) curl_slist_free_all(headers);
     }
 };
 
@@ -38,8 +36,7 @@ CURLM* Multi(void* p) {
 size_t Collect(char* data, size_t size, size_t count, void* user) {
     auto* r = static_cast<std::string*>(user);
     size_t n = size * count;
-    if (r->size() + n > HttpClient::MaxResponseBytes)
-        return 0;  // makes the transfer fail
+    if (r->size() + n > HttpClient::MaxResponseBytes) return 0;  // makes the transfer fail
     r->append(data, n);
     return n;
 }
@@ -50,14 +47,12 @@ HttpClient::HttpClient(HttpOptions options) : _options(options) {
     static std::once_flag once;
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
     _multi = curl_multi_init();
-    if (!_multi)
-        throw PlatformError("the HTTP client cannot start");
+    if (!_multi) throw PlatformError("the HTTP client cannot start");
 }
 
 HttpClient::~HttpClient() {
     // Unanswered requests are dropped silently: whoever asked may be gone by now.
-    for (auto& [easy, request] : _requests)
-        curl_multi_remove_handle(Multi(_multi), request->easy);
+    for (auto& [easy, request] : _requests) curl_multi_remove_handle(Multi(_multi), request->easy);
     _requests.clear();
     curl_multi_cleanup(Multi(_multi));
 }
@@ -72,15 +67,12 @@ void HttpClient::Post(const std::string& url, std::string body, std::vector<std:
         _refused.push_back(std::move(r));
     };
     for (auto& h : headers) {
-        if (h.find_first_of("\r\n") != std::string::npos)
-            return refuse("a header holds a line break");
+        if (h.find_first_of("\r\n") != std::string::npos) return refuse("a header holds a line break");
     }
     r->easy = curl_easy_init();
-    if (!r->easy)
-        return refuse("the request cannot be made");
+    if (!r->easy) return refuse("the request cannot be made");
     CURL* e = r->easy;
-    for (auto& h : headers)
-        r->headers = curl_slist_append(r->headers, h.c_str());
+    for (auto& h : headers) r->headers = curl_slist_append(r->headers, h.c_str());
     curl_easy_setopt(e, CURLOPT_URL, url.c_str());
     curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
@@ -95,8 +87,7 @@ void HttpClient::Post(const std::string& url, std::string body, std::vector<std:
     curl_easy_setopt(e, CURLOPT_WRITEDATA, &r->response);
     curl_easy_setopt(e, CURLOPT_ERRORBUFFER, r->errorText);
     curl_easy_setopt(e, CURLOPT_PRIVATE, r.get());
-    if (curl_multi_add_handle(Multi(_multi), e) != CURLM_OK)
-        return refuse("the request cannot be started");
+    if (curl_multi_add_handle(Multi(_multi), e) != CURLM_OK) return refuse("the request cannot be started");
     _requests.emplace(e, std::move(r));
 }
 
@@ -108,11 +99,9 @@ void HttpClient::Pump() {
         curl_multi_perform(Multi(_multi), &running);
         int left = 0;
         while (CURLMsg* msg = curl_multi_info_read(Multi(_multi), &left)) {
-            if (msg->msg != CURLMSG_DONE)
-                continue;
+            if (msg->msg != CURLMSG_DONE) continue;
             auto it = _requests.find(msg->easy_handle);
-            if (it == _requests.end())
-                continue;
+            if (it == _requests.end()) continue;
             Request& r = *it->second;
             CURLcode code = msg->data.result;
             if (code == CURLE_OK) {
@@ -135,10 +124,8 @@ void HttpClient::Pump() {
 void HttpClient::Answer(std::vector<std::unique_ptr<Request>>& done) {
     // Answered after the bookkeeping: a callback may post again.
     for (auto& r : done) {
-        if (!r->error.empty())
-            Log::Debug("http: {}: {}", r->url, r->error);
-        if (!r->callback)
-            continue;
+        if (!r->error.empty()) Log::Debug("http: {}: {}", r->url, r->error);
+        if (!r->callback) continue;
         try {
             r->callback(r->status, r->status ? r->response : std::string(), r->error);
         } catch (const std::exception& e) {
@@ -158,8 +145,7 @@ bool HttpClient::Flush(double maxSeconds) {
                         nullptr);
         Pump();
     }
-    if (_requests.empty())
-        return true;
+    if (_requests.empty()) return true;
     std::vector<std::unique_ptr<Request>> abandoned;
     for (auto& [easy, r] : _requests) {
         curl_multi_remove_handle(Multi(_multi), r->easy);

@@ -33,8 +33,7 @@ std::string NewUuid() {
     auto hex = [](uint64_t v, int digits) {
         static constexpr char d[] = "0123456789abcdef";
         std::string s(static_cast<size_t>(digits), '0');
-        for (int i = digits - 1; i >= 0; --i, v >>= 4)
-            s[static_cast<size_t>(i)] = d[v & 0xF];
+        for (int i = digits - 1; i >= 0; --i, v >>= 4) s[static_cast<size_t>(i)] = d[v & 0xF];
         return s;
     };
     return hex(hi >> 32, 8) + "-" + hex((hi >> 16) & 0xFFFF, 4) + "-" + hex(hi & 0xFFFF, 4) + "-" +
@@ -43,8 +42,7 @@ std::string NewUuid() {
 
 std::string LoadOrCreateDeviceId(Preferences& preferences) {
     std::string id = preferences.GetString(DeviceIdKey, "");
-    if (!id.empty())
-        return id;
+    if (!id.empty()) return id;
     id = NewUuid();
     preferences.SetString(DeviceIdKey, id);
     preferences.Save();

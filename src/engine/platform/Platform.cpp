@@ -23,15 +23,12 @@ std::string_view PlatformName(RuntimePlatform platform) {
 
 bool IsOpenableUrl(std::string_view url) {
     auto startsWith = [&](std::string_view scheme) {
-        if (url.size() <= scheme.size())
-            return false;
+        if (url.size() <= scheme.size()) return false;
         for (size_t i = 0; i < scheme.size(); ++i)
-            if (std::tolower(static_cast<unsigned char>(url[i])) != scheme[i])
-                return false;
+            if (std::tolower(static_cast<unsigned char>(url[i])) != scheme[i]) return false;
         return true;
     };
-    if (!startsWith("http://") && !startsWith("https://"))
-        return false;
+    if (!startsWith("http://") && !startsWith("https://")) return false;
     // The browser is started with the text as one argument; no spaces, quotes or control characters.
     return std::none_of(url.begin(), url.end(), [](char c) {
         auto u = static_cast<unsigned char>(c);
@@ -60,15 +57,12 @@ std::string LanguageName(std::string_view code) {
     }};
     std::string lang;
     for (char c : code) {
-        if (c == '-' || c == '_' || c == '.')
-            break;
+        if (c == '-' || c == '_' || c == '.') break;
         lang += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     }
-    if (lang == "nb" || lang == "nn")
-        lang = "no";
+    if (lang == "nb" || lang == "nn") lang = "no";
     for (auto& [iso, name] : names)
-        if (iso == lang)
-            return std::string(name);
+        if (iso == lang) return std::string(name);
     return "Unknown";
 }
 

@@ -21,24 +21,21 @@ Preferences::Preferences(fs::path folder, std::unique_ptr<IPreferenceFiles> file
 
 int Preferences::GetInt(const std::string& key, int defaultValue) const {
     auto it = _values.find(key);
-    if (it == _values.end())
-        return defaultValue;
+    if (it == _values.end()) return defaultValue;
     const int* v = std::get_if<int>(&it->second);
     return v ? *v : defaultValue;
 }
 
 float Preferences::GetFloat(const std::string& key, float defaultValue) const {
     auto it = _values.find(key);
-    if (it == _values.end())
-        return defaultValue;
+    if (it == _values.end()) return defaultValue;
     const float* v = std::get_if<float>(&it->second);
     return v ? *v : defaultValue;
 }
 
 std::string Preferences::GetString(const std::string& key, const std::string& defaultValue) const {
     auto it = _values.find(key);
-    if (it == _values.end())
-        return defaultValue;
+    if (it == _values.end()) return defaultValue;
     const std::string* v = std::get_if<std::string>(&it->second);
     return v ? *v : defaultValue;
 }
@@ -68,13 +65,11 @@ bool Preferences::HasKey(const std::string& key) const {
 }
 
 void Preferences::DeleteKey(const std::string& key) {
-    if (_values.erase(key) > 0)
-        _dirty = true;
+    if (_values.erase(key) > 0) _dirty = true;
 }
 
 void Preferences::DeleteAll() {
-    if (!_values.empty())
-        _dirty = true;
+    if (!_values.empty()) _dirty = true;
     _values.clear();
 }
 
@@ -82,8 +77,7 @@ void Preferences::DeleteAll() {
 
 bool Preferences::Parse(const std::string& text, std::map<std::string, Value>& out) const {
     json doc = json::parse(text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object())
-        return false;
+    if (doc.is_discarded() || !doc.is_object()) return false;
     std::map<std::string, Value> values;
     for (auto& [key, v] : doc.items()) {
         if (v.is_number_integer()) {
@@ -91,8 +85,7 @@ bool Preferences::Parse(const std::string& text, std::map<std::string, Value>& o
             if (v.is_number_unsigned() &&
                 v.get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int>::max()))
                 return false;
-            if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max())
-                return false;
+            if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max()) return false;
             values[key] = static_cast<int>(n);
         } else if (v.is_number_float()) {
             values[key] = static_cast<float>(v.get<double>());
@@ -111,10 +104,8 @@ fs::path Preferences::SetAside(const fs::path& file) {
     for (int n = 1; n < 1000; ++n) {
         fs::path aside = file;
         aside += ".damaged-" + std::to_string(n);
-        if (_files->Exists(aside))
-            continue;
-        if (_files->Rename(file, aside))
-            return aside;
+        if (_files->Exists(aside)) continue;
+        if (_files->Rename(file, aside)) return aside;
         break;
     }
     return {};
@@ -138,8 +129,7 @@ void Preferences::Load() {
         // The next save writes the file again from what is used now.
         _dirty = true;
     }
-    if (!_files->Exists(backup))
-        return;
+    if (!_files->Exists(backup)) return;
     auto text = _files->Read(backup);
     if (text && Parse(*text, _values)) {
         _dirty = true;
@@ -177,8 +167,7 @@ bool Preferences::WriteAll(const std::string& text) {
         failed = "writing the temporary file";
     else if (!_files->Sync(fd))
         failed = "syncing the temporary file";
-    if (!_files->Close(fd) && !failed)
-        failed = "closing the temporary file";
+    if (!_files->Close(fd) && !failed) failed = "closing the temporary file";
     if (failed) {
         SaveFailed(failed);
         _files->Remove(temp);
@@ -208,8 +197,7 @@ bool Preferences::WriteAll(const std::string& text) {
 }
 
 bool Preferences::Save() {
-    if (!_dirty)
-        return true;
+    if (!_dirty) return true;
     json doc = json::object();
     for (auto& [key, value] : _values) {
         if (auto* i = std::get_if<int>(&value))
@@ -221,11 +209,9 @@ bool Preferences::Save() {
     }
     // Bad UTF-8 in a string must not stop the save.
     std::string text = doc.dump(1, '\t', false, json::error_handler_t::replace) + "\n";
-    if (!WriteAll(text))
-        return false;
+    if (!WriteAll(text)) return false;
     _dirty = false;
-    if (_failing)
-        Log::Info("preferences: saved {} again", FilePath().string());
+    if (_failing) Log::Info("preferences: saved {} again", FilePath().string());
     _failing = false;
     return true;
 }

@@ -32,8 +32,7 @@ void TestPlatform::RequestAdvertisingId(std::function<void(const AdvertisingIdAn
 void TestPlatform::OnFrameBegin() {
     auto requests = std::move(_advertisingRequests);
     _advertisingRequests.clear();
-    for (auto& answer : requests)
-        answer(advertisingAnswer);
+    for (auto& answer : requests) answer(advertisingAnswer);
 }
 
 bool TestPlatform::OpenCheckedUrl(const std::string& url) {

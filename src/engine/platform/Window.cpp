@@ -27,8 +27,7 @@ SDL_Window* CreateWithContext(const WindowOptions& o, int samples, SDL_GLContext
     SDL_Window* w =
         SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height,
                          SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (!w)
-        return nullptr;
+    if (!w) return nullptr;
     context = SDL_GL_CreateContext(w);
     if (!context) {
         SDL_DestroyWindow(w);
@@ -66,8 +65,7 @@ Window::Window(const WindowOptions& options) {
     std::string why = _window ? "" : SDL_GetError();
     if (!_window && options.msaaSamples > 0) {
         _window = CreateWithContext(options, 0, context);
-        if (_window)
-            Log::Warning("no {}x multisampling ({}); drawing without it", options.msaaSamples, why);
+        if (_window) Log::Warning("no {}x multisampling ({}); drawing without it", options.msaaSamples, why);
     }
     if (!_window) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -104,8 +102,7 @@ Vec2 Window::PointsToPixels(Vec2 points) const {
     int pw = 0, ph = 0, ww = 0, wh = 0;
     SDL_GL_GetDrawableSize(_window, &pw, &ph);
     SDL_GetWindowSize(_window, &ww, &wh);
-    if (ww <= 0 || wh <= 0)
-        return points;
+    if (ww <= 0 || wh <= 0) return points;
     return {points.x * static_cast<float>(pw) / static_cast<float>(ww),
             points.y * static_cast<float>(ph) / static_cast<float>(wh)};
 }
@@ -126,8 +123,7 @@ void Window::Clear(Color c) {
 }
 
 void Window::ShowError(const std::string& title, const std::string& text) {
-    if (_hasDisplay)
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), _window);
+    if (_hasDisplay) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), _window);
 }
 
 void Window::Swap() {

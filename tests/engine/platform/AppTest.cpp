@@ -37,15 +37,12 @@ protected:
 
 TEST_F(AppTest, FramesArePacedAndTheFirstAfterAResumeCarriesTheWholeGap) {
     auto app = std::make_unique<App>(Rt(), *platform, AppOptions{.headless = true});
-    for (int i = 0; i < 3; ++i)
-        ASSERT_TRUE(app->RunOnce());
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(app->RunOnce());
     ASSERT_EQ(probe->frames.size(), 3u);
-    for (float dt : probe->frames)
-        EXPECT_NEAR(dt, 1.0 / 60, 1e-6);
+    for (float dt : probe->frames) EXPECT_NEAR(dt, 1.0 / 60, 1e-6);
 
     app->Minimise();
-    for (int i = 0; i < 20; ++i)
-        ASSERT_TRUE(app->RunOnce());  // two seconds minimised
+    for (int i = 0; i < 20; ++i) ASSERT_TRUE(app->RunOnce());  // two seconds minimised
     EXPECT_EQ(probe->frames.size(), 3u);
     app->Restore();
     ASSERT_TRUE(app->RunOnce());

@@ -56,8 +56,7 @@ TEST_F(PlatformTest, OnlyHttpAndHttpsAddressesAreOpened) {
     std::vector<std::string> opened;
     for (auto [url, ok] : cases) {
         EXPECT_EQ(platform.OpenUrl(url), ok) << url;
-        if (ok)
-            opened.emplace_back(url);
+        if (ok) opened.emplace_back(url);
     }
     EXPECT_EQ(platform.openedUrls, opened);
 }

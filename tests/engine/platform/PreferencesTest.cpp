@@ -35,8 +35,7 @@ public:
 
     int Create(const Path& p) override { return Fails("Create") ? -1 : PosixPreferenceFiles::Create(p); }
     bool Write(int h, std::string_view data) override {
-        if (!Fails("Write"))
-            return PosixPreferenceFiles::Write(h, data);
+        if (!Fails("Write")) return PosixPreferenceFiles::Write(h, data);
         PosixPreferenceFiles::Write(h, data.substr(0, data.size() / 2));  // the disk filled up half way
         return false;
     }
@@ -49,8 +48,7 @@ public:
         return !Fails("Link") && PosixPreferenceFiles::Link(from, to);
     }
     bool Rename(const Path& from, const Path& to) override {
-        if (failStep == "Rename" && to.filename() == failTarget)
-            return !Fails("Rename");
+        if (failStep == "Rename" && to.filename() == failTarget) return !Fails("Rename");
         return PosixPreferenceFiles::Rename(from, to);
     }
     bool SyncFolder(const Path& f) override {
@@ -62,8 +60,7 @@ public:
 
 private:
     bool Fails(const char* step) {
-        if (failStep != step)
-            return false;
+        if (failStep != step) return false;
         _error = std::strerror(failErrno);
         return true;
     }
@@ -75,8 +72,7 @@ protected:
     fs::path File() const { return DataFolder() / Preferences::FileName; }
     std::unique_ptr<Preferences> Open(FaultyFiles** faults = nullptr) {
         auto files = std::make_unique<FaultyFiles>();
-        if (faults)
-            *faults = files.get();
+        if (faults) *faults = files.get();
         return std::make_unique<Preferences>(DataFolder(), std::move(files));
     }
 };
@@ -133,8 +129,7 @@ TEST_F(PreferencesTest, ADamagedFileIsSetAsideAndTheLastGoodCopyIsUsed) {
         EXPECT_EQ(ReadFile(aside), text);
         EXPECT_FALSE(fs::exists(File()));
     }
-    for (int i = 1; i <= n; ++i)
-        EXPECT_TRUE(fs::exists(fs::path(File()) += ".damaged-" + std::to_string(i)));
+    for (int i = 1; i <= n; ++i) EXPECT_TRUE(fs::exists(fs::path(File()) += ".damaged-" + std::to_string(i)));
     // The next save writes the file again from the copy.
     auto p = Open();
     ASSERT_TRUE(p->Save());
@@ -171,8 +166,7 @@ TEST_F(PreferencesTest, AFailedWriteLeavesTheOldOrTheNewContentsNeverAMix) {
         p->SetString("PlayerData", std::string(5000, 'n'));
         faults->failStep = c.step;
         faults->failTarget = c.target;
-        if (!c.saved)
-            ExpectError("cannot save");
+        if (!c.saved) ExpectError("cannot save");
         EXPECT_EQ(p->Save(), c.saved);
         std::string now = ReadFile(File());
         EXPECT_NE(now, "");

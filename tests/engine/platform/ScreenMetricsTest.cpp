@@ -24,8 +24,7 @@ TEST(ScreenMetrics, KeepsTheHeightAndClampsTheShapeWithBars) {
         ScreenMetrics m = ScreenMetrics::ForWindow(c.width, c.height);
         EXPECT_NEAR(m.UnitWidth(), c.unitWidth, 0.01f);
         Vec4 vp = m.ViewportPixels();
-        for (int i = 0; i < 4; ++i)
-            EXPECT_NEAR(vp[i], c.viewport[i], 0.01f) << "viewport component " << i;
+        for (int i = 0; i < 4; ++i) EXPECT_NEAR(vp[i], c.viewport[i], 0.01f) << "viewport component " << i;
         // Window pixels run from the top left; units from the bottom left of the game's screen.
         float top = static_cast<float>(c.height) - (vp.y + vp.w);
         Vec2 topLeft = m.PixelsToUnits({vp.x, top});
