@@ -12,19 +12,19 @@ public:
     static constexpr int SampleRate = 44100;
 
     AudioClip() = default;
-    AudioClip(std::string name, std::vector<int16_t> samples)
-        : _name(std::move(name)), _samples(std::move(samples)) {}
+    AudioClip(std::string name, std::vector<int16_t> samples);
 
     const std::string& Name() const { return _name; }
     const std::vector<int16_t>& Samples() const { return _samples; }
     /// Seconds at pitch 1.
     double Length() const { return static_cast<double>(_samples.size()) / SampleRate; }
     /// The largest absolute sample.
-    int Peak() const;
+    int Peak() const { return _peak; }
 
 private:
     std::string _name;
     std::vector<int16_t> _samples;
+    int _peak = 0;
 };
 
 }  // namespace hf

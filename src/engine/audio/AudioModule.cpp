@@ -53,7 +53,7 @@ struct AudioModule::Device {
 };
 
 AudioModule::AudioModule(Runtime& runtime, AudioOptions options)
-    : _runtime(runtime), _masterGain(options.masterGain) {
+    : _runtime(runtime), _masterGain(options.masterGain), _mixGain(options.masterGain) {
     if (options.device == AudioDevice::None)
         return;
     _device = std::make_unique<Device>();
@@ -112,8 +112,22 @@ bool AudioModule::HasDevice() const {
 
 void AudioModule::SetMasterGain(float gain) {
     _masterGain = std::max(0.f, gain);
+    Rebalance();
+}
+
+void AudioModule::Rebalance() {
+    // The loudest the playing sounds can add up to, were all their peaks to meet; above full scale the
+    // whole mix is turned down, so that fifteen shots at once cannot clip. The device ramps the change.
+    double loudness = 0;
+    for (AudioSource* s : _sources)
+        if (s)
+            loudness += s->Loudness();
+    double gain = _masterGain;
+    if (loudness * gain > 1)
+        gain = 1 / loudness;
+    _mixGain = static_cast<float>(gain);
     if (_device)
-        alListenerf(AL_GAIN, _masterGain);
+        alListenerf(AL_GAIN, _mixGain);
 }
 
 std::vector<int16_t> AudioModule::RenderMix(int frames) {
@@ -139,6 +153,7 @@ void AudioModule::Remove(AudioSource& source) {
 }
 
 void AudioModule::StartVoice(AudioVoice& voice, float gain, float pitch) {
+    Rebalance();
     if (!_device)
         return;
     ALuint id = 0;
@@ -155,6 +170,7 @@ void AudioModule::StartVoice(AudioVoice& voice, float gain, float pitch) {
 }
 
 void AudioModule::UpdateVoice(const AudioVoice& voice, float gain, float pitch, bool loop) {
+    Rebalance();
     if (!_device || voice.deviceSource == 0)
         return;
     alSourcef(voice.deviceSource, AL_GAIN, gain);
@@ -182,6 +198,7 @@ void AudioModule::OnUpdate() {
         for (size_t i = 0; i < _sources.size(); ++i)
             _sources[i]->_moduleIndex = static_cast<int>(i);
     }
+    Rebalance();
 }
 
 void AudioModule::OnShutdown() {

@@ -24,7 +24,7 @@ enum class AudioDevice {
 
 struct AudioOptions {
     AudioDevice device = AudioDevice::Default;
-    /// The gain of the whole mix; with the device's limiter it keeps many sounds at once from clipping.
+    /// The gain of the whole mix while few sounds play; a crowd of sounds turns it down so as not to clip.
     float masterGain = 0.6f;
 };
 
@@ -37,6 +37,9 @@ public:
     /// Whether sound reaches a device (the speakers, or the loopback mix).
     bool HasDevice() const;
     float MasterGain() const { return _masterGain; }
+    /// The gain the mix has now: the master gain, lowered while the playing sounds could add up past full
+    /// scale.
+    float MixGain() const { return _mixGain; }
     void SetMasterGain(float gain);
     /// With the loopback device: the next `frames` of the mix, interleaved stereo 16-bit at 44.1 kHz.
     std::vector<int16_t> RenderMix(int frames);
@@ -54,9 +57,11 @@ public:
 
 private:
     struct Device;
+    void Rebalance();
     Runtime& _runtime;
     std::unique_ptr<Device> _device;
     float _masterGain;
+    float _mixGain;
     std::vector<AudioSource*> _sources;  // null where one left
 };
 

@@ -100,6 +100,15 @@ void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> clip, float volum
     Start(_oneShots.back());
 }
 
+double AudioSource::Loudness() const {
+    double sum = 0;
+    if (_main)
+        sum += _main->clip->Peak() / 32767.0 * _volume;
+    for (auto& v : _oneShots)
+        sum += v.clip->Peak() / 32767.0 * _volume * v.volumeScale;
+    return sum;
+}
+
 bool AudioSource::Advance(AudioVoice& voice, double seconds) {
     double length = voice.clip->Length();
     voice.position += seconds * _pitch;

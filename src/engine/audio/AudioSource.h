@@ -56,6 +56,9 @@ public:
         PlayOneShot(clip.Shared(), volumeScale);
     }
 
+    /// The sum of the peaks of the playing sounds times their volumes, in parts of full scale.
+    double Loudness() const;
+
     /// Moves the playing sounds on by `seconds` of real time; the audio module calls it every frame.
     void Advance(double seconds);
 

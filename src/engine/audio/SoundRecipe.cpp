@@ -8,11 +8,10 @@
 
 namespace hf {
 
-int AudioClip::Peak() const {
-    int peak = 0;
+AudioClip::AudioClip(std::string name, std::vector<int16_t> samples)
+    : _name(std::move(name)), _samples(std::move(samples)) {
     for (int16_t s : _samples)
-        peak = std::max(peak, std::abs(static_cast<int>(s)));
-    return peak;
+        _peak = std::max(_peak, std::abs(static_cast<int>(s)));
 }
 
 void SoundLayer::Describe(Fields& fields) {
