@@ -32,7 +32,15 @@ struct ClipEvent {
     void Describe(Fields& fields);
 };
 
-/// Keyed properties and timed events; a data asset under "Animations/", or written inline in a controller.
+/// Keyed properties and timed events; a data asset under "Animations/" (type "AnimationClip"), or written
+/// inline in a controller:
+///
+///     { "length": 0.2,
+///       "curves": [{ "path": "Panel", "property": "scale", "x": [[0, 1], [0.2, 0]], "y": [[0, 1], [0.2, 0]]
+///       },
+///                  { "path": "Panel/Back", "property": "Image.color", "a": [[0, 1], [0.2, 0]] }],
+///       "events": [{ "time": 0.2, "call": "Deactivate" }, { "time": 0.1, "call": "Trigger", "arg": "hit" }]
+///       }
 struct AnimationClip {
     /// Seconds; when left at 0, the time of the last key or event.
     float length = 0;

@@ -482,7 +482,7 @@ void Animator::ApplyPose() {
                     continue;
                 Slot& slot = _slots[static_cast<size_t>(track.slot)];
                 if (!slot.touched) {
-                    slot.property->Read(slot.accum);
+                    TakeRest(slot);
                     slot.touched = true;
                 }
                 if (slot.layerStamp != li) {
@@ -507,9 +507,25 @@ void Animator::ApplyPose() {
             }
         }
     }
-    for (auto& slot : _slots)
-        if (slot.touched && slot.property->Alive())
-            slot.property->Write(slot.accum);
+    for (auto& slot : _slots) {
+        if (!slot.touched || !slot.property->Alive())
+            continue;
+        slot.property->Write(slot.accum);
+        // Read back what the property holds, so that a rounding setter still reads as ours next frame.
+        slot.property->Read(slot.written);
+        slot.hasWritten = true;
+    }
+}
+
+void Animator::TakeRest(Slot& slot) {
+    float now[4] = {};
+    slot.property->Read(now);
+    bool ours = slot.hasWritten;
+    for (int i = 0; ours && i < slot.property->Count(); ++i)
+        ours = std::fabs(now[i] - slot.written[i]) <= 1e-5f;
+    if (!ours)
+        std::copy(std::begin(now), std::end(now), slot.rest);
+    std::copy(std::begin(slot.rest), std::end(slot.rest), slot.accum);
 }
 
 // --- events ----------------------------------------------------------------------------------------------

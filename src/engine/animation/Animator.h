@@ -97,6 +97,10 @@ private:
     struct Slot {
         std::unique_ptr<AnimatedProperty> property;
         float accum[4] = {}, from[4] = {}, to[4] = {};
+        // What the property held before the animator wrote it, and what it wrote last: a partly weighted
+        // layer blends over the former, unless something else has written the property since.
+        float rest[4] = {}, written[4] = {};
+        bool hasWritten = false;
         bool touched = false;
         int layerStamp = -1;
     };
@@ -125,6 +129,7 @@ private:
     bool FindLayerAndState(std::string_view stateName, int& layer, int& state) const;
     const std::vector<BoundTrack>& Bind(const ClipRef& clip);
     void ApplyPose();
+    void TakeRest(Slot& slot);
     void SampleInto(const AnimationClip& clip, double time, Slot& slot, const BoundTrack& track,
                     float* out) const;
     void FireEvent(const ClipEvent& event);

@@ -89,7 +89,19 @@ struct AnimatorLayer {
     int FindState(std::string_view stateName) const;
 };
 
-/// A data asset under "Animators/" (type "AnimatorController").
+/// A data asset under "Animators/" (type "AnimatorController"), written like this:
+///
+///     { "type": "AnimatorController",
+///       "parameters": [{ "name": "IsDead", "kind": "Bool" }, { "name": "Hit", "kind": "Trigger" }],
+///       "layers": [{ "defaultState": "Idle",
+///         "states": [
+///           { "name": "Idle", "clip": "Animations/Enemy/Idle",
+///             "transitions": [{ "to": "Flinch", "duration": 0.05, "conditions": [{ "parameter": "Hit" }] }]
+///             },
+///           { "name": "Flinch", "clip": { "length": 0.3, "curves": [...], "events": [...] },
+///             "transitions": [{ "to": "Idle", "hasExitTime": true, "exitTime": 1, "duration": 0.1 }] },
+///           { "name": "Death", "clip": "Animations/Enemy/Death" }],
+///         "anyState": [{ "to": "Death", "conditions": [{ "parameter": "IsDead", "mode": "If" }] }] }] }
 struct AnimatorController {
     std::vector<AnimatorParameter> parameters;
     std::vector<AnimatorLayer> layers;

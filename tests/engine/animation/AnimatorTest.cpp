@@ -147,8 +147,13 @@ TEST_F(AnimationTest, ALayerBlendsOverTheOnesBelowByItsWeight) {
     SceneObject& child = *a.Object().Find("Child");
     child.SetLocalPosition({0, 2, 0});
     a.Play("Lift");  // found on the second layer
+    Step(3);
+    EXPECT_NEAR(child.LocalPosition().y, 3, 1e-5);  // over the rest value, frame after frame
+    child.SetLocalPosition({0, 0, 0});              // a write from outside becomes the new rest
     Step();
-    EXPECT_NEAR(child.LocalPosition().y, 3, 1e-5);
+    EXPECT_NEAR(child.LocalPosition().y, 2, 1e-5);
+    child.SetLocalPosition({0, 2, 0});
+    Step();
     a.SetLayerWeight(1, 1);
     Step();
     EXPECT_NEAR(child.LocalPosition().y, 4, 1e-5);
@@ -160,18 +165,17 @@ TEST_F(AnimationTest, ALayerBlendsOverTheOnesBelowByItsWeight) {
 }
 
 TEST_F(AnimationTest, ClipsKeyTransformsFlagsAndDescribedFields) {
-    Animator& a = Animated(R"({
-      "type": "AnimatorController",
-      "layers": [{"states": [{"name": "Pose", "clip": {"length": 1, "curves": [
+    Write("Animations/Pose", R"({"type": "AnimationClip", "curves": [
         {"property": "position", "x": [[0, 0], [1, 10]]},
         {"property": "rotation", "y": [[0, 0], [1, 90]]},
         {"property": "scale", "x": [[0, 1], [1, 3]], "y": [[0, 1], [1, 3]], "z": [[0, 1], [1, 3]]},
         {"path": "Child", "property": "active", "value": [[0, 1], [0.5, 0]]},
         {"property": "Panel.glow", "value": [[0, 0], [1, 8]]},
         {"property": "Panel.tint", "a": [[0, 1], [1, 0]]}
-      ]}}]}]
-    })");
-    // Linear keys: written as curves with tangents that make straight lines.
+    ]})");
+    Animator& a = Animated(R"({"type": "AnimatorController",
+                               "layers": [{"states": [{"name": "Pose", "clip": "Animations/Pose"}]}]})");
+    EXPECT_FLOAT_EQ(a.GetCurrentStateInfo(0).length, 1);  // the last key's time
     SceneObject& child = *a.Object().Find("Child");
     Step(1, 0.25);
     EXPECT_TRUE(child.ActiveSelf());  // flags hold until the next key
