@@ -1,0 +1,32 @@
+#pragma once
+// The properties that clips write: transforms, active flags and described fields of components.
+#include <memory>
+#include <string>
+
+#include "engine/scene/SceneObject.h"
+
+namespace hf {
+
+/// Reads and writes one animated property of one object as up to four float channels.
+class AnimatedProperty {
+public:
+    /// Which curves of a track feed the channels.
+    enum class Source { Vector, Colour, Single };
+
+    virtual ~AnimatedProperty() = default;
+    virtual int Count() const = 0;
+    virtual Source ChannelSource() const = 0;
+    /// Degrees: blends take the shorter way round.
+    virtual bool Angular() const { return false; }
+    /// A flag: keys hold until the next one, and a written value above one half is true.
+    virtual bool Stepped() const { return false; }
+    virtual bool Alive() const = 0;
+    virtual void Read(float* out) const = 0;
+    virtual void Write(const float* in) = 0;
+};
+
+/// The property named `property` ("position", "rotation", "scale", "active" or "Type.field") of `target`;
+/// throws `ArgumentError` saying why when there is none.
+std::unique_ptr<AnimatedProperty> BindProperty(SceneObject& target, const std::string& property);
+
+}  // namespace hf
