@@ -1,11 +1,16 @@
 #include "engine/EngineContent.h"
 
+#include "engine/animation/AnimationModule.h"
 #include "engine/assets/AssetStore.h"
+#include "engine/audio/AudioModule.h"
 
 namespace hf {
 
 void RegisterEngineContent(AssetStore& store) {
-    (void)store;
+    RegisterAnimationComponents(store.Components());
+    RegisterAnimationAssets(store);
+    RegisterAudioComponents(store.Components());
+    RegisterAudioAssets(store);
 }
 
 }  // namespace hf
