@@ -13,4 +13,9 @@ void RegisterEngineContent(AssetStore& store) {
     RegisterAudioAssets(store);
 }
 
+void AddEngineModules(Runtime& runtime) {
+    AddAnimationModules(runtime);
+    AddAudioModule(runtime);
+}
+
 }  // namespace hf

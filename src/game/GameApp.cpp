@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <random>
 
+#include "engine/EngineContent.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/core/Log.h"
 #include "engine/platform/App.h"
@@ -11,6 +12,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/platform/TouchInput.h"
 #include "engine/scene/Runtime.h"
+#include "game/GameContent.h"
 
 namespace hive {
 
@@ -60,7 +62,9 @@ int RunGame() {
         }
         runtime.AddModule(std::make_unique<ClearScreen>(*app->GetWindow()), module_order::Render);
 
+        AddEngineModules(runtime);
         AssetStore assets(runtime, DesktopPlatform::ProgramFolder() / "assets");
+        RegisterGameContent(assets);
         runtime.Scenes().SetSource(&assets);
         try {
             runtime.Scenes().LoadNow(FirstScene);
