@@ -29,7 +29,8 @@ void ExperienceForPickable::Describe(hf::Fields& fields) {
 
 int ExperienceDefaults::GetExperienceForPickable(PickableItemTypeID itemTypeID) const {
     for (auto& p : _pickables)
-        if (p.TypeID == itemTypeID) return p.Value;
+        if (p.TypeID == itemTypeID)
+            return p.Value;
     throw hf::ArgumentError("no data for " + hf::EnumName(itemTypeID));
 }
 
@@ -38,9 +39,13 @@ void ExperienceDefaults::Describe(hf::Fields& fields) {
     fields.Optional("_pickables", _pickables);
 }
 
-void PickableDefault::Describe(hf::Fields& fields) { fields.Optional("DefaultThrowPreset", DefaultThrowPreset); }
+void PickableDefault::Describe(hf::Fields& fields) {
+    fields.Optional("DefaultThrowPreset", DefaultThrowPreset);
+}
 
-void SettingsDefaults::Describe(hf::Fields& fields) { fields.Optional("VibrationIntensity", VibrationIntensity); }
+void SettingsDefaults::Describe(hf::Fields& fields) {
+    fields.Optional("VibrationIntensity", VibrationIntensity);
+}
 
 void WeaponParameterStaticData::Describe(hf::Fields& fields) {
     fields.Optional("ParameterTypeID", ParameterTypeID);
@@ -50,8 +55,10 @@ void WeaponParameterStaticData::Describe(hf::Fields& fields) {
 
 const WeaponParameterStaticData& WeaponsBalance::GetParametersStrings(PerkParameterTypeID typeID) const {
     for (auto& row : _weaponParameterStrings)
-        if (row.ParameterTypeID == typeID) return row;
-    throw hf::Error("You try get strings for parameter " + hf::EnumName(typeID) + ", but it is not weapon parameter");
+        if (row.ParameterTypeID == typeID)
+            return row;
+    throw hf::Error("You try get strings for parameter " + hf::EnumName(typeID) +
+                    ", but it is not weapon parameter");
 }
 
 void WeaponsBalance::Describe(hf::Fields& fields) {
@@ -63,16 +70,20 @@ void WeaponsBalance::Describe(hf::Fields& fields) {
 
 const std::string& CurrencySpritesStorage::GetIco(CurrencyTypeID currencyTypeID) const {
     switch (currencyTypeID) {
-        case CurrencyTypeID::Coin: return CoinsSprite;
-        case CurrencyTypeID::Gem: return GemsSprite;
+        case CurrencyTypeID::Coin:
+            return CoinsSprite;
+        case CurrencyTypeID::Gem:
+            return GemsSprite;
     }
     throw hf::ArgumentOutOfRangeError("currencyTypeID");
 }
 
 const std::string& CurrencySpritesStorage::GetName(CurrencyTypeID currencyTypeID) const {
     switch (currencyTypeID) {
-        case CurrencyTypeID::Coin: return CoinsName;
-        case CurrencyTypeID::Gem: return GemsName;
+        case CurrencyTypeID::Coin:
+            return CoinsName;
+        case CurrencyTypeID::Gem:
+            return GemsName;
     }
     throw hf::ArgumentOutOfRangeError("currencyTypeID");
 }
@@ -99,7 +110,8 @@ void SkillRareBalance::Describe(hf::Fields& fields) {
 
 const SkillRareBalance& SkillsBalance::GetBalanceFor(ParameterBonusRareTypeID rareTypeID) const {
     for (auto& b : _rarePriorities)
-        if (b.RareTypeID == rareTypeID) return b;
+        if (b.RareTypeID == rareTypeID)
+            return b;
     throw hf::Error("no balance for " + hf::EnumName(rareTypeID));
 }
 

@@ -21,18 +21,23 @@ void PickableItemStaticData::Describe(hf::Fields& fields) {
 
 const PickableItemStaticData& PickableItemsCollection::GetStaticData(PickableItemTypeID typeID) const {
     for (auto& item : DataList)
-        if (item.TypeID == typeID) return item;
+        if (item.TypeID == typeID)
+            return item;
     throw hf::ArgumentError("No data for " + hf::EnumName(typeID));
 }
 
-void PickableItemsCollection::Describe(hf::Fields& fields) { fields.Optional("DataList", DataList); }
+void PickableItemsCollection::Describe(hf::Fields& fields) {
+    fields.Optional("DataList", DataList);
+}
 
 void WindowConfig::Describe(hf::Fields& fields) {
     fields.Optional("WindowTypeId", WindowTypeId);
     fields.Optional("Prefab", Prefab);
 }
 
-void WindowStaticData::Describe(hf::Fields& fields) { fields.Optional("Configs", Configs); }
+void WindowStaticData::Describe(hf::Fields& fields) {
+    fields.Optional("Configs", Configs);
+}
 
 void UiPrefabsCollection::Describe(hf::Fields& fields) {
     fields.Optional("TargetPointViewPrefabs", TargetPointViewPrefabs);
@@ -51,7 +56,9 @@ void GamePrefabsCollection::Describe(hf::Fields& fields) {
     fields.Optional("Drone", Drone);
 }
 
-void SpritesStorage::Describe(hf::Fields& fields) { fields.Optional("EnemyIco", EnemyIco); }
+void SpritesStorage::Describe(hf::Fields& fields) {
+    fields.Optional("EnemyIco", EnemyIco);
+}
 
 void GrenadeStaticData::Describe(hf::Fields& fields) {
     fields.Optional("GrenadeParameters", GrenadeParameters);

@@ -51,7 +51,9 @@ void AuraParameters::Describe(hf::Fields& fields) {
     fields.Optional("EnemySlowPercent", EnemySlowPercent);
 }
 
-void GrenadeParameter::Describe(hf::Fields& fields) { fields.Optional("ReloadCooldown", ReloadCooldown); }
+void GrenadeParameter::Describe(hf::Fields& fields) {
+    fields.Optional("ReloadCooldown", ReloadCooldown);
+}
 
 void FragGrenadeParameters::Describe(hf::Fields& fields) {
     GrenadeParameter::Describe(fields);
@@ -82,7 +84,9 @@ void SpaceshipLaserStrikeParameters::Describe(hf::Fields& fields) {
     fields.Optional("LasersAmount", LasersAmount);
 }
 
-void DroneParameters::Describe(hf::Fields& fields) { fields.Optional("DroneWeapon", DroneWeapon); }
+void DroneParameters::Describe(hf::Fields& fields) {
+    fields.Optional("DroneWeapon", DroneWeapon);
+}
 
 void BoomerangBladesParameters::Describe(hf::Fields& fields) {
     fields.Optional("BladesAmount", BladesAmount);

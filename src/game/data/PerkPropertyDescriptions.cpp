@@ -72,7 +72,9 @@ const std::map<P, const char*>& BuiltInNames() {
     return names;
 }
 
-const char* Tag(float value, bool minusIsBad) { return (value > 0) == minusIsBad ? "<g>" : "<b>"; }
+const char* Tag(float value, bool minusIsBad) {
+    return (value > 0) == minusIsBad ? "<g>" : "<b>";
+}
 }  // namespace
 
 void PerkPropertyDescription::Describe(hf::Fields& fields) {
@@ -80,11 +82,14 @@ void PerkPropertyDescription::Describe(hf::Fields& fields) {
     fields.Optional("ParameterName", ParameterName);
 }
 
-std::string PerkPropertyDescriptions::GetPropertiesText(const std::vector<PerkUpdateConfig>& UpdateConfigs) const {
+std::string PerkPropertyDescriptions::GetPropertiesText(
+    const std::vector<PerkUpdateConfig>& UpdateConfigs) const {
     std::string text;
     for (size_t i = 0; i < UpdateConfigs.size(); ++i) {
-        text += GetPropertyValueText(UpdateConfigs[i]) + " " + GetPropertyName(UpdateConfigs[i].ParameterTypeID);
-        if (i + 1 != UpdateConfigs.size()) text += "\n";
+        text +=
+            GetPropertyValueText(UpdateConfigs[i]) + " " + GetPropertyName(UpdateConfigs[i].ParameterTypeID);
+        if (i + 1 != UpdateConfigs.size())
+            text += "\n";
     }
     return ColorExtensions::PropertyDescriptionReplace(text);
 }
@@ -97,7 +102,8 @@ std::string PerkPropertyDescriptions::GetPropertyValueText(const PerkUpdateConfi
         case P::AcidGrenadeUnlock:
         case P::SpaceshipLaserStrikeUnlock:
         case P::DroneUnlock:
-        case P::BoomerangBladesUnlock: return "";
+        case P::BoomerangBladesUnlock:
+            return "";
         case P::WeaponMagazine:
         case P::WeaponBulletsPerShot:
         case P::WeaponBulletPenetrationAmount:
@@ -105,7 +111,8 @@ std::string PerkPropertyDescriptions::GetPropertyValueText(const PerkUpdateConfi
         case P::WeaponRicochetLives:
         case P::SpaceshipLaserStrikeLasersAmount:
         case P::DroneBulletsAmount:
-        case P::BoomerangBladesAmount: return GetCountText(v, true);
+        case P::BoomerangBladesAmount:
+            return GetCountText(v, true);
         case P::AddMaxHealth:
         case P::MovementSpeed:
         case P::AuraRadius:
@@ -134,19 +141,24 @@ std::string PerkPropertyDescriptions::GetPropertyValueText(const PerkUpdateConfi
         case P::Coins:
         case P::Experience:
         case P::Evasion:
-        case P::Lasers: return GetPercentText(v, true, false);
+        case P::Lasers:
+            return GetPercentText(v, true, false);
         case P::AuraCooldown:
         case P::FragGrenadeReloadCooldown:
-        case P::AcidGrenadeReloadCooldown: return GetPercentText(v, true, true);
+        case P::AcidGrenadeReloadCooldown:
+            return GetPercentText(v, true, true);
         case P::AcidGrenadePuddleTickDelay:
         case P::WeaponShotFunnel:
         case P::WeaponReloadCooldown:
-        case P::RegenerationCooldown: return GetPercentText(v, false, false);
+        case P::RegenerationCooldown:
+            return GetPercentText(v, false, false);
         case P::WeaponFireTempo:
         case P::WeaponRicochetDamageDecrease:
         case P::DroneFireRate:
-        case P::BoomerangBladesReloadCooldown: return GetPercentText(v, false, true);
-        default: return "NULL (" + hf::EnumName(config.ParameterTypeID) + ")";
+        case P::BoomerangBladesReloadCooldown:
+            return GetPercentText(v, false, true);
+        default:
+            return "NULL (" + hf::EnumName(config.ParameterTypeID) + ")";
     }
 }
 
@@ -170,10 +182,13 @@ std::string PerkPropertyDescriptions::GetPropertyName(PerkParameterTypeID typeID
 
 std::string PerkPropertyDescriptions::GetName(PerkParameterTypeID typeID) const {
     for (auto& d : _descriptions)
-        if (d.TypeID == typeID) return d.ParameterName.empty() ? GetPropertyName(typeID) : d.ParameterName;
+        if (d.TypeID == typeID)
+            return d.ParameterName.empty() ? GetPropertyName(typeID) : d.ParameterName;
     return GetPropertyName(typeID);
 }
 
-void PerkPropertyDescriptions::Describe(hf::Fields& fields) { fields.Optional("_descriptions", _descriptions); }
+void PerkPropertyDescriptions::Describe(hf::Fields& fields) {
+    fields.Optional("_descriptions", _descriptions);
+}
 
 }  // namespace hive

@@ -76,7 +76,9 @@ public:
 
     const hive::GameStaticData& GameConfig() const override { return Loaded(_gameStaticData); }
     const BalanceStaticData& Balance() const override { return Loaded(_balanceStaticData); }
-    const hive::UiPrefabsCollection& UiPrefabsCollection() const override { return Loaded(_uiPrefabsCollection); }
+    const hive::UiPrefabsCollection& UiPrefabsCollection() const override {
+        return Loaded(_uiPrefabsCollection);
+    }
     const hive::GamePrefabsCollection& GamePrefabsCollection() const override {
         return Loaded(_gamePrefabsCollection);
     }
@@ -100,7 +102,8 @@ public:
 private:
     template <class T>
     static const T& Loaded(const std::shared_ptr<const T>& asset) {
-        if (!asset) throw hf::InvalidOperationError("static data is not loaded");
+        if (!asset)
+            throw hf::InvalidOperationError("static data is not loaded");
         return *asset;
     }
 

@@ -26,20 +26,25 @@ void WeaponUnlockCondition::Describe(hf::Fields& fields) {
 std::string WeaponStaticData::GetBaseParameterValueSuffixText(PerkParameterTypeID typeID) {
     using P = PerkParameterTypeID;
     switch (typeID) {
-        case P::WeaponAttackRadius: return " m";
+        case P::WeaponAttackRadius:
+            return " m";
         case P::WeaponReloadCooldown:
-        case P::WeaponFireTempo: return " sec";
+        case P::WeaponFireTempo:
+            return " sec";
         case P::WeaponMagazine:
         case P::WeaponBulletsPerShot:
         case P::WeaponBulletPenetrationAmount:
         case P::WeaponBulletDamage:
-        case P::WeaponKnockBackPower: return "";
+        case P::WeaponKnockBackPower:
+            return "";
         case P::WeaponShotFunnel:
         case P::WeaponBulletSpeed:
         case P::WeaponFirstRicochetCount:
         case P::WeaponRicochetLives:
-        case P::WeaponRicochetDamageDecrease: throw hf::Error(hf::EnumName(typeID) + " is bad parameter for weapon!");
-        default: throw hf::ArgumentOutOfRangeError("typeID");
+        case P::WeaponRicochetDamageDecrease:
+            throw hf::Error(hf::EnumName(typeID) + " is bad parameter for weapon!");
+        default:
+            throw hf::ArgumentOutOfRangeError("typeID");
     }
 }
 

@@ -36,7 +36,7 @@ struct WeaponUnlockCondition {
 struct WeaponStaticData {
     hive::WeaponTypeID WeaponTypeID = hive::WeaponTypeID::Nothing;
     std::string Name;
-    std::string Ico;        // sprite resource path
+    std::string Ico;           // sprite resource path
     hf::TemplateRef<> Prefab;  // the weapon object made at level start
     WeaponRareTypeID RareTypeID = WeaponRareTypeID::Standart;
     hive::WeaponParameters WeaponParameters;

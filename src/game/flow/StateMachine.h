@@ -78,7 +78,8 @@ public:
             _built = true;
         }
         auto it = _states.find(type);
-        if (it == _states.end()) throw hf::Error("State for " + hf::ReadableTypeName(type) + " can't be created");
+        if (it == _states.end())
+            throw hf::Error("State for " + hf::ReadableTypeName(type) + " can't be created");
         return it->second();
     }
 
@@ -133,12 +134,14 @@ public:
     explicit StateMachine(IStateFactory& stateFactory) : _stateFactory(stateFactory) {}
 
     void Update() override {
-        if (auto current = _currentStateInfo) current->Update();
+        if (auto current = _currentStateInfo)
+            current->Update();
     }
 
     void Dispose() override {
         if (ExitOnDispose())
-            if (auto current = _currentStateInfo) current->Exit();
+            if (auto current = _currentStateInfo)
+                current->Exit();
         _currentStateInfo.reset();
         _lastStateInfo.reset();
     }
@@ -155,7 +158,8 @@ public:
     bool Back() override {
         // The record is kept alive here: entering replaces the machine's own references to it.
         auto last = _lastStateInfo;
-        if (!last) return false;
+        if (!last)
+            return false;
         last->Enter();
         return true;
     }
@@ -163,15 +167,18 @@ public:
 protected:
     virtual bool ExitOnDispose() const { return true; }
     /// Called on every entry, while the old state's type is still the active one.
-    virtual void StateChanged(const std::type_info* /*oldStateType*/, const std::type_info& /*newStateType*/) {}
+    virtual void StateChanged(const std::type_info* /*oldStateType*/,
+                              const std::type_info& /*newStateType*/) {}
 
 private:
     template <class TState>
     TState& ChangeState() {
         static_assert(std::is_base_of_v<TBase, TState>, "the state must belong to this machine");
-        if (auto current = _currentStateInfo) current->Exit();
+        if (auto current = _currentStateInfo)
+            current->Exit();
         TState* state = _stateFactory.GetState<TState>();
-        if (!state) throw hf::InvalidOperationError("State for " + hf::TypeNameOf<TState>() + " is of another type");
+        if (!state)
+            throw hf::InvalidOperationError("State for " + hf::TypeNameOf<TState>() + " is of another type");
         StateChanged(ActiveStateType(), typeid(TState));
         _lastStateInfo = _currentStateInfo;
         return *state;
@@ -191,7 +198,8 @@ public:
     const std::type_info& StateType() const override { return typeid(TState); }
     void Enter() override { _stateMachine.template Enter<TState>(); }
     void Update() override {
-        if (_updatable) _updatable->Update();
+        if (_updatable)
+            _updatable->Update();
     }
     void Exit() override { static_cast<IExitable&>(_state).Exit(); }
 
@@ -210,7 +218,8 @@ public:
     const std::type_info& StateType() const override { return typeid(TState); }
     void Enter() override { _stateMachine.template Enter<TState, TPayload>(_payload); }
     void Update() override {
-        if (auto* updatable = dynamic_cast<IUpdatable*>(&_state)) updatable->Update();
+        if (auto* updatable = dynamic_cast<IUpdatable*>(&_state))
+            updatable->Update();
     }
     void Exit() override { static_cast<IExitable&>(_state).Exit(); }
 

@@ -21,7 +21,9 @@ public:
 class PersistenceProgressService : public IPersistenceProgressService {
 public:
     PlayerData* GetPlayerData() override { return _playerData.get(); }
-    void SetPlayerData(std::unique_ptr<PlayerData> playerData) override { _playerData = std::move(playerData); }
+    void SetPlayerData(std::unique_ptr<PlayerData> playerData) override {
+        _playerData = std::move(playerData);
+    }
     AnalyticsData* GetAnalyticsData() override { return _analyticsData.get(); }
     void SetAnalyticsData(std::unique_ptr<AnalyticsData> analyticsData) override {
         _analyticsData = std::move(analyticsData);

@@ -5,7 +5,9 @@
 
 namespace hive {
 
-std::string Price::ToString() const { return hf::EnumName(CurrencyTypeID) + ";: Amount: " + std::to_string(Amount); }
+std::string Price::ToString() const {
+    return hf::EnumName(CurrencyTypeID) + ";: Amount: " + std::to_string(Amount);
+}
 
 PlayerWallet::PlayerWallet(int startCoins, int startGems) {
     Coins.Amount = startCoins;
@@ -18,13 +20,16 @@ Price& PlayerWallet::GetCurrency(CurrencyTypeID currencyTypeID) {
 
 const Price& PlayerWallet::GetCurrency(CurrencyTypeID currencyTypeID) const {
     switch (currencyTypeID) {
-        case CurrencyTypeID::Gem: return Gems;
-        case CurrencyTypeID::Coin: return Coins;
+        case CurrencyTypeID::Gem:
+            return Gems;
+        case CurrencyTypeID::Coin:
+            return Coins;
     }
     throw hf::ArgumentOutOfRangeError("currencyTypeID");
 }
 
 PlayerData::PlayerData(const GameDefaults& gameDefaults)
-    : PlayerWallet(gameDefaults.StartCoins, gameDefaults.StartGems), WeaponsProgress(gameDefaults.DefaultWeapon) {}
+    : PlayerWallet(gameDefaults.StartCoins, gameDefaults.StartGems),
+      WeaponsProgress(gameDefaults.DefaultWeapon) {}
 
 }  // namespace hive

@@ -35,28 +35,36 @@ public:
         return RecordReader(child, _path + "." + key);
     }
     const json* Member(const char* key) const {
-        if (!_node) return nullptr;
+        if (!_node)
+            return nullptr;
         auto it = _node->find(key);
-        if (it == _node->end() || it->is_null()) return nullptr;
+        if (it == _node->end() || it->is_null())
+            return nullptr;
         return &*it;
     }
     void Int(const char* key, int& value) const {
         if (const json* v = Member(key)) {
-            if (auto i = AsInt(*v)) value = *i;
-            else Warn(key, "is not a 32-bit integer; its default is used");
+            if (auto i = AsInt(*v))
+                value = *i;
+            else
+                Warn(key, "is not a 32-bit integer; its default is used");
         }
     }
     void Bool(const char* key, bool& value) const {
         if (const json* v = Member(key)) {
-            if (v->is_boolean()) value = v->get<bool>();
-            else Warn(key, "is not true or false; its default is used");
+            if (v->is_boolean())
+                value = v->get<bool>();
+            else
+                Warn(key, "is not true or false; its default is used");
         }
     }
     template <class E>
     void Enum(const char* key, E& value) const {
         if (const json* v = Member(key)) {
-            if (auto e = AsEnum<E>(*v)) value = *e;
-            else Warn(key, "is no " + hf::InfoOf<E>().typeName + "; its default is used");
+            if (auto e = AsEnum<E>(*v))
+                value = *e;
+            else
+                Warn(key, "is no " + hf::InfoOf<E>().typeName + "; its default is used");
         }
     }
     /// The member `key` when it is an array.
@@ -73,17 +81,20 @@ public:
     }
 
     static std::optional<int> AsInt(const json& v) {
-        if (!v.is_number_integer()) return std::nullopt;
+        if (!v.is_number_integer())
+            return std::nullopt;
         int64_t i = v.is_number_unsigned() && v.get<uint64_t>() > static_cast<uint64_t>(INT64_MAX)
                         ? INT64_MAX
                         : v.get<int64_t>();
-        if (i < std::numeric_limits<int>::min() || i > std::numeric_limits<int>::max()) return std::nullopt;
+        if (i < std::numeric_limits<int>::min() || i > std::numeric_limits<int>::max())
+            return std::nullopt;
         return static_cast<int>(i);
     }
     template <class E>
     static std::optional<E> AsEnum(const json& v) {
         auto i = AsInt(v);
-        if (!i || !hf::IsDefined(static_cast<E>(*i))) return std::nullopt;
+        if (!i || !hf::IsDefined(static_cast<E>(*i)))
+            return std::nullopt;
         return static_cast<E>(*i);
     }
 
@@ -123,7 +134,8 @@ std::string PlayerDataToJson(const PlayerData& d) {
     root["SkillsProgress"]["CollectedSkills"] = d.SkillsProgress.CollectedSkills;
     ordered_json& tutorials = root["TutorialData"];
     ordered_json showed = ordered_json::array();
-    for (auto t : d.TutorialData.ShowedTutorials) showed.push_back(static_cast<int>(t));
+    for (auto t : d.TutorialData.ShowedTutorials)
+        showed.push_back(static_cast<int>(t));
     tutorials["ShowedTutorials"] = std::move(showed);
     tutorials["IsInventoryFirstTutorialCompleted"] = d.TutorialData.IsInventoryFirstTutorialCompleted;
     tutorials["IsInventorySecondTutorialCompleted"] = d.TutorialData.IsInventorySecondTutorialCompleted;
@@ -134,7 +146,8 @@ std::string PlayerDataToJson(const PlayerData& d) {
 std::optional<PlayerData> PlayerDataFromJson(std::string_view text, const GameDefaults& gameDefaults,
                                              const std::function<bool(WeaponTypeID)>& hasWeaponRecord) {
     json root = json::parse(text.begin(), text.end(), nullptr, false);
-    if (root.is_discarded() || !root.is_object()) return std::nullopt;
+    if (root.is_discarded() || !root.is_object())
+        return std::nullopt;
     PlayerData d(gameDefaults);
     RecordReader top(&root, "PlayerData");
 
@@ -169,7 +182,8 @@ std::optional<PlayerData> PlayerDataFromJson(std::string_view text, const GameDe
             if (entry.is_object() && entry.contains("WeaponTypeID"))
                 type = RecordReader::AsEnum<WeaponTypeID>(entry["WeaponTypeID"]);
             if (!type || !hasWeaponRecord(*type)) {
-                hf::Log::Warning("saved profile: PlayerData.WeaponsProgress.{} names no weapon; it is dropped", key);
+                hf::Log::Warning(
+                    "saved profile: PlayerData.WeaponsProgress.{} names no weapon; it is dropped", key);
                 continue;
             }
             WeaponData w;
@@ -184,16 +198,20 @@ std::optional<PlayerData> PlayerDataFromJson(std::string_view text, const GameDe
     RecordReader skills = top.Child("SkillsProgress");
     if (const json* collected = skills.Array("CollectedSkills")) {
         for (auto& id : *collected) {
-            if (auto i = RecordReader::AsInt(id)) d.SkillsProgress.CollectedSkills.push_back(*i);
-            else skills.Warn("CollectedSkills", "holds " + id.dump() + ", which is dropped");
+            if (auto i = RecordReader::AsInt(id))
+                d.SkillsProgress.CollectedSkills.push_back(*i);
+            else
+                skills.Warn("CollectedSkills", "holds " + id.dump() + ", which is dropped");
         }
     }
 
     RecordReader tutorials = top.Child("TutorialData");
     if (const json* showed = tutorials.Array("ShowedTutorials")) {
         for (auto& t : *showed) {
-            if (auto e = RecordReader::AsEnum<TutorialTypeID>(t)) d.TutorialData.ShowedTutorials.push_back(*e);
-            else tutorials.Warn("ShowedTutorials", "holds " + t.dump() + ", which is dropped");
+            if (auto e = RecordReader::AsEnum<TutorialTypeID>(t))
+                d.TutorialData.ShowedTutorials.push_back(*e);
+            else
+                tutorials.Warn("ShowedTutorials", "holds " + t.dump() + ", which is dropped");
         }
     }
     tutorials.Bool("IsInventoryFirstTutorialCompleted", d.TutorialData.IsInventoryFirstTutorialCompleted);

@@ -11,7 +11,8 @@ namespace hive {
 
 namespace {
 int Saturated(int64_t amount) {
-    return static_cast<int>(std::clamp<int64_t>(amount, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<int64_t>(amount, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 }  // namespace
 
@@ -20,13 +21,18 @@ WalletService::WalletService(IPersistenceProgressService& progress, ISaveLoadSer
 
 Price& WalletService::Saved(CurrencyTypeID currencyTypeID) const {
     PlayerData* playerData = _progress.GetPlayerData();
-    if (!playerData) throw hf::InvalidOperationError("there is no profile");
+    if (!playerData)
+        throw hf::InvalidOperationError("there is no profile");
     return playerData->PlayerWallet.GetCurrency(currencyTypeID);
 }
 
-bool WalletService::CanRemove(const Price& price) const { return Saved(price.CurrencyTypeID).Amount >= price.Amount; }
+bool WalletService::CanRemove(const Price& price) const {
+    return Saved(price.CurrencyTypeID).Amount >= price.Amount;
+}
 
-const Price& WalletService::GetPrice(CurrencyTypeID currencyTypeID) const { return Saved(currencyTypeID); }
+const Price& WalletService::GetPrice(CurrencyTypeID currencyTypeID) const {
+    return Saved(currencyTypeID);
+}
 
 void WalletService::Remove(const Price& price) {
     if (!CanRemove(price))
