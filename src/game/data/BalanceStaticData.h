@@ -61,7 +61,7 @@ struct SettingsDefaults {
     void Describe(hf::Fields& fields);
 };
 
-/// Name and icon of one weapon parameter in the weapon specs.
+/// Name and icon of one weapon parameter in the weapon details window.
 struct WeaponParameterStaticData {
     PerkParameterTypeID ParameterTypeID = PerkParameterTypeID::Nothing;
     std::string Ico;  // sprite resource path

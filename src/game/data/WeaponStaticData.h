@@ -43,7 +43,8 @@ struct WeaponStaticData {
     WeaponProgressing Progressing;
     WeaponUnlockCondition UnlockCondition;
 
-    /// The unit shown behind a parameter value in the weapon specs; throws for ids that are no weapon row.
+    /// The unit shown behind a parameter value in the weapon details window; throws for ids that are no
+    /// weapon row.
     static std::string GetBaseParameterValueSuffixText(PerkParameterTypeID typeID);
     void Describe(hf::Fields& fields);
 };
