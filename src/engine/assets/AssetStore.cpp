@@ -444,11 +444,12 @@ std::shared_ptr<const void> AssetStore::LoadRaw(std::type_index type, std::strin
     if (lit == _loaders.end()) throw AssetError(path, "", "no loader for this kind of asset");
     const Loader& loader = lit->second;
     fs::path file = _root / (path + loader.extension);
-    if (std::find(_loading.begin(), _loading.end(), path) != _loading.end())
+    // Keyed by type as well: a loader may read its file as another type (a record of a derived kind).
+    std::string loadingKey = std::string(type.name()) + "|" + path;
+    if (std::find(_loading.begin(), _loading.end(), loadingKey) != _loading.end())
         throw AssetError(file.string(), "", "refers to itself through its assets");
-    if (!fs::exists(file))
-        throw AssetError(file.string(), "", "file not found (resource path \"" + path + "\")");
-    _loading.push_back(path);
+    if (!fs::exists(file)) throw AssetError(file.string(), "", "file not found (resource path \"" + path + "\")");
+    _loading.push_back(loadingKey);
     std::shared_ptr<const void> asset;
     try {
         AssetFile f{path, file, ReadText(file)};
