@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "game/data/GameDataTypes.h"
+#include "game/GameContent.h"
 
 namespace hive::test {
 
@@ -19,14 +19,13 @@ void GameDataTest::TearDown() {
 hf::AssetStore& GameDataTest::Assets(const std::filesystem::path& root) {
     _staticData.reset();
     _assets = std::make_unique<hf::AssetStore>(Rt(), root);
-    RegisterGameDataTypes(*_assets);
+    RegisterGameContent(*_assets);
     return *_assets;
 }
 
 StaticDataService& GameDataTest::StaticData() {
     if (!_staticData) {
-        if (!_assets)
-            Assets();
+        if (!_assets) Assets();
         _staticData = std::make_unique<StaticDataService>(*_assets);
         _staticData->LoadData();
     }

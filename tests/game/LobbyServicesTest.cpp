@@ -15,8 +15,10 @@ namespace hive::test {
 namespace {
 
 /// Writes down every report.
-class RecordingTracker : public IAnalyticsTracker {
+/// The real tracker over a silent back-end, recording the lobby services' reports.
+class RecordingTracker : public AnalyticsTracker {
 public:
+    RecordingTracker() : AnalyticsTracker(_silent) {}
     void TrackWeaponUpgrade(const std::string& weaponId, int newLevel, const std::string& currency,
                             int price) override {
         reports.push_back(fmt::format("upgrade {} {} {} {}", weaponId, newLevel, currency, price));
@@ -28,6 +30,9 @@ public:
     }
     void TrackSkillChosen(int skillId) override { reports.push_back(fmt::format("chosen {}", skillId)); }
     std::vector<std::string> reports;
+
+private:
+    AnalyticService _silent;
 };
 
 /// The lobby services over a profile of the balance's defaults; `Build` after changing the assets.
@@ -186,8 +191,7 @@ void WriteSkills(const AssetCopy& copy, int start, int max, std::vector<int> cou
 
 std::vector<int> Ids(const SkillList& skills) {
     std::vector<int> ids;
-    for (auto& s : skills)
-        ids.push_back(s->TypeID());
+    for (auto& s : skills) ids.push_back(s->TypeID());
     return ids;
 }
 
@@ -214,8 +218,7 @@ TEST_F(LobbyServicesTest, SkillPricesRiseInStepsOfFive) {
         ASSERT_EQ(static_cast<int>(_skills->AllSkills().Size()), c.all);
         int n = 0;
         for (auto& [id, skill] : _skills->AllSkills())
-            if (n++ < c.collected)
-                Profile().SkillsProgress.CollectedSkills.push_back(id);
+            if (n++ < c.collected) Profile().SkillsProgress.CollectedSkills.push_back(id);
         Price price = _skills->GetPriceForCollect();
         EXPECT_EQ(price.Amount, c.price) << c.all << " " << c.collected;
         EXPECT_EQ(price.CurrencyTypeID, CurrencyTypeID::Gem);
@@ -238,30 +241,25 @@ TEST_F(LobbyServicesTest, ABuyPaysAndOffersUpToThreeUncollectedSkills) {
     for (int i = 0; i < 20; ++i) {
         auto again = _skills->Reroll(offer);
         for (int id : Ids(again))
-            for (int old : Ids(offer))
-                EXPECT_NE(id, old);
+            for (int old : Ids(offer)) EXPECT_NE(id, old);
         EXPECT_EQ(again.size(), 3u);
     }
 
     EXPECT_TRUE(_skills->CanReroll());  // 8 left
     for (auto& [id, skill] : _skills->AllSkills())
-        if (collected.size() < 2)
-            collected.push_back(id);
+        if (collected.size() < 2) collected.push_back(id);
     EXPECT_TRUE(_skills->CanReroll());  // 6 left
     collected.push_back(_skills->GetSortedByRare(ParameterBonusRareTypeID::Legendary)[0]->TypeID());
     EXPECT_FALSE(_skills->CanReroll());  // 5 left
 
     collected.clear();
-    for (auto& [id, skill] : _skills->AllSkills())
-        collected.push_back(id);
+    for (auto& [id, skill] : _skills->AllSkills()) collected.push_back(id);
     collected.erase(collected.begin() + 3, collected.begin() + 5);
     auto last = _skills->StartBuy();
     EXPECT_EQ(last.size(), 2u);
-    for (int id : Ids(last))
-        EXPECT_FALSE(_skills->IsCollected(id));
+    for (int id : Ids(last)) EXPECT_FALSE(_skills->IsCollected(id));
     for (auto& [id, skill] : _skills->AllSkills())
-        if (!_skills->IsCollected(id))
-            collected.push_back(id);
+        if (!_skills->IsCollected(id)) collected.push_back(id);
     int gems = Profile().PlayerWallet.Gems.Amount;
     EXPECT_TRUE(_skills->StartBuy().empty());
     EXPECT_EQ(Profile().PlayerWallet.Gems.Amount, gems - 300);
@@ -285,8 +283,7 @@ TEST_F(LobbyServicesTest, RarityWeightsApplyToRaritiesNotToSkills) {
     for (int i = 0; i < draws; ++i) {
         auto offer = _skills->Reroll({});
         ASSERT_EQ(offer.size(), 3u);
-        if (offer[0]->RareTypeID == ParameterBonusRareTypeID::Legendary)
-            ++legendary;
+        if (offer[0]->RareTypeID == ParameterBonusRareTypeID::Legendary) ++legendary;
     }
     EXPECT_NEAR(legendary / double(draws), 0.3, 0.03);
 }
@@ -313,8 +310,7 @@ TEST_F(LobbyServicesTest, CollectingSavesBeforeItTellsAndOnlyOnce) {
 
 TEST_F(LobbyServicesTest, ATutorialIsShownOnceForGood) {
     Build();
-    for (auto t : hf::EnumValues<TutorialTypeID>())
-        EXPECT_TRUE(_tutorials->CanShow(t));
+    for (auto t : hf::EnumValues<TutorialTypeID>()) EXPECT_TRUE(_tutorials->CanShow(t));
     EXPECT_EQ(_tutorials->CurrentTutorialTypeID(), TutorialTypeID::WeaponUpgrade);
     _tutorials->Complete(TutorialTypeID::WeaponUpgrade);
     _tutorials->Complete(TutorialTypeID::WeaponUpgrade);

@@ -10,8 +10,7 @@ namespace {
 class SaveLoadServiceTest : public GameDataTest {
 protected:
     SaveLoadService& Service() {
-        if (!_service)
-            _service = std::make_unique<SaveLoadService>(_progress, StaticData(), _preferences);
+        if (!_service) _service = std::make_unique<SaveLoadService>(_progress, StaticData(), _preferences);
         return *_service;
     }
     PlayerData NewProfile() { return PlayerData(StaticData().Balance().GameDefaults); }

@@ -20,8 +20,7 @@ public:
     explicit JournalState(std::string name) : _name(std::move(name)) {}
     void Enter() override {
         journal.push_back(_name + ".Enter");
-        if (onEnter)
-            onEnter();
+        if (onEnter) onEnter();
     }
     void Exit() override { journal.push_back(_name + ".Exit"); }
 

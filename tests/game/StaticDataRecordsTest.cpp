@@ -37,8 +37,7 @@ TEST_F(StaticDataRecordsTest, PerkChainLevelsAndNextPerk) {
     auto& other = StaticData().ForPerkChain(PerkChainTypeID::Bullets);
     const auto& all = chain.AllPerks();
     ASSERT_EQ(all.size(), 5u);
-    for (auto* perk : all)
-        ASSERT_NE(perk, nullptr);
+    for (auto* perk : all) ASSERT_NE(perk, nullptr);
 
     std::vector<const PerkStaticData*> firstAndThird{all[0], all[2]};
     EXPECT_EQ(chain.GetLevel(firstAndThird), 3);
@@ -76,8 +75,7 @@ TEST(WeaponStaticData, ParameterSuffixes) {
     } cases[] = {{P::WeaponAttackRadius, " m"}, {P::WeaponReloadCooldown, " sec"},
                  {P::WeaponFireTempo, " sec"},  {P::WeaponMagazine, ""},
                  {P::WeaponBulletDamage, ""},   {P::WeaponKnockBackPower, ""}};
-    for (auto& c : cases)
-        EXPECT_EQ(WeaponStaticData::GetBaseParameterValueSuffixText(c.id), c.suffix);
+    for (auto& c : cases) EXPECT_EQ(WeaponStaticData::GetBaseParameterValueSuffixText(c.id), c.suffix);
     try {
         WeaponStaticData::GetBaseParameterValueSuffixText(P::WeaponBulletSpeed);
         FAIL();

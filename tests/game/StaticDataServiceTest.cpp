@@ -15,8 +15,7 @@ std::string WeaponFile(const char* type, const char* rarity) {
 
 TEST_F(StaticDataServiceTest, EveryAssetLoadsInTheWholeCheck) {
     auto problems = Assets().CheckAll();
-    for (auto& p : problems)
-        ADD_FAILURE() << p;
+    for (auto& p : problems) ADD_FAILURE() << p;
 }
 
 TEST_F(StaticDataServiceTest, LoadsTheCatalogueAndIndexesIt) {
@@ -32,8 +31,7 @@ TEST_F(StaticDataServiceTest, LoadsTheCatalogueAndIndexesIt) {
     EXPECT_EQ(ColorExtensions::StaticDataService(), &data);
     // The grenade asset lies in the weapons folder and is not taken for a weapon.
     EXPECT_EQ(data.WeaponsStaticData().Size(), 6u);
-    for (auto& [id, bonus] : data.ParameterBonuses())
-        EXPECT_EQ(id, bonus->TypeID());
+    for (auto& [id, bonus] : data.ParameterBonuses()) EXPECT_EQ(id, bonus->TypeID());
     EXPECT_THROW(data.ForEnemy(EnemyTypeID::Nothing), hf::KeyNotFoundError);
     EXPECT_THROW(data.ForWeapon(WeaponTypeID::Nothing), hf::KeyNotFoundError);
     EXPECT_THROW(data.ForWindow(WindowTypeId::PauseWindow), hf::KeyNotFoundError);
@@ -48,8 +46,7 @@ TEST_F(StaticDataServiceTest, WeaponsAreWalkedInRarityOrder) {
     copy.Write("StaticData/Weapons/Deeper/C", WeaponFile("Rifle2", "Medium"));
     Assets(copy.Root());
     std::vector<WeaponTypeID> order;
-    for (auto& [id, weapon] : StaticData().WeaponsStaticData())
-        order.push_back(id);
+    for (auto& [id, weapon] : StaticData().WeaponsStaticData()) order.push_back(id);
     EXPECT_EQ(order, (std::vector{WeaponTypeID::Ak47, WeaponTypeID::Rifle2, WeaponTypeID::ShotGun1}));
 }
 
@@ -61,8 +58,7 @@ TEST_F(StaticDataServiceTest, LevelLookupWrapsAroundTheList) {
     struct Case {
         int number, index;
     } cases[] = {{0, 0}, {count, 0}, {2 * count, 0}, {count + 1, 1}, {2 * count - 1, count - 1}};
-    for (auto& c : cases)
-        EXPECT_EQ(&data.ForLevel(c.number), levels[c.index].Get()) << c.number;
+    for (auto& c : cases) EXPECT_EQ(&data.ForLevel(c.number), levels[c.index].Get()) << c.number;
     EXPECT_THROW(data.ForLevel(-1), hf::ArgumentOutOfRangeError);
     EXPECT_EQ(&data.ForLevel(-count), levels[0].Get());
 }

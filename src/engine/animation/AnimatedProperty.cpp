@@ -45,8 +45,7 @@ public:
     void Read(float* out) const override { out[0] = _target->ActiveSelf() ? 1.f : 0.f; }
     void Write(const float* in) override {
         bool active = in[0] > 0.5f;
-        if (_target->ActiveSelf() != active)
-            _target->SetActive(active);
+        if (_target->ActiveSelf() != active) _target->SetActive(active);
     }
 
 private:
@@ -72,8 +71,7 @@ public:
         }
     }
     Source ChannelSource() const override {
-        if (_kind == Kind::Colour)
-            return Source::Colour;
+        if (_kind == Kind::Colour) return Source::Colour;
         return Count() == 1 ? Source::Single : Source::Vector;
     }
     bool Stepped() const override { return _kind == Kind::Bool; }
@@ -134,13 +132,11 @@ public:
 private:
     template <class V>
     static void Copy(const V& v, float* out) {
-        for (int i = 0; i < V::length(); ++i)
-            out[i] = v[i];
+        for (int i = 0; i < V::length(); ++i) out[i] = v[i];
     }
     template <class V>
     static void Paste(const float* in, V& v) {
-        for (int i = 0; i < V::length(); ++i)
-            v[i] = in[i];
+        for (int i = 0; i < V::length(); ++i) v[i] = in[i];
     }
 
     Ref<Component> _owner;
@@ -153,13 +149,11 @@ std::unique_ptr<AnimatedProperty> BindField(SceneObject& target, const std::stri
     std::string typeName = property.substr(0, dot);
     std::string fieldName = property.substr(dot + 1);
     for (auto& c : target.Components()) {
-        if (c->IsDestroyed() || c->TypeName() != typeName)
-            continue;
+        if (c->IsDestroyed() || c->TypeName() != typeName) continue;
         Fields fields;
         c->Describe(fields);
         const Fields::Entry* entry = fields.Find(fieldName);
-        if (!entry)
-            throw ArgumentError(typeName + " has no field " + fieldName);
+        if (!entry) throw ArgumentError(typeName + " has no field " + fieldName);
         const std::type_index type = entry->ops->type;
         FieldProperty::Kind kind;
         if (type == typeid(float))
@@ -187,14 +181,10 @@ std::unique_ptr<AnimatedProperty> BindField(SceneObject& target, const std::stri
 
 std::unique_ptr<AnimatedProperty> BindProperty(SceneObject& target, const std::string& property) {
     using Part = TransformProperty::Part;
-    if (property == "position")
-        return std::make_unique<TransformProperty>(target, Part::Position);
-    if (property == "rotation")
-        return std::make_unique<TransformProperty>(target, Part::Rotation);
-    if (property == "scale")
-        return std::make_unique<TransformProperty>(target, Part::Scale);
-    if (property == "active")
-        return std::make_unique<ActiveProperty>(target);
+    if (property == "position") return std::make_unique<TransformProperty>(target, Part::Position);
+    if (property == "rotation") return std::make_unique<TransformProperty>(target, Part::Rotation);
+    if (property == "scale") return std::make_unique<TransformProperty>(target, Part::Scale);
+    if (property == "active") return std::make_unique<ActiveProperty>(target);
     size_t dot = property.find('.');
     if (dot == std::string::npos || dot == 0 || dot + 1 == property.size())
         throw ArgumentError("unknown property \"" + property +

@@ -16,8 +16,7 @@ void ClipTrack::Describe(Fields& fields) {
 
 float ClipTrack::LastKeyTime() const {
     float last = 0;
-    for (const Curve* c : {&x, &y, &z, &w, &r, &g, &b, &a, &value})
-        last = std::max(last, c->Duration());
+    for (const Curve* c : {&x, &y, &z, &w, &r, &g, &b, &a, &value}) last = std::max(last, c->Duration());
     return last;
 }
 
@@ -38,10 +37,8 @@ void AnimationClip::Prepare() {
     std::stable_sort(events.begin(), events.end(),
                      [](const ClipEvent& a, const ClipEvent& b) { return a.time < b.time; });
     if (length <= 0) {
-        for (auto& t : curves)
-            length = std::max(length, t.LastKeyTime());
-        for (auto& e : events)
-            length = std::max(length, e.time);
+        for (auto& t : curves) length = std::max(length, t.LastKeyTime());
+        for (auto& e : events) length = std::max(length, e.time);
     }
 }
 
@@ -54,8 +51,7 @@ void FieldCodec<ClipRef>::Read(const DataNode& n, ClipRef& v, LoadContext& c) {
         v = c.Store().Load<AnimationClip>(n.String());
         return;
     }
-    if (!n.IsObject())
-        throw FieldError(n.Key(), "a clip is a resource path or an object, found " + n.Dump());
+    if (!n.IsObject()) throw FieldError(n.Key(), "a clip is a resource path or an object, found " + n.Dump());
     auto clip = std::make_shared<AnimationClip>();
     Fields f;
     clip->Describe(f);
@@ -66,8 +62,7 @@ void FieldCodec<ClipRef>::Read(const DataNode& n, ClipRef& v, LoadContext& c) {
 
 void FieldCodec<ActionArg>::Read(const DataNode& n, ActionArg& v, LoadContext&) {
     v = {};
-    if (n.IsNull())
-        return;
+    if (n.IsNull()) return;
     if (n.IsBool()) {
         v.kind = ActionArg::Kind::Bool;
         v.b = n.Bool();

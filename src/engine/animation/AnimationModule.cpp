@@ -9,16 +9,14 @@
 namespace hf {
 
 void AnimationModule::Add(Animator& animator) {
-    if (animator._moduleIndex >= 0)
-        return;
+    if (animator._moduleIndex >= 0) return;
     animator._moduleIndex = static_cast<int>(_animators.size());
     _animators.push_back(&animator);
 }
 
 void AnimationModule::Remove(Animator& animator) {
     int index = animator._moduleIndex;
-    if (index < 0)
-        return;
+    if (index < 0) return;
     animator._moduleIndex = -1;
     // The hole closes at the end of the next pass, so that animators keep the order they came in.
     _animators[static_cast<size_t>(index)] = nullptr;
@@ -35,8 +33,7 @@ void AnimationModule::OnUpdate() {
     size_t count = _animators.size();
     for (size_t i = 0; i < count; ++i) {
         Animator* a = _animators[i];
-        if (!a)
-            continue;
+        if (!a) continue;
         float seconds =
             a->UpdateMode() == AnimatorUpdateMode::UnscaledTime ? time.unscaledDeltaTime : time.deltaTime;
         try {
@@ -47,15 +44,13 @@ void AnimationModule::OnUpdate() {
     }
     if (std::find(_animators.begin(), _animators.end(), nullptr) != _animators.end()) {
         std::erase(_animators, nullptr);
-        for (size_t i = 0; i < _animators.size(); ++i)
-            _animators[i]->_moduleIndex = static_cast<int>(i);
+        for (size_t i = 0; i < _animators.size(); ++i) _animators[i]->_moduleIndex = static_cast<int>(i);
     }
 }
 
 void AnimationModule::OnShutdown() {
     for (Animator* a : _animators)
-        if (a)
-            a->_moduleIndex = -1;
+        if (a) a->_moduleIndex = -1;
     _animators.clear();
 }
 

@@ -12,8 +12,7 @@ namespace hf {
 namespace {
 
 float LerpChannel(float a, float b, float t, bool angular) {
-    if (angular)
-        return a + DeltaAngle(a, b) * t;
+    if (angular) return a + DeltaAngle(a, b) * t;
     return a + (b - a) * t;
 }
 
@@ -22,8 +21,7 @@ float SampleStepped(const Curve& curve, float time) {
     const auto& keys = curve.Keys();
     float value = keys.front().value;
     for (auto& k : keys) {
-        if (k.time > time)
-            break;
+        if (k.time > time) break;
         value = k.value;
     }
     return value;
@@ -59,15 +57,13 @@ void Animator::OnEnabled() {
         _resetOnEnable = false;
         _built = false;
     }
-    if (auto* module = GetRuntime().FindModule<AnimationModule>())
-        module->Add(*this);
+    if (auto* module = GetRuntime().FindModule<AnimationModule>()) module->Add(*this);
 }
 
 void Animator::OnDisabled() {
     // Like a fresh start when it comes back: default states and parameter values.
     _resetOnEnable = true;
-    if (auto* module = GetRuntime().FindModule<AnimationModule>())
-        module->Remove(*this);
+    if (auto* module = GetRuntime().FindModule<AnimationModule>()) module->Remove(*this);
 }
 
 void Animator::SetController(AssetRef<AnimatorController> controller) {
@@ -80,19 +76,16 @@ void Animator::SetController(AssetRef<AnimatorController> controller) {
 }
 
 void Animator::Warn(const std::string& message) const {
-    if (!_warned.insert(message).second)
-        return;
+    if (!_warned.insert(message).second) return;
     Log::Warning("{}: {}", Object().Path(), message);
 }
 
 void Animator::EnsureBuilt() {
-    if (_built || !_controller)
-        return;
+    if (_built || !_controller) return;
     _built = true;
     const AnimatorController& c = *_controller;
     _values.clear();
-    for (auto& p : c.parameters)
-        _values.push_back(p.initial.value);
+    for (auto& p : c.parameters) _values.push_back(p.initial.value);
     _layers.assign(c.layers.size(), LayerRun{});
     for (size_t i = 0; i < c.layers.size(); ++i) {
         _layers[i].weight = c.layers[i].weight;
@@ -103,50 +96,41 @@ void Animator::EnsureBuilt() {
 // --- parameters ------------------------------------------------------------------------------------------
 
 int Animator::Find(std::string_view name) const {
-    if (!_controller)
-        return -1;
+    if (!_controller) return -1;
     int index = _controller->FindParameter(name);
-    if (index < 0)
-        Warn("animator has no parameter \"" + std::string(name) + "\"");
+    if (index < 0) Warn("animator has no parameter \"" + std::string(name) + "\"");
     return index;
 }
 
 int Animator::Find(uint32_t id) const {
-    if (!_controller)
-        return -1;
+    if (!_controller) return -1;
     int index = _controller->FindParameter(id);
-    if (index < 0)
-        Warn("animator has no parameter with id " + std::to_string(id));
+    if (index < 0) Warn("animator has no parameter with id " + std::to_string(id));
     return index;
 }
 
 void Animator::SetValue(int index, double value) {
-    if (index < 0)
-        return;
+    if (index < 0) return;
     EnsureBuilt();
     _values[static_cast<size_t>(index)] = value;
 }
 
 double Animator::GetValue(int index) const {
-    if (index < 0)
-        return 0;
-    if (!_built)
-        return _controller->parameters[static_cast<size_t>(index)].initial.value;
+    if (index < 0) return 0;
+    if (!_built) return _controller->parameters[static_cast<size_t>(index)].initial.value;
     return _values[static_cast<size_t>(index)];
 }
 
 // --- states ----------------------------------------------------------------------------------------------
 
 const AnimatorState* Animator::StateOf(int layer, const Playing& p) const {
-    if (p.state < 0)
-        return nullptr;
+    if (p.state < 0) return nullptr;
     return &_controller->layers[static_cast<size_t>(layer)].states[static_cast<size_t>(p.state)];
 }
 
 double Animator::Normalized(int layer, const Playing& p) const {
     const AnimatorState* s = StateOf(layer, p);
-    if (!s)
-        return 0;
+    if (!s) return 0;
     double length = s->Length();
     // A state without a clip counts its seconds as if it lasted one.
     return length > 0 ? p.time / length : p.time;
@@ -154,16 +138,14 @@ double Animator::Normalized(int layer, const Playing& p) const {
 
 bool Animator::FindLayerAndState(std::string_view stateName, int& layer, int& state) const {
     const auto& layers = _controller->layers;
-    if (layer >= static_cast<int>(layers.size()))
-        throw ArgumentOutOfRangeError("layer");
+    if (layer >= static_cast<int>(layers.size())) throw ArgumentOutOfRangeError("layer");
     for (int l = layer < 0 ? 0 : layer; l < static_cast<int>(layers.size()); ++l) {
         state = layers[static_cast<size_t>(l)].FindState(stateName);
         if (state >= 0) {
             layer = l;
             return true;
         }
-        if (layer >= 0)
-            break;
+        if (layer >= 0) break;
     }
     Warn("animator has no state \"" + std::string(stateName) + "\"");
     return false;
@@ -187,31 +169,26 @@ void Animator::Enter(int layer, int state, float normalizedTime, float fadeSecon
 }
 
 void Animator::Play(std::string_view stateName, int layer, float normalizedTime) {
-    if (!_controller)
-        return;
+    if (!_controller) return;
     EnsureBuilt();
     int state = -1;
-    if (!FindLayerAndState(stateName, layer, state))
-        return;
+    if (!FindLayerAndState(stateName, layer, state)) return;
     Enter(layer, state, normalizedTime, 0);
 }
 
 void Animator::CrossFade(std::string_view stateName, float normalizedDuration, int layer,
                          float normalizedTime) {
-    if (!_controller)
-        return;
+    if (!_controller) return;
     EnsureBuilt();
     int state = -1;
-    if (!FindLayerAndState(stateName, layer, state))
-        return;
+    if (!FindLayerAndState(stateName, layer, state)) return;
     const AnimatorState* from = StateOf(layer, _layers[static_cast<size_t>(layer)].current);
     float fromLength = from && from->Length() > 0 ? from->Length() : 1.f;
     Enter(layer, state, normalizedTime, normalizedDuration * fromLength);
 }
 
 AnimatorStateInfo Animator::GetCurrentStateInfo(int layer) const {
-    if (!_controller)
-        return {};
+    if (!_controller) return {};
     if (layer < 0 || layer >= static_cast<int>(_controller->layers.size()))
         throw ArgumentOutOfRangeError("layer");
     const_cast<Animator*>(this)->EnsureBuilt();
@@ -226,10 +203,8 @@ AnimatorStateInfo Animator::GetCurrentStateInfo(int layer) const {
 }
 
 bool Animator::IsInTransition(int layer) const {
-    if (!_controller || !_built)
-        return false;
-    if (layer < 0 || layer >= static_cast<int>(_layers.size()))
-        throw ArgumentOutOfRangeError("layer");
+    if (!_controller || !_built) return false;
+    if (layer < 0 || layer >= static_cast<int>(_layers.size())) throw ArgumentOutOfRangeError("layer");
     return _layers[static_cast<size_t>(layer)].fading;
 }
 
@@ -238,15 +213,13 @@ int Animator::LayerCount() const {
 }
 
 float Animator::GetLayerWeight(int layer) const {
-    if (layer < 0 || layer >= LayerCount())
-        throw ArgumentOutOfRangeError("layer");
+    if (layer < 0 || layer >= LayerCount()) throw ArgumentOutOfRangeError("layer");
     const_cast<Animator*>(this)->EnsureBuilt();
     return _layers[static_cast<size_t>(layer)].weight;
 }
 
 void Animator::SetLayerWeight(int layer, float weight) {
-    if (layer < 0 || layer >= LayerCount())
-        throw ArgumentOutOfRangeError("layer");
+    if (layer < 0 || layer >= LayerCount()) throw ArgumentOutOfRangeError("layer");
     EnsureBuilt();
     _layers[static_cast<size_t>(layer)].weight = Clamp01(weight);
 }
@@ -254,31 +227,26 @@ void Animator::SetLayerWeight(int layer, float weight) {
 // --- advancing -------------------------------------------------------------------------------------------
 
 void Animator::CollectEvents(const ClipRef& clip, double from, double to, bool inclusive) {
-    if (!clip || clip->events.empty())
-        return;
+    if (!clip || clip->events.empty()) return;
     auto crossed = [&](double t) { return (t > from || (inclusive && t >= from)) && t <= to; };
     double length = clip->length;
     if (!clip->loop || length <= 0) {
         for (auto& e : clip->events)
-            if (crossed(e.time))
-                _pending.push_back({clip, &e});
+            if (crossed(e.time)) _pending.push_back({clip, &e});
         return;
     }
     // Every loop that the step crosses fires its events, however long the step.
     for (double cycle = std::floor(from / length); cycle * length <= to; cycle += 1) {
         for (auto& e : clip->events)
-            if (crossed(cycle * length + e.time))
-                _pending.push_back({clip, &e});
+            if (crossed(cycle * length + e.time)) _pending.push_back({clip, &e});
     }
 }
 
 void Animator::AdvancePlaying(int layer, Playing& p, float seconds) {
     const AnimatorState* s = StateOf(layer, p);
-    if (!s)
-        return;
+    if (!s) return;
     double speed = s->speed;
-    if (s->speedParameterIndex >= 0)
-        speed *= _values[static_cast<size_t>(s->speedParameterIndex)];
+    if (s->speedParameterIndex >= 0) speed *= _values[static_cast<size_t>(s->speedParameterIndex)];
     double from = p.time;
     double to = from + seconds * std::max(0.0, speed);
     CollectEvents(s->clip, from, to, p.fresh);
@@ -310,8 +278,7 @@ bool Animator::ConditionsHold(const AnimatorTransition& t) const {
                 holds = std::lround(v) != std::lround(c.threshold);
                 break;
         }
-        if (!holds)
-            return false;
+        if (!holds) return false;
     }
     return true;
 }
@@ -328,8 +295,7 @@ bool Animator::EvaluateTransitions(int layer, double oldNormalized, double newNo
     const AnimatorLayer& l = _controller->layers[static_cast<size_t>(layer)];
     const Playing& current = _layers[static_cast<size_t>(layer)].current;
     for (auto& t : l.anyState) {
-        if (t.toIndex == current.state && !t.canTransitionToSelf)
-            continue;
+        if (t.toIndex == current.state && !t.canTransitionToSelf) continue;
         if (ConditionsHold(t)) {
             StartTransition(layer, t);
             return true;
@@ -349,8 +315,7 @@ bool Animator::EvaluateTransitions(int layer, double oldNormalized, double newNo
             } else {
                 reached = newNormalized >= t.exitTime;
             }
-            if (!reached)
-                continue;
+            if (!reached) continue;
         }
         if (ConditionsHold(t)) {
             StartTransition(layer, t);
@@ -361,8 +326,7 @@ bool Animator::EvaluateTransitions(int layer, double oldNormalized, double newNo
 }
 
 void Animator::Advance(float seconds) {
-    if (!_controller || !IsActiveAndEnabled())
-        return;
+    if (!_controller || !IsActiveAndEnabled()) return;
     EnsureBuilt();
     float step = seconds * std::max(0.f, _speed);
     _pending.clear();
@@ -378,16 +342,14 @@ void Animator::Advance(float seconds) {
         }
         double before = run.current.fresh ? Normalized(li, run.current) - 1e-9 : Normalized(li, run.current);
         AdvancePlaying(li, run.current, step);
-        if (!run.fading)
-            EvaluateTransitions(li, before, Normalized(li, run.current));
+        if (!run.fading) EvaluateTransitions(li, before, Normalized(li, run.current));
     }
     ApplyPose();
     // Events run last, with the pose already written; one may end the animator or its object.
     auto pending = std::move(_pending);
     _pending.clear();
     for (auto& p : pending) {
-        if (!IsActiveAndEnabled())
-            break;
+        if (!IsActiveAndEnabled()) break;
         FireEvent(*p.event);
     }
 }
@@ -395,8 +357,7 @@ void Animator::Advance(float seconds) {
 // --- the pose --------------------------------------------------------------------------------------------
 
 const std::vector<Animator::BoundTrack>& Animator::Bind(const ClipRef& clip) {
-    if (auto it = _bindings.find(clip.get()); it != _bindings.end())
-        return it->second;
+    if (auto it = _bindings.find(clip.get()); it != _bindings.end()) return it->second;
     std::vector<BoundTrack> bound;
     for (auto& track : clip->curves) {
         BoundTrack b;
@@ -444,12 +405,10 @@ void Animator::SampleInto(const AnimationClip& clip, double time, Slot& slot, co
                           float* out) const {
     double length = clip.length;
     double t = time;
-    if (length > 0)
-        t = clip.loop ? std::fmod(time, length) : std::min(time, length);
+    if (length > 0) t = clip.loop ? std::fmod(time, length) : std::min(time, length);
     for (int i = 0; i < slot.property->Count(); ++i) {
         const Curve* c = track.channels[i];
-        if (!c)
-            continue;
+        if (!c) continue;
         out[i] = slot.property->Stepped() ? SampleStepped(*c, static_cast<float>(t))
                                           : c->Evaluate(static_cast<float>(t));
     }
@@ -474,12 +433,10 @@ void Animator::ApplyPose() {
         layerSlots.clear();
         auto gather = [&](const Playing& p, bool intoFrom) {
             const AnimatorState* s = StateOf(li, p);
-            if (!s || !s->clip)
-                return;
+            if (!s || !s->clip) return;
             const auto& tracks = Bind(s->clip);
             for (auto& track : tracks) {
-                if (track.slot < 0)
-                    continue;
+                if (track.slot < 0) continue;
                 Slot& slot = _slots[static_cast<size_t>(track.slot)];
                 if (!slot.touched) {
                     TakeRest(slot);
@@ -494,8 +451,7 @@ void Animator::ApplyPose() {
                 SampleInto(*s->clip, p.time, slot, track, intoFrom ? slot.from : slot.to);
             }
         };
-        if (run.fading)
-            gather(run.previous, true);
+        if (run.fading) gather(run.previous, true);
         gather(run.current, false);
         float fade = run.fading && run.fadeDuration > 0 ? Clamp01(run.fadeElapsed / run.fadeDuration) : 1.f;
         for (int index : layerSlots) {
@@ -508,8 +464,7 @@ void Animator::ApplyPose() {
         }
     }
     for (auto& slot : _slots) {
-        if (!slot.touched || !slot.property->Alive())
-            continue;
+        if (!slot.touched || !slot.property->Alive()) continue;
         slot.property->Write(slot.accum);
         // Read back what the property holds, so that a rounding setter still reads as ours next frame.
         slot.property->Read(slot.written);
@@ -523,8 +478,7 @@ void Animator::TakeRest(Slot& slot) {
     bool ours = slot.hasWritten;
     for (int i = 0; ours && i < slot.property->Count(); ++i)
         ours = std::fabs(now[i] - slot.written[i]) <= 1e-5f;
-    if (!ours)
-        std::copy(std::begin(now), std::end(now), slot.rest);
+    if (!ours) std::copy(std::begin(now), std::end(now), slot.rest);
     std::copy(std::begin(slot.rest), std::end(slot.rest), slot.accum);
 }
 
@@ -532,13 +486,11 @@ void Animator::TakeRest(Slot& slot) {
 
 void Animator::FireEvent(const ClipEvent& event) {
     for (auto& c : Object().Components()) {
-        if (c->IsDestroyed())
-            continue;
+        if (c->IsDestroyed()) continue;
         Fields fields;
         c->Describe(fields);
         for (auto& action : fields.Actions()) {
-            if (event.call != action.name)
-                continue;
+            if (event.call != action.name) continue;
             bool fits = action.argument == ActionArg::Kind::None || action.argument == event.arg.kind ||
                         (action.argument == ActionArg::Kind::Float && event.arg.kind == ActionArg::Kind::Int);
             if (!fits) {

@@ -44,8 +44,7 @@ void AnimatorLayer::Describe(Fields& fields) {
 
 int AnimatorLayer::FindState(std::string_view stateName) const {
     for (size_t i = 0; i < states.size(); ++i)
-        if (states[i].name == stateName)
-            return static_cast<int>(i);
+        if (states[i].name == stateName) return static_cast<int>(i);
     return -1;
 }
 
@@ -56,15 +55,13 @@ void AnimatorController::Describe(Fields& fields) {
 
 int AnimatorController::FindParameter(std::string_view name) const {
     for (size_t i = 0; i < parameters.size(); ++i)
-        if (parameters[i].name == name)
-            return static_cast<int>(i);
+        if (parameters[i].name == name) return static_cast<int>(i);
     return -1;
 }
 
 int AnimatorController::FindParameter(uint32_t id) const {
     for (size_t i = 0; i < parameters.size(); ++i)
-        if (parameters[i].id == id)
-            return static_cast<int>(i);
+        if (parameters[i].id == id) return static_cast<int>(i);
     return -1;
 }
 
@@ -72,8 +69,7 @@ namespace {
 void ResolveTransition(const AnimatorController& c, const AnimatorLayer& layer, AnimatorTransition& t,
                        const std::string& key) {
     t.toIndex = layer.FindState(t.to);
-    if (t.toIndex < 0)
-        throw FieldError(key + ".to", "no state is named \"" + t.to + "\"");
+    if (t.toIndex < 0) throw FieldError(key + ".to", "no state is named \"" + t.to + "\"");
     for (size_t i = 0; i < t.conditions.size(); ++i) {
         auto& cond = t.conditions[i];
         std::string condKey = key + ".conditions[" + std::to_string(i) + "]";
@@ -104,13 +100,11 @@ void AnimatorController::Resolve() {
                 throw FieldError("parameters[" + std::to_string(i) + "].name",
                                  "two parameters are named \"" + parameters[i].name + "\"");
     }
-    if (layers.empty())
-        throw FieldError("layers", "a controller has at least one layer");
+    if (layers.empty()) throw FieldError("layers", "a controller has at least one layer");
     for (size_t li = 0; li < layers.size(); ++li) {
         auto& layer = layers[li];
         std::string lkey = "layers[" + std::to_string(li) + "]";
-        if (layer.states.empty())
-            throw FieldError(lkey + ".states", "a layer has at least one state");
+        if (layer.states.empty()) throw FieldError(lkey + ".states", "a layer has at least one state");
         for (size_t si = 0; si < layer.states.size(); ++si)
             for (size_t sj = 0; sj < si; ++sj)
                 if (layer.states[si].name == layer.states[sj].name)

@@ -86,8 +86,7 @@ std::vector<Vec3> ShakeOffsets(Random& random, Vec3 strength, int swings, float 
     std::vector<Vec3> offsets;
     float angle = random.Range(0.f, 360.f);
     for (int i = 0; i < swings - 1; ++i) {
-        if (i > 0)
-            angle += 180.f + random.Range(-randomness, randomness);
+        if (i > 0) angle += 180.f + random.Range(-randomness, randomness);
         float lift = random.Range(0.f, 360.f) * Deg2Rad;
         float a = angle * Deg2Rad;
         Vec3 direction(std::cos(a) * std::cos(lift), std::sin(a), std::cos(a) * std::sin(lift));
@@ -102,8 +101,7 @@ std::vector<Vec3> ShakeOffsets(Random& random, Vec3 strength, int swings, float 
 
 Curve TweenSettings::Ease(std::string_view name) {
     Curve curve;
-    if (!Curve::TryNamed(name, curve))
-        throw ArgumentError("no easing is named " + std::string(name));
+    if (!Curve::TryNamed(name, curve)) throw ArgumentError("no easing is named " + std::string(name));
     return curve;
 }
 
@@ -116,13 +114,11 @@ bool TweenHandle::IsPlaying() const {
 
 void TweenHandle::Kill(bool complete) {
     Tween* t = _tween.TryGet();
-    if (!t || t->dead)
-        return;
+    if (!t || t->dead) return;
     t->dead = true;
     if (complete && t->target && !t->target->IsDestroyed()) {
         t->Apply(1);
-        if (t->settings.onComplete)
-            t->settings.onComplete();
+        if (t->settings.onComplete) t->settings.onComplete();
     }
 }
 
@@ -168,8 +164,7 @@ int TweenModule::Kill(SceneObject& target, bool complete) {
     size_t count = _tweens.size();
     for (size_t i = 0; i < count; ++i) {
         Tween& t = *_tweens[i];
-        if (t.dead || t.target.RawUnchecked() != &target)
-            continue;
+        if (t.dead || t.target.RawUnchecked() != &target) continue;
         TweenHandle(t).Kill(complete);
         ++killed;
     }
@@ -186,8 +181,7 @@ void TweenModule::OnUpdate() {
     size_t count = _tweens.size();
     for (size_t i = 0; i < count; ++i) {
         Tween& t = *_tweens[i];
-        if (t.dead)
-            continue;
+        if (t.dead) continue;
         if (!t.target || t.target->IsDestroyed()) {
             t.dead = true;
             continue;
@@ -200,8 +194,7 @@ void TweenModule::OnUpdate() {
         }
         t.dead = true;
         t.Apply(1);
-        if (!t.settings.onComplete)
-            continue;
+        if (!t.settings.onComplete) continue;
         try {
             t.settings.onComplete();
         } catch (const std::exception& e) {

@@ -448,7 +448,8 @@ std::shared_ptr<const void> AssetStore::LoadRaw(std::type_index type, std::strin
     std::string loadingKey = std::string(type.name()) + "|" + path;
     if (std::find(_loading.begin(), _loading.end(), loadingKey) != _loading.end())
         throw AssetError(file.string(), "", "refers to itself through its assets");
-    if (!fs::exists(file)) throw AssetError(file.string(), "", "file not found (resource path \"" + path + "\")");
+    if (!fs::exists(file))
+        throw AssetError(file.string(), "", "file not found (resource path \"" + path + "\")");
     _loading.push_back(loadingKey);
     std::shared_ptr<const void> asset;
     try {

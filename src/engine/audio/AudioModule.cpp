@@ -27,21 +27,18 @@ struct AudioModule::Device {
     std::unordered_map<const AudioClip*, Buffer> buffers;
 
     ~Device() {
-        for (auto& [clip, buffer] : buffers)
-            alDeleteBuffers(1, &buffer.id);
+        for (auto& [clip, buffer] : buffers) alDeleteBuffers(1, &buffer.id);
         buffers.clear();
         if (context) {
             alcMakeContextCurrent(nullptr);
             alcDestroyContext(context);
         }
-        if (device)
-            alcCloseDevice(device);
+        if (device) alcCloseDevice(device);
     }
 
     ALuint BufferOf(const std::shared_ptr<const AudioClip>& clip) {
         auto it = buffers.find(clip.get());
-        if (it != buffers.end())
-            return it->second.id;
+        if (it != buffers.end()) return it->second.id;
         ALuint id = 0;
         alGenBuffers(1, &id);
         const auto& samples = clip->Samples();
@@ -54,8 +51,7 @@ struct AudioModule::Device {
 
 AudioModule::AudioModule(Runtime& runtime, AudioOptions options)
     : _runtime(runtime), _masterGain(options.masterGain), _mixGain(options.masterGain) {
-    if (options.device == AudioDevice::None)
-        return;
+    if (options.device == AudioDevice::None) return;
     _device = std::make_unique<Device>();
     // The output limiter keeps a crowd of loud sounds from clipping.
     ALCint limiter[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
@@ -64,8 +60,7 @@ AudioModule::AudioModule(Runtime& runtime, AudioOptions options)
             alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
         _device->renderSamples =
             reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
-        if (openLoopback && _device->renderSamples)
-            _device->device = openLoopback(nullptr);
+        if (openLoopback && _device->renderSamples) _device->device = openLoopback(nullptr);
         if (_device->device) {
             ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT,
                                    ALC_STEREO_SOFT,
@@ -83,8 +78,7 @@ AudioModule::AudioModule(Runtime& runtime, AudioOptions options)
         }
     } else {
         _device->device = alcOpenDevice(nullptr);
-        if (_device->device)
-            _device->context = alcCreateContext(_device->device, limiter);
+        if (_device->device) _device->context = alcCreateContext(_device->device, limiter);
     }
     if (!_device->context) {
         Log::Info("no sound device: the game runs silently");
@@ -120,14 +114,11 @@ void AudioModule::Rebalance() {
     // whole mix is turned down, so that fifteen shots at once cannot clip. The device ramps the change.
     double loudness = 0;
     for (AudioSource* s : _sources)
-        if (s)
-            loudness += s->Loudness();
+        if (s) loudness += s->Loudness();
     double gain = _masterGain;
-    if (loudness * gain > 1)
-        gain = 1 / loudness;
+    if (loudness * gain > 1) gain = 1 / loudness;
     _mixGain = static_cast<float>(gain);
-    if (_device)
-        alListenerf(AL_GAIN, _mixGain);
+    if (_device) alListenerf(AL_GAIN, _mixGain);
 }
 
 std::vector<int16_t> AudioModule::RenderMix(int frames) {
@@ -139,27 +130,23 @@ std::vector<int16_t> AudioModule::RenderMix(int frames) {
 }
 
 void AudioModule::Add(AudioSource& source) {
-    if (source._moduleIndex >= 0)
-        return;
+    if (source._moduleIndex >= 0) return;
     source._moduleIndex = static_cast<int>(_sources.size());
     _sources.push_back(&source);
 }
 
 void AudioModule::Remove(AudioSource& source) {
-    if (source._moduleIndex < 0)
-        return;
+    if (source._moduleIndex < 0) return;
     _sources[static_cast<size_t>(source._moduleIndex)] = nullptr;
     source._moduleIndex = -1;
 }
 
 void AudioModule::StartVoice(AudioVoice& voice, float gain, float pitch) {
     Rebalance();
-    if (!_device)
-        return;
+    if (!_device) return;
     ALuint id = 0;
     alGenSources(1, &id);
-    if (alGetError() != AL_NO_ERROR || id == 0)
-        return;  // out of device voices: this one stays silent
+    if (alGetError() != AL_NO_ERROR || id == 0) return;  // out of device voices: this one stays silent
     voice.deviceSource = id;
     // Sounds of this game are flat: no position, no fall-off.
     alSourcei(id, AL_SOURCE_RELATIVE, AL_TRUE);
@@ -171,16 +158,14 @@ void AudioModule::StartVoice(AudioVoice& voice, float gain, float pitch) {
 
 void AudioModule::UpdateVoice(const AudioVoice& voice, float gain, float pitch, bool loop) {
     Rebalance();
-    if (!_device || voice.deviceSource == 0)
-        return;
+    if (!_device || voice.deviceSource == 0) return;
     alSourcef(voice.deviceSource, AL_GAIN, gain);
     alSourcef(voice.deviceSource, AL_PITCH, std::max(pitch, 0.01f));
     alSourcei(voice.deviceSource, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
 }
 
 void AudioModule::StopVoice(AudioVoice& voice) {
-    if (!_device || voice.deviceSource == 0)
-        return;
+    if (!_device || voice.deviceSource == 0) return;
     alSourceStop(voice.deviceSource);
     alDeleteSources(1, &voice.deviceSource);
     voice.deviceSource = 0;
@@ -191,12 +176,10 @@ void AudioModule::OnUpdate() {
     double seconds = _runtime.GetTime().unscaledDeltaTime;
     size_t count = _sources.size();
     for (size_t i = 0; i < count; ++i)
-        if (AudioSource* s = _sources[i])
-            s->Advance(seconds);
+        if (AudioSource* s = _sources[i]) s->Advance(seconds);
     if (std::find(_sources.begin(), _sources.end(), nullptr) != _sources.end()) {
         std::erase(_sources, nullptr);
-        for (size_t i = 0; i < _sources.size(); ++i)
-            _sources[i]->_moduleIndex = static_cast<int>(i);
+        for (size_t i = 0; i < _sources.size(); ++i) _sources[i]->_moduleIndex = static_cast<int>(i);
     }
     Rebalance();
 }

@@ -11,8 +11,7 @@ namespace hf {
 AudioSource::AudioSource() = default;
 
 AudioSource::~AudioSource() {
-    if (_module)
-        _module->Remove(*this);
+    if (_module) _module->Remove(*this);
 }
 
 void AudioSource::Describe(Fields& fields) {
@@ -26,16 +25,13 @@ void AudioSource::Describe(Fields& fields) {
 
 void AudioSource::OnEnabled() {
     _module = GetRuntime().FindModule<AudioModule>();
-    if (_module)
-        _module->Add(*this);
-    if (_playOnAwake && _clip)
-        Play();
+    if (_module) _module->Add(*this);
+    if (_playOnAwake && _clip) Play();
 }
 
 void AudioSource::OnDisabled() {
     Stop();
-    if (_module)
-        _module->Remove(*this);
+    if (_module) _module->Remove(*this);
     _module = nullptr;
 }
 
@@ -51,69 +47,55 @@ void AudioSource::SetPitch(float pitch) {
 
 void AudioSource::SetLoop(bool loop) {
     _loop = loop;
-    if (_main)
-        _main->loop = loop;
+    if (_main) _main->loop = loop;
     Refresh();
 }
 
 void AudioSource::Start(AudioVoice& voice) {
-    if (_module)
-        _module->StartVoice(voice, _volume * voice.volumeScale, _pitch);
+    if (_module) _module->StartVoice(voice, _volume * voice.volumeScale, _pitch);
 }
 
 void AudioSource::Release(AudioVoice& voice) {
-    if (_module)
-        _module->StopVoice(voice);
+    if (_module) _module->StopVoice(voice);
 }
 
 void AudioSource::Refresh() {
-    if (!_module)
-        return;
-    if (_main)
-        _module->UpdateVoice(*_main, _volume, _pitch, _main->loop);
-    for (auto& v : _oneShots)
-        _module->UpdateVoice(v, _volume * v.volumeScale, _pitch, false);
+    if (!_module) return;
+    if (_main) _module->UpdateVoice(*_main, _volume, _pitch, _main->loop);
+    for (auto& v : _oneShots) _module->UpdateVoice(v, _volume * v.volumeScale, _pitch, false);
 }
 
 void AudioSource::Play() {
-    if (!_clip || !IsActiveAndEnabled())
-        return;
-    if (_main)
-        Release(*_main);
+    if (!_clip || !IsActiveAndEnabled()) return;
+    if (_main) Release(*_main);
     _main = AudioVoice{_clip.Shared(), 0, 1, _loop, 0};
     Start(*_main);
 }
 
 void AudioSource::Stop() {
-    if (_main)
-        Release(*_main);
+    if (_main) Release(*_main);
     _main.reset();
-    for (auto& v : _oneShots)
-        Release(v);
+    for (auto& v : _oneShots) Release(v);
     _oneShots.clear();
 }
 
 void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> clip, float volumeScale) {
-    if (!clip || !IsActiveAndEnabled())
-        return;
+    if (!clip || !IsActiveAndEnabled()) return;
     _oneShots.push_back(AudioVoice{std::move(clip), 0, std::clamp(volumeScale, 0.f, 1.f), false, 0});
     Start(_oneShots.back());
 }
 
 double AudioSource::Loudness() const {
     double sum = 0;
-    if (_main)
-        sum += _main->clip->Peak() / 32767.0 * _volume;
-    for (auto& v : _oneShots)
-        sum += v.clip->Peak() / 32767.0 * _volume * v.volumeScale;
+    if (_main) sum += _main->clip->Peak() / 32767.0 * _volume;
+    for (auto& v : _oneShots) sum += v.clip->Peak() / 32767.0 * _volume * v.volumeScale;
     return sum;
 }
 
 bool AudioSource::Advance(AudioVoice& voice, double seconds) {
     double length = voice.clip->Length();
     voice.position += seconds * _pitch;
-    if (voice.position < length)
-        return true;
+    if (voice.position < length) return true;
     if (voice.loop && length > 0) {
         voice.position = std::fmod(voice.position, length);
         return true;
@@ -123,8 +105,7 @@ bool AudioSource::Advance(AudioVoice& voice, double seconds) {
 }
 
 void AudioSource::Advance(double seconds) {
-    if (_main && !Advance(*_main, seconds))
-        _main.reset();
+    if (_main && !Advance(*_main, seconds)) _main.reset();
     std::erase_if(_oneShots, [&](AudioVoice& v) { return !Advance(v, seconds); });
 }
 

@@ -10,8 +10,7 @@ namespace hf {
 
 AudioClip::AudioClip(std::string name, std::vector<int16_t> samples)
     : _name(std::move(name)), _samples(std::move(samples)) {
-    for (int16_t s : _samples)
-        _peak = std::max(_peak, std::abs(static_cast<int>(s)));
+    for (int16_t s : _samples) _peak = std::max(_peak, std::abs(static_cast<int>(s)));
 }
 
 void SoundLayer::Describe(Fields& fields) {
@@ -53,8 +52,7 @@ double Envelope(const SoundLayer& l, double t, double length) {
         level = 1 - (1 - l.sustain) * (t - l.attack) / l.decay;
     else
         level = l.decay > 0 ? l.sustain : 1;
-    if (l.release > 0)
-        level *= std::clamp((length - t) / l.release, 0.0, 1.0);
+    if (l.release > 0) level *= std::clamp((length - t) / l.release, 0.0, 1.0);
     return level;
 }
 
@@ -70,8 +68,7 @@ double Wave(Waveform wave, double phase, float duty, double& held, Random& noise
             return phase < 0.5 ? 4 * phase - 1 : 3 - 4 * phase;
         case Waveform::Noise:
             // Noise holds each value for one period, so that its frequency reads as a pitch.
-            if (wrapped)
-                held = noise.Range(-1.f, 1.f);
+            if (wrapped) held = noise.Range(-1.f, 1.f);
             return held;
     }
     return 0;
@@ -106,8 +103,7 @@ void RenderNote(const SoundLayer& l, double first, double length, double frequen
         }
         int64_t at = begin + i;
         if (at >= static_cast<int64_t>(total)) {
-            if (!wrap)
-                break;
+            if (!wrap) break;
             at %= static_cast<int64_t>(total);
         }
         mix[static_cast<size_t>(at)] += x * l.volume * Envelope(l, t, length);
@@ -128,8 +124,7 @@ AudioClip SoundRecipe::Render(std::string name) const {
             double first = layer.start + k * layer.every;
             double length = layer.duration > 0 ? layer.duration
                                                : (layer.every > 0 ? layer.every : duration - layer.start);
-            if (length <= 0 || first >= duration)
-                continue;
+            if (length <= 0 || first >= duration) continue;
             double frequency = layer.frequency;
             if (!layer.notes.empty())
                 frequency *= std::pow(2.0, layer.notes[static_cast<size_t>(k) % layer.notes.size()] / 12.0);
@@ -137,8 +132,7 @@ AudioClip SoundRecipe::Render(std::string name) const {
         }
     }
     double peak = 0;
-    for (double s : mix)
-        peak = std::max(peak, std::abs(s));
+    for (double s : mix) peak = std::max(peak, std::abs(s));
     double gain = peak > 0 ? std::clamp(static_cast<double>(volume), 0.0, 1.0) * 32767.0 / peak : 0;
     std::vector<int16_t> samples(total);
     for (size_t i = 0; i < total; ++i)

@@ -29,8 +29,7 @@ void ExperienceForPickable::Describe(hf::Fields& fields) {
 
 int ExperienceDefaults::GetExperienceForPickable(PickableItemTypeID itemTypeID) const {
     for (auto& p : _pickables)
-        if (p.TypeID == itemTypeID)
-            return p.Value;
+        if (p.TypeID == itemTypeID) return p.Value;
     throw hf::ArgumentError("no data for " + hf::EnumName(itemTypeID));
 }
 
@@ -55,8 +54,7 @@ void WeaponParameterStaticData::Describe(hf::Fields& fields) {
 
 const WeaponParameterStaticData& WeaponsBalance::GetParametersStrings(PerkParameterTypeID typeID) const {
     for (auto& row : _weaponParameterStrings)
-        if (row.ParameterTypeID == typeID)
-            return row;
+        if (row.ParameterTypeID == typeID) return row;
     throw hf::Error("You try get strings for parameter " + hf::EnumName(typeID) +
                     ", but it is not weapon parameter");
 }
@@ -110,8 +108,7 @@ void SkillRareBalance::Describe(hf::Fields& fields) {
 
 const SkillRareBalance& SkillsBalance::GetBalanceFor(ParameterBonusRareTypeID rareTypeID) const {
     for (auto& b : _rarePriorities)
-        if (b.RareTypeID == rareTypeID)
-            return b;
+        if (b.RareTypeID == rareTypeID) return b;
     throw hf::Error("no balance for " + hf::EnumName(rareTypeID));
 }
 

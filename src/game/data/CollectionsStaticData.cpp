@@ -21,8 +21,7 @@ void PickableItemStaticData::Describe(hf::Fields& fields) {
 
 const PickableItemStaticData& PickableItemsCollection::GetStaticData(PickableItemTypeID typeID) const {
     for (auto& item : DataList)
-        if (item.TypeID == typeID)
-            return item;
+        if (item.TypeID == typeID) return item;
     throw hf::ArgumentError("No data for " + hf::EnumName(typeID));
 }
 

@@ -36,8 +36,7 @@ std::string DecToHex(int value) {
 }
 
 std::string PropertyDescriptionReplace(std::string text) {
-    if (!g_staticDataService)
-        throw hf::InvalidOperationError("the static data is not loaded");
+    if (!g_staticDataService) throw hf::InvalidOperationError("the static data is not loaded");
     auto& defaults = g_staticDataService->Balance().DefaultParameters.PerkSelectWindowDefaults;
     ReplaceAll(text, "<g>", "<color=#" + GetHexFromColor(defaults.GoodPropertyColor) + ">");
     ReplaceAll(text, "<b>", "<color=#" + GetHexFromColor(defaults.BadPropertyColor) + ">");

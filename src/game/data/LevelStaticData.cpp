@@ -53,17 +53,14 @@ void RewardContainer::Describe(hf::Fields& fields) {
 
 RewardContainer LevelRewardConfig::GetRewardContainer(float completePercent) const {
     RewardContainer reward;
-    if (completePercent < 0.3f)
-        return reward;
+    if (completePercent < 0.3f) return reward;
     auto add = [&reward](const RewardContainer& tier) {
         reward.CoinsRewards += tier.CoinsRewards;
         reward.GemsRewards += tier.GemsRewards;
     };
     add(_firstReward);
-    if (completePercent >= 0.6f)
-        add(_secondReward);
-    if (completePercent >= 1.0f)
-        add(_thirdReward);
+    if (completePercent >= 0.6f) add(_secondReward);
+    if (completePercent >= 1.0f) add(_thirdReward);
     return reward;
 }
 

@@ -14,8 +14,7 @@ public:
 
     /// Adds at the end; false (and nothing added) when the key is there already.
     bool Add(K key, V value) {
-        if (_index.count(key))
-            return false;
+        if (_index.count(key)) return false;
         _index.emplace(key, _entries.size());
         _entries.emplace_back(std::move(key), std::move(value));
         return true;

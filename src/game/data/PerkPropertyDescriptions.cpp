@@ -88,8 +88,7 @@ std::string PerkPropertyDescriptions::GetPropertiesText(
     for (size_t i = 0; i < UpdateConfigs.size(); ++i) {
         text +=
             GetPropertyValueText(UpdateConfigs[i]) + " " + GetPropertyName(UpdateConfigs[i].ParameterTypeID);
-        if (i + 1 != UpdateConfigs.size())
-            text += "\n";
+        if (i + 1 != UpdateConfigs.size()) text += "\n";
     }
     return ColorExtensions::PropertyDescriptionReplace(text);
 }
@@ -182,8 +181,7 @@ std::string PerkPropertyDescriptions::GetPropertyName(PerkParameterTypeID typeID
 
 std::string PerkPropertyDescriptions::GetName(PerkParameterTypeID typeID) const {
     for (auto& d : _descriptions)
-        if (d.TypeID == typeID)
-            return d.ParameterName.empty() ? GetPropertyName(typeID) : d.ParameterName;
+        if (d.TypeID == typeID) return d.ParameterName.empty() ? GetPropertyName(typeID) : d.ParameterName;
     return GetPropertyName(typeID);
 }
 

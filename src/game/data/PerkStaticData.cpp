@@ -43,8 +43,7 @@ const std::vector<const PerkStaticData*>& PerkChainStaticData::AllPerks() const 
 
 const PerkStaticData* PerkChainStaticData::TryGetActual(PerkList collectedList) const {
     for (auto* perk : AllPerks())
-        if (!Contains(collectedList, perk))
-            return perk;
+        if (!Contains(collectedList, perk)) return perk;
     return nullptr;
 }
 
@@ -62,8 +61,7 @@ int PerkChainStaticData::GetLevel(PerkList perks) const {
     const hf::AssetRef<PerkStaticData>* byLevel[] = {&FifthLevelPerk, &FourthLevelPerk, &ThirdLevelPerk,
                                                      &SecondLevelPerk};
     for (int i = 0; i < 4; ++i)
-        if (Contains(perks, byLevel[i]->Get()))
-            return 5 - i;
+        if (Contains(perks, byLevel[i]->Get())) return 5 - i;
     return 1;
 }
 
@@ -91,21 +89,17 @@ void RegisterPerkData(hf::AssetStore& store) {
             {
                 auto doc = hf::DataDocument::Parse(f.text);
                 hf::DataNode type = doc->RootNode()["type"];
-                if (type.IsValid() && type.IsString())
-                    declared = type.String();
+                if (type.IsValid() && type.IsString()) declared = type.String();
             }
             auto loadAs = [&]<class T>() {
                 return std::const_pointer_cast<PerkStaticData>(
                     std::static_pointer_cast<const PerkStaticData>(store.Load<T>(f.resourcePath)));
             };
-            if (declared == "WeaponPerkStaticData")
-                return loadAs.operator()<WeaponPerkStaticData>();
+            if (declared == "WeaponPerkStaticData") return loadAs.operator()<WeaponPerkStaticData>();
             if (declared == "EnergeticAuraPerkStaticData")
                 return loadAs.operator()<EnergeticAuraPerkStaticData>();
-            if (declared == "GrenadePerkStaticData")
-                return loadAs.operator()<GrenadePerkStaticData>();
-            if (declared == "SkillsPerkStaticData")
-                return loadAs.operator()<SkillsPerkStaticData>();
+            if (declared == "GrenadePerkStaticData") return loadAs.operator()<GrenadePerkStaticData>();
+            if (declared == "SkillsPerkStaticData") return loadAs.operator()<SkillsPerkStaticData>();
             auto record = std::make_shared<PerkStaticData>();
             store.ReadDataAsset(f, "PerkStaticData", [&](hf::Fields& fields) { record->Describe(fields); });
             return record;

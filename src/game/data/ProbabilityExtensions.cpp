@@ -9,14 +9,12 @@ namespace {
 template <class Weight>
 int Choose(size_t count, Weight weight, hf::Random& random, int& total, int& r, int& sum) {
     total = 0;
-    for (size_t i = 0; i < count; ++i)
-        total += weight(i);
+    for (size_t i = 0; i < count; ++i) total += weight(i);
     r = random.Range(0, total);
     sum = 0;
     for (size_t i = 0; i < count; ++i) {
         int w = weight(i);
-        if (sum <= r && r < sum + w)
-            return static_cast<int>(i);
+        if (sum <= r && r < sum + w) return static_cast<int>(i);
         sum += w;
     }
     return -1;

@@ -14,8 +14,7 @@ namespace IEmumerableExtentions {
 template <class Sequence>
 auto Random(const Sequence& sequence, hf::Random& random = hf::Random::Gameplay()) {
     std::vector<typename Sequence::value_type> items(std::begin(sequence), std::end(sequence));
-    if (items.empty())
-        throw hf::ArgumentOutOfRangeError("index");
+    if (items.empty()) throw hf::ArgumentOutOfRangeError("index");
     return items[static_cast<size_t>(random.Range(0, static_cast<int>(items.size())))];
 }
 }  // namespace IEmumerableExtentions

@@ -102,8 +102,7 @@ public:
 private:
     template <class T>
     static const T& Loaded(const std::shared_ptr<const T>& asset) {
-        if (!asset)
-            throw hf::InvalidOperationError("static data is not loaded");
+        if (!asset) throw hf::InvalidOperationError("static data is not loaded");
         return *asset;
     }
 

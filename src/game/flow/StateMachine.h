@@ -134,14 +134,12 @@ public:
     explicit StateMachine(IStateFactory& stateFactory) : _stateFactory(stateFactory) {}
 
     void Update() override {
-        if (auto current = _currentStateInfo)
-            current->Update();
+        if (auto current = _currentStateInfo) current->Update();
     }
 
     void Dispose() override {
         if (ExitOnDispose())
-            if (auto current = _currentStateInfo)
-                current->Exit();
+            if (auto current = _currentStateInfo) current->Exit();
         _currentStateInfo.reset();
         _lastStateInfo.reset();
     }
@@ -158,8 +156,7 @@ public:
     bool Back() override {
         // The record is kept alive here: entering replaces the machine's own references to it.
         auto last = _lastStateInfo;
-        if (!last)
-            return false;
+        if (!last) return false;
         last->Enter();
         return true;
     }
@@ -174,8 +171,7 @@ private:
     template <class TState>
     TState& ChangeState() {
         static_assert(std::is_base_of_v<TBase, TState>, "the state must belong to this machine");
-        if (auto current = _currentStateInfo)
-            current->Exit();
+        if (auto current = _currentStateInfo) current->Exit();
         TState* state = _stateFactory.GetState<TState>();
         if (!state)
             throw hf::InvalidOperationError("State for " + hf::TypeNameOf<TState>() + " is of another type");
@@ -198,8 +194,7 @@ public:
     const std::type_info& StateType() const override { return typeid(TState); }
     void Enter() override { _stateMachine.template Enter<TState>(); }
     void Update() override {
-        if (_updatable)
-            _updatable->Update();
+        if (_updatable) _updatable->Update();
     }
     void Exit() override { static_cast<IExitable&>(_state).Exit(); }
 
@@ -218,8 +213,7 @@ public:
     const std::type_info& StateType() const override { return typeid(TState); }
     void Enter() override { _stateMachine.template Enter<TState, TPayload>(_payload); }
     void Update() override {
-        if (auto* updatable = dynamic_cast<IUpdatable*>(&_state))
-            updatable->Update();
+        if (auto* updatable = dynamic_cast<IUpdatable*>(&_state)) updatable->Update();
     }
     void Exit() override { static_cast<IExitable&>(_state).Exit(); }
 

@@ -21,8 +21,7 @@ int LevelManagerService::LevelProgress() const {
 int LevelManagerService::CurrentLevelIndex() const {
     auto& levels = _staticData.LevelList().LevelsList;
     for (size_t i = 0; i < levels.size(); ++i)
-        if (levels[i].Get() == _current)
-            return static_cast<int>(i);
+        if (levels[i].Get() == _current) return static_cast<int>(i);
     return -1;
 }
 
@@ -32,14 +31,12 @@ void LevelManagerService::SelectLevel(int level) {
 
 bool LevelManagerService::CanAddProgress() const {
     int progress = LevelProgress();
-    if (progress >= LevelsCount() - 1)
-        return false;
+    if (progress >= LevelsCount() - 1) return false;
     return &_staticData.ForLevel(progress) == _current;
 }
 
 void LevelManagerService::AddProgress() {
-    if (!CanAddProgress())
-        return;
+    if (!CanAddProgress()) return;
     ++_progress.GetPlayerData()->LevelsProgressData.LevelProgress;
     _saveLoad.SaveProgress();
 }

@@ -35,11 +35,9 @@ public:
         return RecordReader(child, _path + "." + key);
     }
     const json* Member(const char* key) const {
-        if (!_node)
-            return nullptr;
+        if (!_node) return nullptr;
         auto it = _node->find(key);
-        if (it == _node->end() || it->is_null())
-            return nullptr;
+        if (it == _node->end() || it->is_null()) return nullptr;
         return &*it;
     }
     void Int(const char* key, int& value) const {
@@ -81,20 +79,17 @@ public:
     }
 
     static std::optional<int> AsInt(const json& v) {
-        if (!v.is_number_integer())
-            return std::nullopt;
+        if (!v.is_number_integer()) return std::nullopt;
         int64_t i = v.is_number_unsigned() && v.get<uint64_t>() > static_cast<uint64_t>(INT64_MAX)
                         ? INT64_MAX
                         : v.get<int64_t>();
-        if (i < std::numeric_limits<int>::min() || i > std::numeric_limits<int>::max())
-            return std::nullopt;
+        if (i < std::numeric_limits<int>::min() || i > std::numeric_limits<int>::max()) return std::nullopt;
         return static_cast<int>(i);
     }
     template <class E>
     static std::optional<E> AsEnum(const json& v) {
         auto i = AsInt(v);
-        if (!i || !hf::IsDefined(static_cast<E>(*i)))
-            return std::nullopt;
+        if (!i || !hf::IsDefined(static_cast<E>(*i))) return std::nullopt;
         return static_cast<E>(*i);
     }
 
@@ -134,8 +129,7 @@ std::string PlayerDataToJson(const PlayerData& d) {
     root["SkillsProgress"]["CollectedSkills"] = d.SkillsProgress.CollectedSkills;
     ordered_json& tutorials = root["TutorialData"];
     ordered_json showed = ordered_json::array();
-    for (auto t : d.TutorialData.ShowedTutorials)
-        showed.push_back(static_cast<int>(t));
+    for (auto t : d.TutorialData.ShowedTutorials) showed.push_back(static_cast<int>(t));
     tutorials["ShowedTutorials"] = std::move(showed);
     tutorials["IsInventoryFirstTutorialCompleted"] = d.TutorialData.IsInventoryFirstTutorialCompleted;
     tutorials["IsInventorySecondTutorialCompleted"] = d.TutorialData.IsInventorySecondTutorialCompleted;
@@ -146,8 +140,7 @@ std::string PlayerDataToJson(const PlayerData& d) {
 std::optional<PlayerData> PlayerDataFromJson(std::string_view text, const GameDefaults& gameDefaults,
                                              const std::function<bool(WeaponTypeID)>& hasWeaponRecord) {
     json root = json::parse(text.begin(), text.end(), nullptr, false);
-    if (root.is_discarded() || !root.is_object())
-        return std::nullopt;
+    if (root.is_discarded() || !root.is_object()) return std::nullopt;
     PlayerData d(gameDefaults);
     RecordReader top(&root, "PlayerData");
 

@@ -13,12 +13,10 @@ int64_t RandomService::GenerateId() {
     constexpr int maxSequence = (1 << 12) - 1;
     int64_t now = NowMilliseconds() - Epoch;
     // A clock that steps back must not repeat ids: keep counting in the last millisecond.
-    if (now < _lastMillisecond)
-        now = _lastMillisecond;
+    if (now < _lastMillisecond) now = _lastMillisecond;
     if (now == _lastMillisecond) {
         if (_sequence == maxSequence) {
-            while (now <= _lastMillisecond)
-                now = NowMilliseconds() - Epoch;
+            while (now <= _lastMillisecond) now = NowMilliseconds() - Epoch;
             _sequence = 0;
         } else {
             ++_sequence;

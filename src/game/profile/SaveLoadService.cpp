@@ -15,8 +15,7 @@ SaveLoadService::SaveLoadService(IPersistenceProgressService& progress, IStaticD
 
 void SaveLoadService::SaveProgress() {
     PlayerData* playerData = _progress.GetPlayerData();
-    if (!playerData)
-        throw hf::InvalidOperationError("there is no profile to save");
+    if (!playerData) throw hf::InvalidOperationError("there is no profile to save");
     Save(*playerData);
 }
 
@@ -29,10 +28,8 @@ void SaveLoadService::Save(const PlayerData& playerData) {
 
 std::unique_ptr<PlayerData> SaveLoadService::Load() {
     std::string text = _preferences.GetString(PlayerDataKey);
-    if (text.empty())
-        return nullptr;
-    if (auto playerData = Read(text))
-        return playerData;
+    if (text.empty()) return nullptr;
+    if (auto playerData = Read(text)) return playerData;
     std::string damagedKey = SetAside(text);
     std::string lastGood = _preferences.GetString(LastGoodKey);
     if (lastGood != text && !lastGood.empty()) {
@@ -51,8 +48,7 @@ std::unique_ptr<PlayerData> SaveLoadService::Load() {
 std::unique_ptr<PlayerData> SaveLoadService::Read(const std::string& text) const {
     auto hasRecord = [this](WeaponTypeID type) { return _staticData.WeaponsStaticData().Contains(type); };
     auto read = PlayerDataFromJson(text, _staticData.Balance().GameDefaults, hasRecord);
-    if (!read)
-        return nullptr;
+    if (!read) return nullptr;
     return std::make_unique<PlayerData>(std::move(*read));
 }
 

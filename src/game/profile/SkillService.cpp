@@ -28,8 +28,7 @@ SkillService::SkillService(IStaticDataService& staticData, IPersistenceProgressS
 
 std::vector<int>& SkillService::CollectedSkills() const {
     PlayerData* playerData = _progress.GetPlayerData();
-    if (!playerData)
-        throw hf::InvalidOperationError("there is no profile");
+    if (!playerData) throw hf::InvalidOperationError("there is no profile");
     return playerData->SkillsProgress.CollectedSkills;
 }
 
@@ -39,8 +38,7 @@ int SkillService::Remaining() const {
 
 const ParameterBonusStaticData& SkillService::GetStaticData(int id) const {
     auto* found = AllSkills().Find(id);
-    if (!found)
-        throw hf::KeyNotFoundError("no skill with the id " + std::to_string(id));
+    if (!found) throw hf::KeyNotFoundError("no skill with the id " + std::to_string(id));
     return **found;
 }
 
@@ -69,8 +67,7 @@ Price SkillService::GetPriceForCollect() const {
 }
 
 SkillList SkillService::StartBuy() {
-    if (!CanCollectNew())
-        throw hf::InvalidOperationError("Cant buy: not enough gems");
+    if (!CanCollectNew()) throw hf::InvalidOperationError("Cant buy: not enough gems");
     Price price = GetPriceForCollect();
     _wallet.Remove(price);
     _analytics.TrackSkillRouletteStart(price.Amount);
@@ -81,8 +78,7 @@ SkillList SkillService::DrawThree(const SkillList& old) const {
     SkillList result;
     SkillList excluded = old;
     int remaining = Remaining();
-    if (remaining <= 0)
-        return result;
+    if (remaining <= 0) return result;
     for (int i = 0; i < std::min(remaining, 3); ++i) {
         if (auto skill = Pick(excluded)) {
             result.push_back(skill);
@@ -95,10 +91,8 @@ SkillList SkillService::DrawThree(const SkillList& old) const {
 std::shared_ptr<const ParameterBonusStaticData> SkillService::Pick(const SkillList& excluded) const {
     SkillList candidates;
     for (auto& [id, skill] : AllSkills())
-        if (!IsCollected(id) && !Contains(excluded, skill.get()))
-            candidates.push_back(skill);
-    if (candidates.empty())
-        return nullptr;
+        if (!IsCollected(id) && !Contains(excluded, skill.get())) candidates.push_back(skill);
+    if (candidates.empty()) return nullptr;
     auto& balance = _staticData.Balance().DefaultParameters.SkillsBalance;
     std::vector<ParameterBonusRareTypeID> rarities;
     std::vector<int> weights;
@@ -110,8 +104,7 @@ std::shared_ptr<const ParameterBonusStaticData> SkillService::Pick(const SkillLi
     ParameterBonusRareTypeID rarity = rarities[ProbabilityExtensions::GetRandomIndexByProbability(weights)];
     SkillList ofRarity;
     for (auto& skill : candidates)
-        if (skill->RareTypeID == rarity)
-            ofRarity.push_back(skill);
+        if (skill->RareTypeID == rarity) ofRarity.push_back(skill);
     return IEmumerableExtentions::Random(ofRarity);
 }
 
@@ -132,27 +125,23 @@ void SkillService::Collect(int id) {
 SkillList SkillService::GetSortedByRare(ParameterBonusRareTypeID rareTypeID) const {
     SkillList out;
     for (auto& [id, skill] : AllSkills())
-        if (skill->RareTypeID == rareTypeID)
-            out.push_back(skill);
+        if (skill->RareTypeID == rareTypeID) out.push_back(skill);
     return out;
 }
 
 SkillList SkillService::GetSortedByParameterType(PerkParameterTypeID parameterTypeID) const {
     SkillList out;
     for (auto& [id, skill] : AllSkills())
-        if (skill->ParameterBonusConfig.ParameterTypeID == parameterTypeID)
-            out.push_back(skill);
+        if (skill->ParameterBonusConfig.ParameterTypeID == parameterTypeID) out.push_back(skill);
     return out;
 }
 
 SkillList SkillService::GerRandomSkills(int count) {
     SkillList all;
-    for (auto& [id, skill] : AllSkills())
-        all.push_back(skill);
+    for (auto& [id, skill] : AllSkills()) all.push_back(skill);
     SkillList out;
     int n = std::min(count, static_cast<int>(all.size()));
-    for (int i = 0; i < n; ++i)
-        out.push_back(IEmumerableExtentions::Random(all));
+    for (int i = 0; i < n; ++i) out.push_back(IEmumerableExtentions::Random(all));
     return out;
 }
 

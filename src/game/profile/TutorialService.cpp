@@ -11,8 +11,7 @@ namespace hive {
 namespace {
 std::vector<TutorialTypeID>& Showed(IPersistenceProgressService& progress) {
     PlayerData* playerData = progress.GetPlayerData();
-    if (!playerData)
-        throw hf::InvalidOperationError("there is no profile");
+    if (!playerData) throw hf::InvalidOperationError("there is no profile");
     return playerData->TutorialData.ShowedTutorials;
 }
 }  // namespace
@@ -26,8 +25,7 @@ bool TutorialService::CanShow(TutorialTypeID typeID) const {
 }
 
 void TutorialService::Complete(TutorialTypeID typeID) {
-    if (!CanShow(typeID))
-        return;
+    if (!CanShow(typeID)) return;
     Showed(_progress).push_back(typeID);
     _saveLoad.SaveProgress();
 }

@@ -21,8 +21,7 @@ WalletService::WalletService(IPersistenceProgressService& progress, ISaveLoadSer
 
 Price& WalletService::Saved(CurrencyTypeID currencyTypeID) const {
     PlayerData* playerData = _progress.GetPlayerData();
-    if (!playerData)
-        throw hf::InvalidOperationError("there is no profile");
+    if (!playerData) throw hf::InvalidOperationError("there is no profile");
     return playerData->PlayerWallet.GetCurrency(currencyTypeID);
 }
 

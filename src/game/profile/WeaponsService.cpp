@@ -22,15 +22,13 @@ WeaponsService::WeaponsService(IStaticDataService& staticData, IPersistenceProgr
 
 WeaponsProgress& WeaponsService::Progress() const {
     PlayerData* playerData = _progress.GetPlayerData();
-    if (!playerData)
-        throw hf::InvalidOperationError("there is no profile");
+    if (!playerData) throw hf::InvalidOperationError("there is no profile");
     return playerData->WeaponsProgress;
 }
 
 WeaponData* WeaponsService::Saved(WeaponTypeID weaponTypeID) const {
     for (auto& w : Progress().UnlockedWeapons)
-        if (w.WeaponTypeID == weaponTypeID)
-            return &w;
+        if (w.WeaponTypeID == weaponTypeID) return &w;
     return nullptr;
 }
 
@@ -40,8 +38,7 @@ WeaponTypeID WeaponsService::EquippedWeapon() const {
 
 void WeaponsService::RemoveWeaponFromNewList(WeaponTypeID weaponTypeID) {
     auto it = std::find(_newWeapons.begin(), _newWeapons.end(), weaponTypeID);
-    if (it == _newWeapons.end())
-        return;
+    if (it == _newWeapons.end()) return;
     _newWeapons.erase(it);
     _newWeaponsListUpdated.Raise();
 }
@@ -59,8 +56,7 @@ int WeaponsService::GetCurrentLevel(WeaponTypeID weaponTypeID) const {
 float WeaponsService::UpgradeProgress(WeaponTypeID weaponTypeID) const {
     int max = MaxUpgradePoints();
     // A balance without upgrade levels has every weapon at its top (and no division by zero).
-    if (max <= 0)
-        return 1;
+    if (max <= 0) return 1;
     return hf::Clamp01(static_cast<float>(GetCurrentLevel(weaponTypeID)) / static_cast<float>(max));
 }
 
@@ -75,12 +71,10 @@ int WeaponsService::GetCurrentATK(WeaponTypeID weaponTypeID) const {
 std::shared_ptr<const WeaponParameters> WeaponsService::GetCurrenWeaponParameters(
     WeaponTypeID weaponTypeID) const {
     auto* record = _staticData.WeaponsStaticData().Find(weaponTypeID);
-    if (!record)
-        throw hf::KeyNotFoundError("no weapon record for " + hf::EnumName(weaponTypeID));
+    if (!record) throw hf::KeyNotFoundError("no weapon record for " + hf::EnumName(weaponTypeID));
     const std::shared_ptr<const WeaponStaticData>& weapon = *record;
     float t = weapon->Progressing.WeaponProgressCurve.Evaluate(UpgradeProgress(weaponTypeID));
-    if (t <= 0)
-        return std::shared_ptr<const WeaponParameters>(weapon, &weapon->WeaponParameters);
+    if (t <= 0) return std::shared_ptr<const WeaponParameters>(weapon, &weapon->WeaponParameters);
     return std::make_shared<const WeaponParameters>(
         WeaponExtensions::Lerp(weapon->WeaponParameters, weapon->Progressing.MaxWeaponParameters, t));
 }
@@ -141,8 +135,7 @@ void WeaponsService::EquipWeapon(WeaponTypeID weaponTypeID) {
 
 bool WeaponsService::CanUpgradeSomething() const {
     for (auto& [type, weapon] : AllWeapons())
-        if (CanUpgrade(type))
-            return true;
+        if (CanUpgrade(type)) return true;
     return false;
 }
 

@@ -257,8 +257,7 @@ TEST_F(AnimationTest, AHideClipEndsWithDeactivateAtTimeScaleZero) {
         EXPECT_NEAR(window.Find("Panel")->LocalScale().x, unscaled ? 0.5f : 1.f, 1e-4);
         Step(6);
         EXPECT_EQ(static_cast<bool>(ref), !unscaled);
-        if (ref)
-            window.Destroy();
+        if (ref) window.Destroy();
         Step();
     }
 }

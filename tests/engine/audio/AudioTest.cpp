@@ -125,23 +125,20 @@ TEST_F(AudioTest, PlayOnAwakeStartsTheClipWhenTheSourceComesOn) {
 
 std::vector<float> Left(const std::vector<int16_t>& stereo) {
     std::vector<float> left;
-    for (size_t i = 0; i < stereo.size(); i += 2)
-        left.push_back(stereo[i] / 32768.f);
+    for (size_t i = 0; i < stereo.size(); i += 2) left.push_back(stereo[i] / 32768.f);
     return left;
 }
 
 double DominantFrequency(const std::vector<float>& s) {
     int crossings = 0;
     for (size_t i = 1; i < s.size(); ++i)
-        if ((s[i - 1] < 0) != (s[i] < 0))
-            ++crossings;
+        if ((s[i - 1] < 0) != (s[i] < 0)) ++crossings;
     return crossings / 2.0 / (static_cast<double>(s.size()) / AudioModule::MixRate);
 }
 
 double Rms(const std::vector<float>& s) {
     double sum = 0;
-    for (float v : s)
-        sum += static_cast<double>(v) * v;
+    for (float v : s) sum += static_cast<double>(v) * v;
     return std::sqrt(sum / static_cast<double>(s.size()));
 }
 
@@ -189,8 +186,7 @@ TEST_F(AudioTest, FifteenLoudSoundsAtOnceDoNotClip) {
     int clipped = 0, peak = 0;
     for (int16_t v : mix) {
         peak = std::max(peak, std::abs(static_cast<int>(v)));
-        if (v >= 32767 || v <= -32767)
-            ++clipped;
+        if (v >= 32767 || v <= -32767) ++clipped;
     }
     EXPECT_EQ(clipped, 0);
     EXPECT_GT(peak, 8000);  // and still loud
