@@ -83,6 +83,9 @@ void MeshBuilder::Sphere(float radius, int segments, int rings, const Mat4& m, C
         throw ArgumentOutOfRangeError("a sphere needs 3 segments and 2 rings");
     Begin(m, color);
     auto point = [&](int ring, int seg) {
+        // The poles exactly, so that their fans close without slivers.
+        if (ring == 0 || ring == rings)
+            return Vec3(0, ring == 0 ? -radius : radius, 0);
         float theta = glm::pi<float>() * static_cast<float>(ring) / static_cast<float>(rings);
         float phi = Tau * static_cast<float>(seg) / static_cast<float>(segments);
         return Vec3(std::sin(theta) * std::sin(phi), -std::cos(theta), std::sin(theta) * std::cos(phi)) *
