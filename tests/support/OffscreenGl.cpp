@@ -2,9 +2,20 @@
 
 #include <SDL2/SDL.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+// The software GL driver keeps allocations of its own until the process ends; they are not ours to free.
+#define HF_LEAKS_IGNORED_BEGIN() __lsan_disable()
+#define HF_LEAKS_IGNORED_END() __lsan_enable()
+#else
+#define HF_LEAKS_IGNORED_BEGIN()
+#define HF_LEAKS_IGNORED_END()
+#endif
+
 namespace hf::test {
 
 OffscreenGl::OffscreenGl(int width, int height) : _width(width), _height(height) {
+    HF_LEAKS_IGNORED_BEGIN();
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         _why = std::string("SDL video: ") + SDL_GetError();

@@ -10,7 +10,7 @@ namespace {
 constexpr float Tau = 6.2831853071795864f;
 
 uint8_t ToByte(float v) {
-    return static_cast<uint8_t>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f);
+    return static_cast<uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f));
 }
 
 float SignedArea(const std::vector<Vec2>& p) {

@@ -16,8 +16,10 @@ protected:
         AddParticleModule(Rt());
     }
     void TearDown() override {
-        RuntimeTest::TearDown();
+        // Templates held by the store are objects of the runtime: they go first.
+        _runtime->Scenes().SetSource(nullptr);
         _assets.reset();
+        RuntimeTest::TearDown();
     }
     /// A system read from a component description, as a file would give it.
     ParticleSystem& Make(const std::string& json, SceneObject* parent = nullptr) {

@@ -24,8 +24,10 @@ protected:
         Rt().Scenes().SetSource(_assets.get());
     }
     void TearDown() override {
-        RuntimeTest::TearDown();
+        // Templates held by the store are objects of the runtime: they go first.
+        _runtime->Scenes().SetSource(nullptr);
         _assets.reset();
+        RuntimeTest::TearDown();
     }
     /// A camera at `position` looking at `target`.
     Camera& MakeCamera(Vec3 position, Vec3 target, float fov = 40) {
