@@ -1,0 +1,294 @@
+#include "engine/particles/ParticleSystem.h"
+
+#include <algorithm>
+
+#include "engine/core/Random.h"
+#include "engine/scene/Runtime.h"
+#include "engine/scene/SceneObject.h"
+
+namespace hf {
+
+namespace {
+constexpr float Gravity = 9.81f;
+
+Vec3 RandomDirection(Random& random) {
+    // Uniform on the sphere: height uniform in [-1, 1], angle uniform around.
+    float z = random.Range(-1.f, 1.f);
+    float phi = random.Range(0.f, 6.2831853f);
+    float r = std::sqrt(std::max(0.f, 1 - z * z));
+    return {r * std::cos(phi), r * std::sin(phi), z};
+}
+}  // namespace
+
+float MinMax::Pick() const {
+    return min == max ? min : Random::Looks().Range(min, max);
+}
+
+void FieldCodec<MinMax>::Read(const DataNode& n, MinMax& v, LoadContext&) {
+    if (n.IsNumber()) {
+        v = MinMax(static_cast<float>(n.Number()));
+        return;
+    }
+    if (!n.IsArray() || n.Size() != 2)
+        throw FieldError(n.Key(), "expected a number or [min, max], found " + n.Dump());
+    v = MinMax(static_cast<float>(n[0].Number()), static_cast<float>(n[1].Number()));
+}
+
+void ParticleBurst::Describe(Fields& fields) {
+    fields.Optional("time", time);
+    fields.Required("count", count);
+    fields.Optional("countMax", countMax);
+}
+
+void ColorKey::Describe(Fields& fields) {
+    fields.Required("time", time);
+    fields.Required("color", color);
+}
+
+void ParticleSystem::Describe(Fields& fields) {
+    fields.Optional("duration", _duration);
+    fields.Optional("looping", _looping);
+    fields.Optional("playOnAwake", _playOnAwake);
+    fields.Optional("startDelay", _startDelay);
+    fields.Optional("startLifetime", _startLifetime);
+    fields.Optional("startSpeed", _startSpeed);
+    fields.Optional("startSize", _startSize);
+    fields.Optional("startColor", _startColor);
+    fields.Optional("startColorMax", _startColorMax);
+    fields.Optional("gravity", _gravity);
+    fields.Optional("drag", _drag);
+    fields.Optional("simulationSpeed", _simulationSpeed);
+    fields.Optional("useUnscaledTime", _useUnscaledTime);
+    fields.Optional("worldSpace", _worldSpace);
+    fields.Optional("maxParticles", _maxParticles);
+    fields.Optional("stopAction", _stopAction);
+    fields.Optional("additive", _additive);
+    fields.Optional("rateOverTime", _rateOverTime);
+    fields.Optional("bursts", _bursts);
+    fields.Optional("shape", _shape);
+    fields.Optional("radius", _radius);
+    fields.Optional("angle", _angle);
+    fields.Optional("sizeOverLifetime", _sizeOverLifetime);
+    fields.Optional("colorOverLifetime", _colorOverLifetime);
+}
+
+std::vector<ParticleSystem*> ParticleSystem::Family(bool withChildren) const {
+    if (!withChildren)
+        return {const_cast<ParticleSystem*>(this)};
+    auto all = Object().GetComponentsInChildren<ParticleSystem>(true);
+    return all;
+}
+
+void ParticleSystem::Play(bool withChildren) {
+    for (ParticleSystem* s : Family(withChildren)) {
+        if (s->_emitting)
+            continue;
+        s->_emitting = true;
+        s->_time = 0;
+        s->_delayLeft = s->_startDelay;
+        s->_emitCarry = 0;
+        s->_burstsFired.assign(s->_bursts.size(), false);
+        s->_wasAlive = true;
+    }
+}
+
+void ParticleSystem::Stop(bool withChildren, bool stopEmittingOnly) {
+    for (ParticleSystem* s : Family(withChildren)) {
+        s->_emitting = false;
+        s->_delayLeft = 0;
+        if (!stopEmittingOnly)
+            s->_particles.clear();
+    }
+}
+
+void ParticleSystem::Clear(bool withChildren) {
+    for (ParticleSystem* s : Family(withChildren))
+        s->_particles.clear();
+}
+
+bool ParticleSystem::IsAlive(bool withChildren) const {
+    for (ParticleSystem* s : Family(withChildren))
+        if (s->_emitting || !s->_particles.empty())
+            return true;
+    return false;
+}
+
+void ParticleSystem::Emit(int count) {
+    EmitAt(count);
+    if (!_particles.empty())
+        _wasAlive = true;
+}
+
+void ParticleSystem::EmitAt(int count) {
+    Random& random = Random::Looks();
+    const Mat4* world = _worldSpace ? &Object().LocalToWorld() : nullptr;
+    for (int i = 0; i < count && static_cast<int>(_particles.size()) < _maxParticles; ++i) {
+        Vec3 pos{0}, dir{0, 0, 1};
+        switch (_shape) {
+            case EmitShape::Point:
+                dir = RandomDirection(random);
+                break;
+            case EmitShape::Sphere:
+            case EmitShape::Hemisphere:
+                dir = RandomDirection(random);
+                if (_shape == EmitShape::Hemisphere)
+                    dir.y = std::fabs(dir.y);
+                pos = dir * _radius * random.Value();
+                break;
+            case EmitShape::Cone: {
+                float theta = random.Range(0.f, _angle) * Deg2Rad;
+                float phi = random.Range(0.f, 6.2831853f);
+                dir = {std::sin(theta) * std::cos(phi), std::sin(theta) * std::sin(phi), std::cos(theta)};
+                float r = _radius * std::sqrt(random.Value());
+                pos = {r * std::cos(phi), r * std::sin(phi), 0};
+                break;
+            }
+            case EmitShape::Circle: {
+                float phi = random.Range(0.f, 6.2831853f);
+                dir = {std::sin(phi), 0, std::cos(phi)};
+                pos = dir * _radius * random.Value();
+                break;
+            }
+        }
+        Particle p;
+        p.lifetime = std::max(0.001f, _startLifetime.Pick());
+        p.size = _startSize.Pick();
+        float speed = _startSpeed.Pick();
+        p.color =
+            _startColorMax.r < 0 ? _startColor : Color::Lerp(_startColor, _startColorMax, random.Value());
+        if (world) {
+            pos = Vec3(*world * Vec4(pos, 1));
+            dir = Normalized(Vec3(*world * Vec4(dir, 0)));
+        }
+        p.position = pos;
+        p.velocity = dir * speed;
+        _particles.push_back(p);
+    }
+}
+
+void ParticleSystem::Simulate(float seconds) {
+    if (seconds <= 0)
+        return;
+    // Move and age the living first, so that new particles start where they are born.
+    Vec3 gravity = Vec3(0, -Gravity * _gravity, 0);
+    if (!_worldSpace)
+        gravity = Object().InverseTransformDirection(gravity);
+    float keep = std::max(0.f, 1.f - _drag * seconds);
+    for (auto& p : _particles) {
+        p.age += seconds;
+        p.velocity = (p.velocity + gravity * seconds) * keep;
+        p.position += p.velocity * seconds;
+    }
+    std::erase_if(_particles, [](const Particle& p) { return p.age >= p.lifetime; });
+    if (!_emitting)
+        return;
+    float left = seconds;
+    if (_delayLeft > 0) {
+        _delayLeft -= left;
+        if (_delayLeft > 0)
+            return;
+        left = -_delayLeft;
+        _delayLeft = 0;
+    }
+    // Walk the emission through cycle ends, so that a loop fires its bursts again in each cycle.
+    for (int guard = 0; guard < 1000 && _emitting; ++guard) {
+        float step = std::min(left, _duration - _time);
+        float end = _time + step;
+        for (size_t i = 0; i < _bursts.size(); ++i) {
+            const ParticleBurst& b = _bursts[i];
+            if (_burstsFired[i] || b.time > end || b.time >= _duration)
+                continue;
+            _burstsFired[i] = true;
+            int count = b.countMax > b.count ? Random::Looks().Range(b.count, b.countMax + 1) : b.count;
+            EmitAt(count);
+        }
+        _emitCarry += _rateOverTime * step;
+        int n = static_cast<int>(_emitCarry);
+        _emitCarry -= static_cast<float>(n);
+        EmitAt(n);
+        _time = end;
+        left -= step;
+        if (_time >= _duration - 1e-6f) {
+            if (_looping) {
+                _time = 0;
+                _burstsFired.assign(_bursts.size(), false);
+            } else {
+                _emitting = false;
+            }
+        }
+        if (left <= 1e-7f)
+            break;
+    }
+}
+
+void ParticleSystem::Advance() {
+    const hf::Time& t = GetTime();
+    Simulate((_useUnscaledTime ? t.unscaledDeltaTime : t.deltaTime) * _simulationSpeed);
+}
+
+bool ParticleSystem::TakeStopped() {
+    bool alive = _emitting || !_particles.empty();
+    bool stopped = _wasAlive && !alive;
+    _wasAlive = alive;
+    return stopped;
+}
+
+void ParticleSystem::RunStopAction() {
+    switch (_stopAction) {
+        case StopAction::None:
+            break;
+        case StopAction::Callback:
+            Stopped(*this);
+            break;
+        case StopAction::Disable:
+            Object().SetActive(false);
+            break;
+        case StopAction::Destroy:
+            Object().Destroy();
+            break;
+    }
+}
+
+float ParticleSystem::CurrentSize(const Particle& p) const {
+    if (_sizeOverLifetime.Empty())
+        return p.size;
+    return p.size * _sizeOverLifetime.Evaluate(Clamp01(p.age / p.lifetime));
+}
+
+Color ParticleSystem::CurrentColor(const Particle& p) const {
+    if (_colorOverLifetime.empty())
+        return p.color;
+    float t = Clamp01(p.age / p.lifetime);
+    Color k = _colorOverLifetime.front().color;
+    for (size_t i = 0; i < _colorOverLifetime.size(); ++i) {
+        const ColorKey& b = _colorOverLifetime[i];
+        if (t <= b.time) {
+            if (i == 0) {
+                k = b.color;
+            } else {
+                const ColorKey& a = _colorOverLifetime[i - 1];
+                k = Color::Lerp(a.color, b.color, b.time > a.time ? (t - a.time) / (b.time - a.time) : 1.f);
+            }
+            break;
+        }
+        k = b.color;
+    }
+    return {p.color.r * k.r, p.color.g * k.g, p.color.b * k.b, p.color.a * k.a};
+}
+
+void ParticleSystem::OnEnabled() {
+    if (auto* m = GetRuntime().FindModule<ParticleModule>())
+        m->Add(*this);
+    if (_playOnAwake) {
+        _particles.clear();
+        _emitting = false;
+        Play(false);
+    }
+}
+
+void ParticleSystem::OnDisabled() {
+    if (auto* m = GetRuntime().FindModule<ParticleModule>())
+        m->Remove(*this);
+}
+
+}  // namespace hf

@@ -1,0 +1,269 @@
+#include "engine/render/RenderSystem.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <map>
+
+#include "engine/assets/AssetStore.h"
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/GlDevice.h"
+#include "engine/render/Renderer.h"
+
+namespace hf {
+
+namespace {
+Vec3 Rgb(Color c, float scale = 1) {
+    return Vec3(c.r, c.g, c.b) * scale;
+}
+}  // namespace
+
+RenderSystem::RenderSystem(AssetStore& assets)
+    : _assets(assets), _defaultMaterial(std::make_shared<Material>("Default", "Lit")) {}
+
+RenderSystem::~RenderSystem() {
+    OnShutdown();
+}
+
+void RenderSystem::OnShutdown() {
+    if (!_gl)
+        return;
+    // GL objects can be deleted only while a context is current; otherwise the context took them along.
+    if (!SDL_GL_GetCurrentContext())
+        _gl->Abandon();
+    _gl.reset();
+}
+
+void RenderSystem::SetTarget(int width, int height, Vec4 viewport) {
+    if (width <= 0 || height <= 0 || viewport.z <= 0 || viewport.w <= 0)
+        throw ArgumentOutOfRangeError("render target and viewport need a positive size");
+    _targetWidth = width;
+    _targetHeight = height;
+    _viewport = viewport;
+}
+
+int RenderSystem::AddPass(int order, std::function<void(const RenderView&)> pass) {
+    int id = _nextPassId++;
+    Pass p{id, order, std::move(pass)};
+    // Stable: passes of the same order run in the order they were added.
+    auto at = std::upper_bound(_passes.begin(), _passes.end(), order,
+                               [](int o, const Pass& other) { return o < other.order; });
+    _passes.insert(at, std::move(p));
+    return id;
+}
+
+void RenderSystem::RemovePass(int id) {
+    std::erase_if(_passes, [id](const Pass& p) { return p.id == id; });
+}
+
+RenderView RenderSystem::MakeView() const {
+    RenderView v;
+    v.viewport = _viewport;
+    v.targetWidth = _targetWidth;
+    v.targetHeight = _targetHeight;
+    Camera* cam = nullptr;
+    for (Camera* c : _cameras) {
+        if (!c->IsActiveAndEnabled())
+            continue;
+        if (c->Object().CompareTag("MainCamera")) {
+            cam = c;
+            break;
+        }
+        if (!cam)
+            cam = c;
+    }
+    if (!cam)
+        return v;
+    v.camera = cam;
+    v.view = cam->ViewMatrix();
+    v.projection = cam->ProjectionMatrix();
+    v.viewProjection = v.projection * v.view;
+    const SceneObject& o = cam->Object();
+    v.cameraPosition = o.Position();
+    v.cameraRight = o.Right();
+    v.cameraUp = o.Up();
+    v.cameraForward = o.Forward();
+    return v;
+}
+
+std::vector<const Renderer*> RenderSystem::VisibleRenderers(const Camera& camera) const {
+    std::vector<const Renderer*> out;
+    Frustum frustum = camera.ViewFrustum();
+    for (const Renderer* r : _renderers) {
+        if (!r->IsActiveAndEnabled() || !r->GetMesh())
+            continue;
+        if (!(camera.CullingMask() & (1u << static_cast<unsigned>(r->Object().Layer()))))
+            continue;
+        if (!frustum.Intersects(r->WorldBounds()))
+            continue;
+        out.push_back(r);
+    }
+    return out;
+}
+
+bool RenderSystem::Multisampled() const {
+    return _gl && _gl->Multisampled();
+}
+
+bool RenderSystem::Render() {
+    if (!SDL_GL_GetCurrentContext()) {
+        if (!_warnedNoContext)
+            Log::Warning("render: no GL context is current; nothing is drawn");
+        _warnedNoContext = true;
+        return false;
+    }
+    if (!_gl)
+        _gl = std::make_unique<GlDevice>();
+    RenderView view = MakeView();
+    Color clear = view.camera ? view.camera->ClearColor() : Color(0, 0, 0, 1);
+    _gl->BeginFrame(_targetWidth, _targetHeight, _viewport, clear);
+    _stats = {};
+    if (view.camera) {
+        DrawWorld(view);
+        DrawShadows(view);
+    }
+    for (size_t i = 0; i < _passes.size(); ++i) {
+        // A pass may add or remove passes; copy the callable first.
+        auto run = _passes[i].run;
+        try {
+            run(view);
+        } catch (const std::exception& e) {
+            Log::Error("render pass {}: {}", _passes[i].order, e.what());
+        }
+    }
+    _gl->EndFrame();
+    _stats.drawCalls = _gl->drawCalls;
+    _stats.triangles = _gl->triangles;
+    return true;
+}
+
+void RenderSystem::DrawWorld(const RenderView& view) {
+    const Camera& camera = *view.camera;
+    LightSetup light;
+    light.sky = Rgb(camera.SkyTint());
+    SunLight* sun = nullptr;
+    for (SunLight* s : _suns)
+        if (s->IsActiveAndEnabled())
+            sun = s;
+    if (sun) {
+        light.toSun = -Normalized(sun->Direction());
+        light.sunColor = Rgb(sun->LightColor(), sun->Intensity());
+        light.rim = Rgb(sun->RimColor(), sun->RimStrength());
+    } else {
+        // Without a sun: light from above and behind the default camera.
+        light.toSun = Normalized(Vec3(-0.3f, 1, -0.5f));
+        light.sunColor = Vec3(0.8f);
+    }
+    auto visible = VisibleRenderers(camera);
+    _stats.visibleRenderers = static_cast<int>(visible.size());
+    // Batches by mesh and material, in the order they are first seen.
+    struct Batch {
+        const Mesh* mesh;
+        const Material* material;
+        std::vector<MeshInstance> instances;
+    };
+    std::vector<Batch> batches;
+    std::map<std::pair<uint64_t, const Material*>, size_t> index;
+    for (const Renderer* r : visible) {
+        const Material* m = r->GetMaterial();
+        if (!m)
+            m = _defaultMaterial.get();
+        auto key = std::make_pair(r->GetMesh()->Id(), m);
+        auto [it, added] = index.try_emplace(key, batches.size());
+        if (added)
+            batches.push_back({r->GetMesh(), m, {}});
+        Color t = r->Tint();
+        batches[it->second].instances.push_back({r->Object().LocalToWorld(), Vec4(t.r, t.g, t.b, t.a)});
+    }
+    // Opaque first, then see-through materials over them.
+    std::stable_partition(batches.begin(), batches.end(),
+                          [](const Batch& b) { return b.material->GetColor().a >= 0.999f; });
+    for (auto& b : batches) {
+        std::shared_ptr<const ShaderSource> shader;
+        try {
+            shader = _assets.Load<ShaderSource>("Shaders/" + b.material->Shader());
+        } catch (const std::exception& e) {
+            Log::Error("material {}: {}", b.material->Name(), e.what());
+            continue;
+        }
+        _gl->DrawMesh(*b.mesh, *b.material, *shader, b.instances.data(), static_cast<int>(b.instances.size()),
+                      view.viewProjection, view.cameraPosition, light);
+    }
+}
+
+void RenderSystem::DrawShadows(const RenderView& view) {
+    std::vector<QuadInstance> quads;
+    Frustum frustum = view.camera->ViewFrustum();
+    for (BlobShadow* s : _shadows) {
+        if (!s->IsActiveAndEnabled())
+            continue;
+        Vec3 p = s->Object().Position();
+        float r = s->Radius();
+        Bounds b;
+        b.Encapsulate(p - Vec3(r, 0.1f, r));
+        b.Encapsulate(p + Vec3(r, 0.1f, r));
+        if (!frustum.Intersects(b))
+            continue;
+        // Cool, not black: shadows take the sky's hue.
+        quads.push_back(
+            {p + Vec3(0, 0.03f, 0), Vec3(r, 0, 0), Vec3(0, 0, r), Color(0.12f, 0.07f, 0.16f, s->Opacity())});
+    }
+    // A dark core that fades over its outer half.
+    DrawQuads(view, quads, QuadBlend::Alpha, 0.6f);
+}
+
+void RenderSystem::DrawQuads(const RenderView& view, const std::vector<QuadInstance>& quads, QuadBlend blend,
+                             float softness) {
+    if (quads.empty() || !_gl)
+        return;
+    std::shared_ptr<const ShaderSource> shader;
+    try {
+        shader = _assets.Load<ShaderSource>("Shaders/Quad");
+    } catch (const std::exception& e) {
+        Log::Error("render: {}", e.what());
+        return;
+    }
+    _gl->DrawQuads(quads, *shader, view.viewProjection, blend, softness);
+}
+
+void RegisterRenderComponents(ComponentRegistry& registry) {
+    registry.Register<Camera>();
+    registry.Register<MeshRenderer>();
+    registry.Register<SunLight>();
+    registry.Register<BlobShadow>();
+}
+
+void RegisterRenderAssets(AssetStore& assets) {
+    assets.RegisterLoader<Model>("Model", ".json", [&assets](const AssetFile& f) {
+        auto model = std::make_shared<Model>();
+        assets.ReadDataAsset(f, "Model", [&](Fields& fields) { model->Describe(fields); });
+        try {
+            model->Build();
+        } catch (const std::exception& e) {
+            throw AssetError(f.file.string(), "parts", e.what());
+        }
+        return model;
+    });
+    assets.RegisterLoader<Material>("Material", ".json", [&assets](const AssetFile& f) {
+        auto material = std::make_shared<Material>();
+        assets.ReadDataAsset(f, "Material", [&](Fields& fields) { material->Describe(fields); });
+        material->SetName(f.resourcePath);
+        if (!assets.Exists("Shaders/" + material->Shader(), ".glsl"))
+            throw AssetError(f.file.string(), "shader", "no shader Shaders/" + material->Shader() + ".glsl");
+        return material;
+    });
+    assets.RegisterLoader<ShaderSource>("", ".glsl", [](const AssetFile& f) {
+        try {
+            return std::make_shared<ShaderSource>(ShaderSource::Parse(f.resourcePath, f.text));
+        } catch (const std::exception& e) {
+            throw AssetError(f.file.string(), "", e.what());
+        }
+    });
+}
+
+RenderSystem& AddRenderModule(Runtime& runtime, AssetStore& assets) {
+    return runtime.AddModule(std::make_unique<RenderSystem>(assets), module_order::Render);
+}
+
+}  // namespace hf
