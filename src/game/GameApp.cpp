@@ -11,6 +11,7 @@
 #include "engine/platform/HttpClient.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/TouchInput.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/scene/Runtime.h"
 #include "game/GameContent.h"
 
@@ -24,14 +25,19 @@ constexpr const char* FirstScene = "Boot";
 constexpr double QuitFlushSeconds = 2.0;
 const ApplicationIdentity Identity{"com.hivefall.game", "1.0.0", ""};
 
-/// Clears the window to the interface's deep navy until the drawing module takes over.
-class ClearScreen : public RuntimeModule {
+/// Points the renderer at the window before each picture, and fills the bars beside the game's screen.
+class WindowTarget : public RuntimeModule {
 public:
-    explicit ClearScreen(Window& window) : _window(window) {}
-    void OnDraw() override { _window.Clear(Color::FromHex("#141B33")); }
+    WindowTarget(Window& window, RenderSystem& render) : _window(window), _render(render) {}
+    void OnDraw() override {
+        ScreenMetrics m = _window.Metrics();
+        _window.Clear(Color::FromHex("#141B33"));
+        _render.SetTarget(m.pixelWidth, m.pixelHeight, m.ViewportPixels());
+    }
 
 private:
     Window& _window;
+    RenderSystem& _render;
 };
 
 void ShowStartupError(Window& window, const std::string& text) {
@@ -60,11 +66,12 @@ int RunGame() {
             std::fprintf(stderr, "hivefall: %s\n", e.what());
             return 1;
         }
-        runtime.AddModule(std::make_unique<ClearScreen>(*app->GetWindow()), module_order::Render);
-
         AddEngineModules(runtime);
         AssetStore assets(runtime, DesktopPlatform::ProgramFolder() / "assets");
         RegisterGameContent(assets);
+        auto& render = AddRenderModule(runtime, assets);
+        runtime.AddModule(std::make_unique<WindowTarget>(*app->GetWindow(), render),
+                          module_order::Render - 1);
         runtime.Scenes().SetSource(&assets);
         try {
             runtime.Scenes().LoadNow(FirstScene);

@@ -289,3 +289,19 @@ TEST_F(AssetsTest, InjectedMethodsRunBaseFirstThenOnCreated) {
 
 }  // namespace
 }  // namespace hf
+
+namespace hf {
+namespace {
+
+TEST(AssetStoreLifetime, AStoreMayOutliveItsRuntime) {
+    test::TempFolder folder;
+    std::filesystem::create_directories(folder.Path() / "Props");
+    std::ofstream(folder.Path() / "Props/A.json") << R"({"children": [{"name": "B"}]})";
+    auto runtime = std::make_unique<Runtime>();
+    AssetStore store(*runtime, folder.Path());
+    store.LoadTemplate("Props/A");
+    runtime.reset();  // the templates go with the runtime, not after it
+}
+
+}  // namespace
+}  // namespace hf

@@ -43,12 +43,9 @@ OffscreenGl::OffscreenGl(int width, int height) : _width(width), _height(height)
 }
 
 OffscreenGl::~OffscreenGl() {
-    if (_context)
-        SDL_GL_DeleteContext(static_cast<SDL_GLContext>(_context));
-    if (_window)
-        SDL_DestroyWindow(static_cast<SDL_Window*>(_window));
-    if (_videoStarted)
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (_context) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(_context));
+    if (_window) SDL_DestroyWindow(static_cast<SDL_Window*>(_window));
+    if (_videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 }  // namespace hf::test

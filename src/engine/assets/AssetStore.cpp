@@ -402,9 +402,26 @@ std::vector<std::string> ComponentRegistry::Names() const {
     return names;
 }
 
-AssetStore::AssetStore(Runtime& runtime, fs::path root) : _runtime(runtime), _root(std::move(root)) {}
+AssetStore::AssetStore(Runtime& runtime, fs::path root) : _runtime(runtime), _root(std::move(root)) {
+    // Templates are objects of the runtime: they must go before it, whichever of the two ends first.
+    _runtimeEnding = runtime.Ending.Connect([this] {
+        Release();
+        _runtimeEnded = true;
+    });
+}
 
-AssetStore::~AssetStore() = default;
+AssetStore::~AssetStore() {
+    if (!_runtimeEnded) {
+        _runtime.Ending.Disconnect(_runtimeEnding);
+        Release();
+    }
+}
+
+void AssetStore::Release() {
+    _templates.clear();
+    _scenes.clear();
+    _cache.clear();
+}
 
 std::string AssetStore::ReadText(const fs::path& file) const {
     std::ifstream in(file, std::ios::binary);

@@ -116,7 +116,12 @@ private:
     std::string ExtensionOf(std::type_index type) const;
     std::unique_ptr<SceneObject> ParseTemplate(const std::string& path);
 
+    /// Drops every dormant tree and cached asset while the runtime still stands.
+    void Release();
+
     Runtime& _runtime;
+    Connection _runtimeEnding;
+    bool _runtimeEnded = false;
     std::filesystem::path _root;
     ComponentRegistry _components;
     std::unordered_map<std::type_index, Loader> _loaders;

@@ -25,13 +25,11 @@ void ParticleModule::OnUpdate() {
     std::vector<Ref<ParticleSystem>> stopped;
     for (ParticleSystem* s : _systems) {
         s->Advance();
-        if (s->TakeStopped())
-            stopped.emplace_back(s);
+        if (s->TakeStopped()) stopped.emplace_back(s);
     }
     for (auto& ref : stopped) {
         ParticleSystem* s = ref.TryGet();
-        if (!s || s->IsDestroyed())
-            continue;
+        if (!s || s->IsDestroyed()) continue;
         try {
             s->RunStopAction();
         } catch (const std::exception& e) {
@@ -42,27 +40,23 @@ void ParticleModule::OnUpdate() {
 
 void ParticleModule::OnShutdown() {
     if (_passAdded)
-        if (auto* render = _runtime.FindModule<RenderSystem>())
-            render->RemovePass(_passId);
+        if (auto* render = _runtime.FindModule<RenderSystem>()) render->RemovePass(_passId);
     _passAdded = false;
     _systems.clear();
 }
 
 void ParticleModule::Draw(const RenderView& view) {
     auto* render = _runtime.FindModule<RenderSystem>();
-    if (!render || !view.camera)
-        return;
+    if (!render || !view.camera) return;
     std::vector<QuadInstance> blended, additive;
     for (ParticleSystem* s : _systems) {
-        if (s->Particles().empty())
-            continue;
+        if (s->Particles().empty()) continue;
         const Mat4& world = s->Object().LocalToWorld();
         float scale = s->WorldSpace() ? 1.f : s->Object().LossyScale().x;
         auto& out = s->Additive() ? additive : blended;
         for (const Particle& p : s->Particles()) {
             float half = s->CurrentSize(p) * scale * 0.5f;
-            if (half <= 0)
-                continue;
+            if (half <= 0) continue;
             Vec3 center = s->WorldSpace() ? p.position : Vec3(world * Vec4(p.position, 1));
             out.push_back({center, view.cameraRight * half, view.cameraUp * half, s->CurrentColor(p)});
         }

@@ -73,16 +73,14 @@ void ParticleSystem::Describe(Fields& fields) {
 }
 
 std::vector<ParticleSystem*> ParticleSystem::Family(bool withChildren) const {
-    if (!withChildren)
-        return {const_cast<ParticleSystem*>(this)};
+    if (!withChildren) return {const_cast<ParticleSystem*>(this)};
     auto all = Object().GetComponentsInChildren<ParticleSystem>(true);
     return all;
 }
 
 void ParticleSystem::Play(bool withChildren) {
     for (ParticleSystem* s : Family(withChildren)) {
-        if (s->_emitting)
-            continue;
+        if (s->_emitting) continue;
         s->_emitting = true;
         s->_time = 0;
         s->_delayLeft = s->_startDelay;
@@ -96,27 +94,23 @@ void ParticleSystem::Stop(bool withChildren, bool stopEmittingOnly) {
     for (ParticleSystem* s : Family(withChildren)) {
         s->_emitting = false;
         s->_delayLeft = 0;
-        if (!stopEmittingOnly)
-            s->_particles.clear();
+        if (!stopEmittingOnly) s->_particles.clear();
     }
 }
 
 void ParticleSystem::Clear(bool withChildren) {
-    for (ParticleSystem* s : Family(withChildren))
-        s->_particles.clear();
+    for (ParticleSystem* s : Family(withChildren)) s->_particles.clear();
 }
 
 bool ParticleSystem::IsAlive(bool withChildren) const {
     for (ParticleSystem* s : Family(withChildren))
-        if (s->_emitting || !s->_particles.empty())
-            return true;
+        if (s->_emitting || !s->_particles.empty()) return true;
     return false;
 }
 
 void ParticleSystem::Emit(int count) {
     EmitAt(count);
-    if (!_particles.empty())
-        _wasAlive = true;
+    if (!_particles.empty()) _wasAlive = true;
 }
 
 void ParticleSystem::EmitAt(int count) {
@@ -131,8 +125,7 @@ void ParticleSystem::EmitAt(int count) {
             case EmitShape::Sphere:
             case EmitShape::Hemisphere:
                 dir = RandomDirection(random);
-                if (_shape == EmitShape::Hemisphere)
-                    dir.y = std::fabs(dir.y);
+                if (_shape == EmitShape::Hemisphere) dir.y = std::fabs(dir.y);
                 pos = dir * _radius * random.Value();
                 break;
             case EmitShape::Cone: {
@@ -167,12 +160,10 @@ void ParticleSystem::EmitAt(int count) {
 }
 
 void ParticleSystem::Simulate(float seconds) {
-    if (seconds <= 0)
-        return;
+    if (seconds <= 0) return;
     // Move and age the living first, so that new particles start where they are born.
     Vec3 gravity = Vec3(0, -Gravity * _gravity, 0);
-    if (!_worldSpace)
-        gravity = Object().InverseTransformDirection(gravity);
+    if (!_worldSpace) gravity = Object().InverseTransformDirection(gravity);
     float keep = std::max(0.f, 1.f - _drag * seconds);
     for (auto& p : _particles) {
         p.age += seconds;
@@ -180,13 +171,11 @@ void ParticleSystem::Simulate(float seconds) {
         p.position += p.velocity * seconds;
     }
     std::erase_if(_particles, [](const Particle& p) { return p.age >= p.lifetime; });
-    if (!_emitting)
-        return;
+    if (!_emitting) return;
     float left = seconds;
     if (_delayLeft > 0) {
         _delayLeft -= left;
-        if (_delayLeft > 0)
-            return;
+        if (_delayLeft > 0) return;
         left = -_delayLeft;
         _delayLeft = 0;
     }
@@ -196,8 +185,7 @@ void ParticleSystem::Simulate(float seconds) {
         float end = _time + step;
         for (size_t i = 0; i < _bursts.size(); ++i) {
             const ParticleBurst& b = _bursts[i];
-            if (_burstsFired[i] || b.time > end || b.time >= _duration)
-                continue;
+            if (_burstsFired[i] || b.time > end || b.time >= _duration) continue;
             _burstsFired[i] = true;
             int count = b.countMax > b.count ? Random::Looks().Range(b.count, b.countMax + 1) : b.count;
             EmitAt(count);
@@ -216,8 +204,7 @@ void ParticleSystem::Simulate(float seconds) {
                 _emitting = false;
             }
         }
-        if (left <= 1e-7f)
-            break;
+        if (left <= 1e-7f) break;
     }
 }
 
@@ -250,14 +237,12 @@ void ParticleSystem::RunStopAction() {
 }
 
 float ParticleSystem::CurrentSize(const Particle& p) const {
-    if (_sizeOverLifetime.Empty())
-        return p.size;
+    if (_sizeOverLifetime.Empty()) return p.size;
     return p.size * _sizeOverLifetime.Evaluate(Clamp01(p.age / p.lifetime));
 }
 
 Color ParticleSystem::CurrentColor(const Particle& p) const {
-    if (_colorOverLifetime.empty())
-        return p.color;
+    if (_colorOverLifetime.empty()) return p.color;
     float t = Clamp01(p.age / p.lifetime);
     Color k = _colorOverLifetime.front().color;
     for (size_t i = 0; i < _colorOverLifetime.size(); ++i) {
@@ -277,8 +262,7 @@ Color ParticleSystem::CurrentColor(const Particle& p) const {
 }
 
 void ParticleSystem::OnEnabled() {
-    if (auto* m = GetRuntime().FindModule<ParticleModule>())
-        m->Add(*this);
+    if (auto* m = GetRuntime().FindModule<ParticleModule>()) m->Add(*this);
     if (_playOnAwake) {
         _particles.clear();
         _emitting = false;
@@ -287,8 +271,7 @@ void ParticleSystem::OnEnabled() {
 }
 
 void ParticleSystem::OnDisabled() {
-    if (auto* m = GetRuntime().FindModule<ParticleModule>())
-        m->Remove(*this);
+    if (auto* m = GetRuntime().FindModule<ParticleModule>()) m->Remove(*this);
 }
 
 }  // namespace hf

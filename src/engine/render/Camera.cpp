@@ -18,43 +18,35 @@ Frustum Frustum::FromViewProjection(const Mat4& m) {
     Frustum f;
     f.planes = {row(3) + row(0), row(3) - row(0), row(3) + row(1),
                 row(3) - row(1), row(3) + row(2), row(3) - row(2)};
-    for (auto& p : f.planes)
-        p /= glm::length(Vec3(p));
+    for (auto& p : f.planes) p /= glm::length(Vec3(p));
     return f;
 }
 
 bool Frustum::Intersects(const Bounds& box) const {
-    if (box.empty)
-        return false;
+    if (box.empty) return false;
     for (const Vec4& p : planes) {
         // The corner furthest along the plane's normal.
         Vec3 v(p.x >= 0 ? box.max.x : box.min.x, p.y >= 0 ? box.max.y : box.min.y,
                p.z >= 0 ? box.max.z : box.min.z);
-        if (glm::dot(Vec3(p), v) + p.w < 0)
-            return false;
+        if (glm::dot(Vec3(p), v) + p.w < 0) return false;
     }
     return true;
 }
 
 Camera* Camera::Main(Runtime& runtime) {
     auto* system = runtime.FindModule<RenderSystem>();
-    if (!system)
-        return nullptr;
+    if (!system) return nullptr;
     Camera* first = nullptr;
     for (Camera* c : system->Cameras()) {
-        if (!c->IsActiveAndEnabled())
-            continue;
-        if (c->Object().CompareTag("MainCamera"))
-            return c;
-        if (!first)
-            first = c;
+        if (!c->IsActiveAndEnabled()) continue;
+        if (c->Object().CompareTag("MainCamera")) return c;
+        if (!first) first = c;
     }
     return first;
 }
 
 void Camera::SetClipPlanes(float nearClip, float farClip) {
-    if (nearClip <= 0 || farClip <= nearClip)
-        throw ArgumentOutOfRangeError("nearClip");
+    if (nearClip <= 0 || farClip <= nearClip) throw ArgumentOutOfRangeError("nearClip");
     _nearClip = nearClip;
     _farClip = farClip;
 }
@@ -83,8 +75,7 @@ Vec3 Camera::WorldToViewportPoint(Vec3 world) const {
     Vec4 viewPoint = ViewMatrix() * Vec4(world, 1);
     Vec4 clip = ProjectionMatrix() * viewPoint;
     float w = clip.w;
-    if (std::fabs(w) < 1e-7f)
-        w = w < 0 ? -1e-7f : 1e-7f;
+    if (std::fabs(w) < 1e-7f) w = w < 0 ? -1e-7f : 1e-7f;
     return {clip.x / w * 0.5f + 0.5f, clip.y / w * 0.5f + 0.5f, viewPoint.z};
 }
 
@@ -109,8 +100,7 @@ Ray Camera::ViewportToWorldRay(Vec2 viewport) const {
 
 Ray Camera::ScreenPointToRay(Vec2 pixels) const {
     Vec4 vp{0, 0, 1080, 2360};
-    if (auto* system = GetRuntime().FindModule<RenderSystem>())
-        vp = system->Viewport();
+    if (auto* system = GetRuntime().FindModule<RenderSystem>()) vp = system->Viewport();
     return ViewportToWorldRay({(pixels.x - vp.x) / vp.z, (pixels.y - vp.y) / vp.w});
 }
 
@@ -126,13 +116,11 @@ void Camera::Describe(Fields& fields) {
 }
 
 void Camera::OnEnabled() {
-    if (auto* s = GetRuntime().FindModule<RenderSystem>())
-        s->Add(*this);
+    if (auto* s = GetRuntime().FindModule<RenderSystem>()) s->Add(*this);
 }
 
 void Camera::OnDisabled() {
-    if (auto* s = GetRuntime().FindModule<RenderSystem>())
-        s->Remove(*this);
+    if (auto* s = GetRuntime().FindModule<RenderSystem>()) s->Remove(*this);
 }
 
 }  // namespace hf

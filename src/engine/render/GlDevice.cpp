@@ -57,15 +57,13 @@ GlDevice::GlDevice() {
 }
 
 GlDevice::~GlDevice() {
-    if (!_quadVao)
-        return;  // abandoned
+    if (!_quadVao) return;  // abandoned
     for (auto& [id, m] : _meshes) {
         glDeleteVertexArrays(1, &m.vao);
         glDeleteBuffers(1, &m.vbo);
     }
     for (auto& [name, p] : _programs)
-        if (p.id)
-            glDeleteProgram(p.id);
+        if (p.id) glDeleteProgram(p.id);
     glDeleteVertexArrays(1, &_quadVao);
     unsigned buffers[] = {_instanceBuffer, _quadBuffer, _quadCorners};
     glDeleteBuffers(3, buffers);
@@ -178,17 +176,14 @@ void GlDevice::EndFrame() {
 
 GlDevice::Program& GlDevice::ProgramFor(const ShaderSource& shader) {
     auto it = _programs.find(shader.name);
-    if (it != _programs.end())
-        return it->second;
+    if (it != _programs.end()) return it->second;
     Program& p = _programs[shader.name];
     unsigned vs = Compile(GL_VERTEX_SHADER, shader.vertex, shader.name);
     unsigned fs = Compile(GL_FRAGMENT_SHADER, shader.fragment, shader.name);
     if (!vs || !fs) {
         p.failed = true;
-        if (vs)
-            glDeleteShader(vs);
-        if (fs)
-            glDeleteShader(fs);
+        if (vs) glDeleteShader(vs);
+        if (fs) glDeleteShader(fs);
         return p;
     }
     p.id = glCreateProgram();
@@ -212,8 +207,7 @@ GlDevice::Program& GlDevice::ProgramFor(const ShaderSource& shader) {
 
 int GlDevice::Uniform(Program& p, const std::string& name) {
     auto it = p.uniforms.find(name);
-    if (it != p.uniforms.end())
-        return it->second;
+    if (it != p.uniforms.end()) return it->second;
     int location = glGetUniformLocation(p.id, name.c_str());
     p.uniforms[name] = location;
     return location;
@@ -223,8 +217,7 @@ GlDevice::GpuMesh& GlDevice::MeshBuffers(const Mesh& mesh) {
     auto [it, added] = _meshes.try_emplace(mesh.Id());
     GpuMesh& g = it->second;
     g.lastUsed = _frame;
-    if (!added)
-        return g;
+    if (!added) return g;
     glGenVertexArrays(1, &g.vao);
     glGenBuffers(1, &g.vbo);
     glBindVertexArray(g.vao);
@@ -252,11 +245,9 @@ GlDevice::GpuMesh& GlDevice::MeshBuffers(const Mesh& mesh) {
 void GlDevice::DrawMesh(const Mesh& mesh, const Material& material, const ShaderSource& shader,
                         const MeshInstance* data, int count, const Mat4& viewProjection, Vec3 cameraPosition,
                         const LightSetup& light) {
-    if (count <= 0 || mesh.Vertices().empty())
-        return;
+    if (count <= 0 || mesh.Vertices().empty()) return;
     Program& p = ProgramFor(shader);
-    if (p.failed)
-        return;
+    if (p.failed) return;
     GpuMesh& g = MeshBuffers(mesh);
     glUseProgram(p.id);
     glUniformMatrix4fv(Uniform(p, "u_viewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
@@ -269,8 +260,7 @@ void GlDevice::DrawMesh(const Mesh& mesh, const Material& material, const Shader
     glUniform4f(Uniform(p, "_Color"), c.r, c.g, c.b, c.a);
     for (auto& [name, value] : material.Floats().values) {
         int location = Uniform(p, name);
-        if (location >= 0)
-            glUniform1f(location, value);
+        if (location >= 0) glUniform1f(location, value);
     }
     glBindVertexArray(g.vao);
     // Instances go through one shared stream buffer; each batch points the attributes at the fresh data.
@@ -301,11 +291,9 @@ void GlDevice::DrawMesh(const Mesh& mesh, const Material& material, const Shader
 
 void GlDevice::DrawQuads(const std::vector<QuadInstance>& quads, const ShaderSource& shader,
                          const Mat4& viewProjection, QuadBlend blend, float softness) {
-    if (quads.empty())
-        return;
+    if (quads.empty()) return;
     Program& p = ProgramFor(shader);
-    if (p.failed)
-        return;
+    if (p.failed) return;
     glUseProgram(p.id);
     glUniformMatrix4fv(Uniform(p, "u_viewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
     glUniform1f(Uniform(p, "u_softness"), softness);

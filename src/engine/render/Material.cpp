@@ -4,12 +4,9 @@ namespace hf {
 
 void FieldCodec<FloatProperties>::Read(const DataNode& n, FloatProperties& v, LoadContext&) {
     v.values.clear();
-    if (n.IsNull())
-        return;
-    if (!n.IsObject())
-        throw FieldError(n.Key(), "expected an object of numbers, found " + n.Dump());
-    for (auto& key : n.Keys())
-        v.values.emplace_back(key, static_cast<float>(n[key].Number()));
+    if (n.IsNull()) return;
+    if (!n.IsObject()) throw FieldError(n.Key(), "expected an object of numbers, found " + n.Dump());
+    for (auto& key : n.Keys()) v.values.emplace_back(key, static_cast<float>(n[key].Number()));
 }
 
 Material::Material(std::string name, std::string shader, Color color)
@@ -17,15 +14,13 @@ Material::Material(std::string name, std::string shader, Color color)
 
 bool Material::HasFloat(std::string_view name) const {
     for (auto& [key, value] : _floats.values)
-        if (key == name)
-            return true;
+        if (key == name) return true;
     return false;
 }
 
 float Material::GetFloat(std::string_view name, float fallback) const {
     for (auto& [key, value] : _floats.values)
-        if (key == name)
-            return value;
+        if (key == name) return value;
     return fallback;
 }
 

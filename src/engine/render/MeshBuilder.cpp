@@ -15,8 +15,7 @@ uint8_t ToByte(float v) {
 
 float SignedArea(const std::vector<Vec2>& p) {
     float a = 0;
-    for (size_t i = 0, j = p.size() - 1; i < p.size(); j = i++)
-        a += p[j].x * p[i].y - p[i].x * p[j].y;
+    for (size_t i = 0, j = p.size() - 1; i < p.size(); j = i++) a += p[j].x * p[i].y - p[i].x * p[j].y;
     return a * 0.5f;
 }
 
@@ -39,14 +38,11 @@ void MeshBuilder::Begin(const Mat4& m, Color color) {
 
 void MeshBuilder::Face(Vec3 a, Vec3 b, Vec3 c, Vec3 outward) {
     Vec3 n = glm::cross(b - a, c - a);
-    if (glm::length(n) < 1e-9f)
-        return;  // degenerate (a cone's tip, a zero radius)
-    if (glm::dot(n, outward) < 0)
-        std::swap(b, c);
+    if (glm::length(n) < 1e-9f) return;  // degenerate (a cone's tip, a zero radius)
+    if (glm::dot(n, outward) < 0) std::swap(b, c);
     Vec3 wa = Vec3(_matrix * Vec4(a, 1)), wb = Vec3(_matrix * Vec4(b, 1)), wc = Vec3(_matrix * Vec4(c, 1));
     // A mirroring matrix turns the winding over; turn it back so that the face still looks outward.
-    if (glm::determinant(glm::mat3(_matrix)) < 0)
-        std::swap(wb, wc);
+    if (glm::determinant(glm::mat3(_matrix)) < 0) std::swap(wb, wc);
     Vec3 wn = Normalized(glm::cross(wb - wa, wc - wa));
     for (Vec3 p : {wa, wb, wc}) {
         Vertex v;
@@ -79,13 +75,11 @@ void MeshBuilder::Box(Vec3 size, const Mat4& m, Color color) {
 }
 
 void MeshBuilder::Sphere(float radius, int segments, int rings, const Mat4& m, Color color) {
-    if (segments < 3 || rings < 2)
-        throw ArgumentOutOfRangeError("a sphere needs 3 segments and 2 rings");
+    if (segments < 3 || rings < 2) throw ArgumentOutOfRangeError("a sphere needs 3 segments and 2 rings");
     Begin(m, color);
     auto point = [&](int ring, int seg) {
         // The poles exactly, so that their fans close without slivers.
-        if (ring == 0 || ring == rings)
-            return Vec3(0, ring == 0 ? -radius : radius, 0);
+        if (ring == 0 || ring == rings) return Vec3(0, ring == 0 ? -radius : radius, 0);
         float theta = glm::pi<float>() * static_cast<float>(ring) / static_cast<float>(rings);
         float phi = Tau * static_cast<float>(seg) / static_cast<float>(segments);
         return Vec3(std::sin(theta) * std::sin(phi), -std::cos(theta), std::sin(theta) * std::cos(phi)) *
@@ -106,10 +100,8 @@ void MeshBuilder::Cylinder(float bottomRadius, float topRadius, float height, in
 }
 
 void MeshBuilder::Lathe(const std::vector<Vec2>& profile, int segments, const Mat4& m, Color color) {
-    if (segments < 3)
-        throw ArgumentOutOfRangeError("a lathe needs at least 3 segments");
-    if (profile.size() < 2)
-        throw ArgumentOutOfRangeError("a lathe profile needs at least 2 points");
+    if (segments < 3) throw ArgumentOutOfRangeError("a lathe needs at least 3 segments");
+    if (profile.size() < 2) throw ArgumentOutOfRangeError("a lathe profile needs at least 2 points");
     Begin(m, color);
     auto dir = [&](int seg) {
         float phi = Tau * static_cast<float>(seg) / static_cast<float>(segments);
@@ -124,32 +116,27 @@ void MeshBuilder::Lathe(const std::vector<Vec2>& profile, int segments, const Ma
             // Outward in the profile's plane is (dy, -dr) for a profile climbing from bottom to top.
             Vec3 radial = Normalized(d0 + d1);
             Vec3 out = radial * (p1.y - p0.y) + Vec3(0, -(p1.x - p0.x), 0);
-            if (glm::length(out) < Epsilon)
-                out = radial;
+            if (glm::length(out) < Epsilon) out = radial;
             Quad(a, b, c, d, out);
         }
     }
     auto cap = [&](Vec2 p, float side) {
-        if (p.x <= 0)
-            return;
+        if (p.x <= 0) return;
         Vec3 centre(0, p.y, 0);
         for (int s = 0; s < segments; ++s)
             Face(centre, dir(s) * p.x + centre, dir(s + 1) * p.x + centre, Vec3(0, side, 0));
     };
     // A profile that comes back to its start is closed already (a ring, a tyre).
-    if (profile.front() == profile.back())
-        return;
+    if (profile.front() == profile.back()) return;
     cap(profile.front(), -1);
     cap(profile.back(), 1);
 }
 
 void MeshBuilder::Extrude(const std::vector<Vec2>& outline, float depth, const Mat4& m, Color color) {
-    if (outline.size() < 3)
-        throw ArgumentOutOfRangeError("an outline needs at least 3 points");
+    if (outline.size() < 3) throw ArgumentOutOfRangeError("an outline needs at least 3 points");
     Begin(m, color);
     std::vector<Vec2> poly = outline;
-    if (SignedArea(poly) < 0)
-        std::reverse(poly.begin(), poly.end());
+    if (SignedArea(poly) < 0) std::reverse(poly.begin(), poly.end());
     float hz = depth * 0.5f;
     std::vector<int> tris = TriangulatePolygon(poly);
     for (size_t i = 0; i + 2 < tris.size(); i += 3) {
@@ -168,10 +155,8 @@ void MeshBuilder::Extrude(const std::vector<Vec2>& outline, float depth, const M
 std::vector<int> TriangulatePolygon(const std::vector<Vec2>& input) {
     std::vector<Vec2> poly = input;
     std::vector<int> index(poly.size());
-    for (size_t i = 0; i < index.size(); ++i)
-        index[i] = static_cast<int>(i);
-    if (SignedArea(poly) < 0)
-        std::reverse(index.begin(), index.end());
+    for (size_t i = 0; i < index.size(); ++i) index[i] = static_cast<int>(i);
+    if (SignedArea(poly) < 0) std::reverse(index.begin(), index.end());
     std::vector<int> out;
     // Ear clipping: fine for the dozen-point outlines of models.
     size_t guard = 0;
@@ -181,24 +166,19 @@ std::vector<int> TriangulatePolygon(const std::vector<Vec2>& input) {
             int ia = index[(i + index.size() - 1) % index.size()], ib = index[i],
                 ic = index[(i + 1) % index.size()];
             Vec2 a = poly[ia], b = poly[ib], c = poly[ic];
-            if (Cross2(a, b, c) <= 0)
-                continue;  // reflex corner
+            if (Cross2(a, b, c) <= 0) continue;  // reflex corner
             bool blocked = false;
             for (int j : index)
-                if (j != ia && j != ib && j != ic && InTriangle(poly[j], a, b, c))
-                    blocked = true;
-            if (blocked)
-                continue;
+                if (j != ia && j != ib && j != ic && InTriangle(poly[j], a, b, c)) blocked = true;
+            if (blocked) continue;
             out.insert(out.end(), {ia, ib, ic});
             index.erase(index.begin() + static_cast<long>(i));
             clipped = true;
             break;
         }
-        if (!clipped)
-            break;  // not a simple polygon; keep what was clipped
+        if (!clipped) break;  // not a simple polygon; keep what was clipped
     }
-    if (index.size() == 3)
-        out.insert(out.end(), {index[0], index[1], index[2]});
+    if (index.size() == 3) out.insert(out.end(), {index[0], index[1], index[2]});
     return out;
 }
 

@@ -61,8 +61,7 @@ std::shared_ptr<const Mesh> BuildModelMesh(const std::vector<ModelPart>& parts) 
             glm::translate(Mat4(1), p.position) * glm::mat4_cast(p.rotation) * glm::scale(Mat4(1), p.scale);
         try {
             AddPart(builder, p, m);
-            if (p.mirror)
-                AddPart(builder, p, glm::scale(Mat4(1), Vec3(-1, 1, 1)) * m);
+            if (p.mirror) AddPart(builder, p, glm::scale(Mat4(1), Vec3(-1, 1, 1)) * m);
         } catch (const std::exception& e) {
             throw ArgumentError("parts[" + std::to_string(i) + "]: " + e.what());
         }

@@ -27,11 +27,9 @@ RenderSystem::~RenderSystem() {
 }
 
 void RenderSystem::OnShutdown() {
-    if (!_gl)
-        return;
+    if (!_gl) return;
     // GL objects can be deleted only while a context is current; otherwise the context took them along.
-    if (!SDL_GL_GetCurrentContext())
-        _gl->Abandon();
+    if (!SDL_GL_GetCurrentContext()) _gl->Abandon();
     _gl.reset();
 }
 
@@ -64,17 +62,14 @@ RenderView RenderSystem::MakeView() const {
     v.targetHeight = _targetHeight;
     Camera* cam = nullptr;
     for (Camera* c : _cameras) {
-        if (!c->IsActiveAndEnabled())
-            continue;
+        if (!c->IsActiveAndEnabled()) continue;
         if (c->Object().CompareTag("MainCamera")) {
             cam = c;
             break;
         }
-        if (!cam)
-            cam = c;
+        if (!cam) cam = c;
     }
-    if (!cam)
-        return v;
+    if (!cam) return v;
     v.camera = cam;
     v.view = cam->ViewMatrix();
     v.projection = cam->ProjectionMatrix();
@@ -91,12 +86,9 @@ std::vector<const Renderer*> RenderSystem::VisibleRenderers(const Camera& camera
     std::vector<const Renderer*> out;
     Frustum frustum = camera.ViewFrustum();
     for (const Renderer* r : _renderers) {
-        if (!r->IsActiveAndEnabled() || !r->GetMesh())
-            continue;
-        if (!(camera.CullingMask() & (1u << static_cast<unsigned>(r->Object().Layer()))))
-            continue;
-        if (!frustum.Intersects(r->WorldBounds()))
-            continue;
+        if (!r->IsActiveAndEnabled() || !r->GetMesh()) continue;
+        if (!(camera.CullingMask() & (1u << static_cast<unsigned>(r->Object().Layer())))) continue;
+        if (!frustum.Intersects(r->WorldBounds())) continue;
         out.push_back(r);
     }
     return out;
@@ -108,13 +100,11 @@ bool RenderSystem::Multisampled() const {
 
 bool RenderSystem::Render() {
     if (!SDL_GL_GetCurrentContext()) {
-        if (!_warnedNoContext)
-            Log::Warning("render: no GL context is current; nothing is drawn");
+        if (!_warnedNoContext) Log::Warning("render: no GL context is current; nothing is drawn");
         _warnedNoContext = true;
         return false;
     }
-    if (!_gl)
-        _gl = std::make_unique<GlDevice>();
+    if (!_gl) _gl = std::make_unique<GlDevice>();
     RenderView view = MakeView();
     Color clear = view.camera ? view.camera->ClearColor() : Color(0, 0, 0, 1);
     _gl->BeginFrame(_targetWidth, _targetHeight, _viewport, clear);
@@ -144,8 +134,7 @@ void RenderSystem::DrawWorld(const RenderView& view) {
     light.sky = Rgb(camera.SkyTint());
     SunLight* sun = nullptr;
     for (SunLight* s : _suns)
-        if (s->IsActiveAndEnabled())
-            sun = s;
+        if (s->IsActiveAndEnabled()) sun = s;
     if (sun) {
         light.toSun = -Normalized(sun->Direction());
         light.sunColor = Rgb(sun->LightColor(), sun->Intensity());
@@ -167,12 +156,10 @@ void RenderSystem::DrawWorld(const RenderView& view) {
     std::map<std::pair<uint64_t, const Material*>, size_t> index;
     for (const Renderer* r : visible) {
         const Material* m = r->GetMaterial();
-        if (!m)
-            m = _defaultMaterial.get();
+        if (!m) m = _defaultMaterial.get();
         auto key = std::make_pair(r->GetMesh()->Id(), m);
         auto [it, added] = index.try_emplace(key, batches.size());
-        if (added)
-            batches.push_back({r->GetMesh(), m, {}});
+        if (added) batches.push_back({r->GetMesh(), m, {}});
         Color t = r->Tint();
         batches[it->second].instances.push_back({r->Object().LocalToWorld(), Vec4(t.r, t.g, t.b, t.a)});
     }
@@ -196,15 +183,13 @@ void RenderSystem::DrawShadows(const RenderView& view) {
     std::vector<QuadInstance> quads;
     Frustum frustum = view.camera->ViewFrustum();
     for (BlobShadow* s : _shadows) {
-        if (!s->IsActiveAndEnabled())
-            continue;
+        if (!s->IsActiveAndEnabled()) continue;
         Vec3 p = s->Object().Position();
         float r = s->Radius();
         Bounds b;
         b.Encapsulate(p - Vec3(r, 0.1f, r));
         b.Encapsulate(p + Vec3(r, 0.1f, r));
-        if (!frustum.Intersects(b))
-            continue;
+        if (!frustum.Intersects(b)) continue;
         // Cool, not black: shadows take the sky's hue.
         quads.push_back(
             {p + Vec3(0, 0.03f, 0), Vec3(r, 0, 0), Vec3(0, 0, r), Color(0.12f, 0.07f, 0.16f, s->Opacity())});
@@ -215,8 +200,7 @@ void RenderSystem::DrawShadows(const RenderView& view) {
 
 void RenderSystem::DrawQuads(const RenderView& view, const std::vector<QuadInstance>& quads, QuadBlend blend,
                              float softness) {
-    if (quads.empty() || !_gl)
-        return;
+    if (quads.empty() || !_gl) return;
     std::shared_ptr<const ShaderSource> shader;
     try {
         shader = _assets.Load<ShaderSource>("Shaders/Quad");

@@ -36,8 +36,7 @@ float Renderer::GetFloat(std::string_view name, float fallback) const {
 
 Bounds Renderer::WorldBounds() const {
     const Mesh* mesh = GetMesh();
-    if (!mesh)
-        return {};
+    if (!mesh) return {};
     return mesh->LocalBounds().Transformed(Object().LocalToWorld());
 }
 
@@ -47,13 +46,11 @@ void Renderer::Describe(Fields& fields) {
 }
 
 void Renderer::OnEnabled() {
-    if (auto* s = SystemOf(*this))
-        s->Add(*this);
+    if (auto* s = SystemOf(*this)) s->Add(*this);
 }
 
 void Renderer::OnDisabled() {
-    if (auto* s = SystemOf(*this))
-        s->Remove(*this);
+    if (auto* s = SystemOf(*this)) s->Remove(*this);
 }
 
 void MeshRenderer::SetModel(std::shared_ptr<const Model> model, std::string path) {
@@ -81,13 +78,11 @@ void SunLight::Describe(Fields& fields) {
 }
 
 void SunLight::OnEnabled() {
-    if (auto* s = SystemOf(*this))
-        s->Add(*this);
+    if (auto* s = SystemOf(*this)) s->Add(*this);
 }
 
 void SunLight::OnDisabled() {
-    if (auto* s = SystemOf(*this))
-        s->Remove(*this);
+    if (auto* s = SystemOf(*this)) s->Remove(*this);
 }
 
 void BlobShadow::Describe(Fields& fields) {
@@ -96,13 +91,11 @@ void BlobShadow::Describe(Fields& fields) {
 }
 
 void BlobShadow::OnEnabled() {
-    if (auto* s = SystemOf(*this))
-        s->Add(*this);
+    if (auto* s = SystemOf(*this)) s->Add(*this);
 }
 
 void BlobShadow::OnDisabled() {
-    if (auto* s = SystemOf(*this))
-        s->Remove(*this);
+    if (auto* s = SystemOf(*this)) s->Remove(*this);
 }
 
 }  // namespace hf

@@ -11,10 +11,8 @@
 namespace hf {
 
 Picture ReadScreen(int width, int height) {
-    if (!SDL_GL_GetCurrentContext())
-        throw PlatformError("no GL context to read a screenshot from");
-    if (width <= 0 || height <= 0)
-        throw ArgumentOutOfRangeError("screenshot size");
+    if (!SDL_GL_GetCurrentContext()) throw PlatformError("no GL context to read a screenshot from");
+    if (width <= 0 || height <= 0) throw ArgumentOutOfRangeError("screenshot size");
     GLint previousRead = 0, previousDraw = 0;
     glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &previousRead);
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &previousDraw);
@@ -51,8 +49,7 @@ Picture ReadScreen(int width, int height) {
         std::memcpy(&p.rgba[static_cast<size_t>(y) * row],
                     &bottomUp[static_cast<size_t>(height - 1 - y) * row], row);
     // The picture is opaque whatever the frame's alpha holds.
-    for (size_t i = 3; i < p.rgba.size(); i += 4)
-        p.rgba[i] = 255;
+    for (size_t i = 3; i < p.rgba.size(); i += 4) p.rgba[i] = 255;
     return p;
 }
 
@@ -62,12 +59,10 @@ void SavePng(const Picture& picture, const std::filesystem::path& file) {
     SDL_Surface* surface =
         SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(picture.rgba.data()), picture.width,
                                            picture.height, 32, picture.width * 4, SDL_PIXELFORMAT_ABGR8888);
-    if (!surface)
-        throw PlatformError(std::string("screenshot: ") + SDL_GetError());
+    if (!surface) throw PlatformError(std::string("screenshot: ") + SDL_GetError());
     int result = IMG_SavePNG(surface, file.string().c_str());
     SDL_FreeSurface(surface);
-    if (result != 0)
-        throw PlatformError("screenshot: cannot write " + file.string() + ": " + IMG_GetError());
+    if (result != 0) throw PlatformError("screenshot: cannot write " + file.string() + ": " + IMG_GetError());
 }
 
 }  // namespace hf

@@ -30,8 +30,7 @@ ShaderSource ShaderSource::Parse(std::string name, const std::string& text) {
             *current += "#line " + std::to_string(number + 1) + "\n";
             continue;
         }
-        if (line.rfind("#version", 0) == 0)
-            continue;
+        if (line.rfind("#version", 0) == 0) continue;
         *current += line + "\n";
     }
     if (!sawVertex || !sawFragment)

@@ -27,8 +27,7 @@ TEST_F(SampleDrawTest, DrawsTheSampleSceneAtPhoneSizes) {
     std::filesystem::create_directories(folder);
     for (auto [w, h] : {std::pair{540, 1180}, std::pair{1080, 1920}}) {
         test::OffscreenGl gl(w, h);
-        if (!gl.Ok())
-            GTEST_SKIP() << "no GL ES 3 context: " << gl.Why();
+        if (!gl.Ok()) GTEST_SKIP() << "no GL ES 3 context: " << gl.Why();
         _render->SetTarget(w, h, Vec4(0, 0, w, h));
         ASSERT_TRUE(_render->Render());
         EXPECT_TRUE(_render->Multisampled());
@@ -48,8 +47,7 @@ TEST_F(SampleDrawTest, DrawsTheSampleSceneAtPhoneSizes) {
         for (int y = h / 2 - h / 30; y < h / 2 + h / 60; ++y)
             for (int x = w / 2 - w / 40; x < w / 2 + w / 40; ++x) {
                 auto c = at(x, y);
-                if (c[2] > 170 && c[1] > 150)
-                    ++cyanOrWhite;
+                if (c[2] > 170 && c[1] > 150) ++cyanOrWhite;
             }
         EXPECT_GT(cyanOrWhite, 10) << "the figure should stand at the centre";
         SavePng(p, folder / ("render-sample-" + std::to_string(w) + "x" + std::to_string(h) + ".png"));
