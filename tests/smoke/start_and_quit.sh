@@ -4,6 +4,9 @@ set -u
 exe=$1
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
+# Leaks are checked by the unit tests: here the software GL and sound libraries are unloaded at exit,
+# and what they keep cannot be told from ours. Memory errors are still checked.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 SDL_VIDEODRIVER=offscreen XDG_DATA_HOME="$data" "$exe" >"$data/out.txt" 2>&1 &
 pid=$!
 sleep 2
