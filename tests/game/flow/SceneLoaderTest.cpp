@@ -51,3 +51,32 @@ TEST_F(SceneLoaderTest, ReportsProgressAndCallsBackOneFrameAfterTheSceneIsActive
 
 }  // namespace
 }  // namespace hive
+
+#include "game/flow/FPSMeter.h"
+#include "game/profile/PersistenceProgressService.h"
+
+namespace hive {
+namespace {
+
+class FPSMeterTest : public hf::test::RuntimeTest {};
+
+TEST_F(FPSMeterTest, SamplesGameTimeAndKeepsElevenSamples) {
+    auto& runner = Rt().CreateObject("Runner").AddComponent<CoroutineRunner>();
+    PersistenceProgressService progress;
+    progress.SetAnalyticsData(std::make_unique<AnalyticsData>("user"));
+    FPSMeter meter(runner, progress, Rt());
+    meter.Begin();
+    Step(31, 1.0 / 30.0);  // one sample at 30 frames a second
+    EXPECT_NEAR(progress.GetAnalyticsData()->CurrentSession.FPS, 30, 0.5);
+    Rt().SetTimeScale(0);
+    Step(120, 1.0 / 60.0);  // no samples while the time stands still
+    EXPECT_NEAR(meter.AverageFPS(), 30, 0.5);
+    Rt().SetTimeScale(1);
+    Step(40, 0.25);  // twenty samples at 4 frames a second fill the queue
+    EXPECT_NEAR(meter.AverageFPS(), 4, 1e-4);
+    Step(20, 0.125);  // five samples at 8: the queue holds them and six older ones
+    EXPECT_NEAR(meter.AverageFPS(), (6 * 4.0 + 5 * 8.0) / 11, 1e-4);
+}
+
+}  // namespace
+}  // namespace hive
