@@ -1,0 +1,298 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <algorithm>
+
+#include "engine/scene/SceneObject.h"
+
+namespace hf::detail {
+
+namespace {
+
+uint64_t PairKey(uint32_t a, uint32_t b) {
+    return a < b ? (uint64_t(a) << 32) | b : (uint64_t(b) << 32) | a;
+}
+
+/// Collects every collider that a trigger touches.
+struct TouchCallback : btCollisionWorld::ContactResultCallback {
+    TouchCallback(PhysicsWorld& w, const ColliderState* s, const btCollisionObject* q, LayerMask m, float f,
+                  std::vector<ColliderState*>& o)
+        : world(w), self(s), query(q), mask(m), fraction(f), out(o) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        auto* other = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        if (other == query)
+            return false;
+        if (self)
+            return world.MayTouch(*self, other);
+        return other->getUserIndex() != 0;
+    }
+    btScalar addSingleResult(btManifoldPoint&, const btCollisionObjectWrapper* w0, int, int i0,
+                             const btCollisionObjectWrapper* w1, int, int i1) override {
+        bool firstIsQuery = w0->getCollisionObject() == query;
+        const btCollisionObject* other = firstIsQuery ? w1->getCollisionObject() : w0->getCollisionObject();
+        ColliderState* c = world.ColliderOf(other, firstIsQuery ? i1 : i0);
+        if (!c || c->mark == mark)
+            return 0;
+        if (self ? !world.Touches(*self, *c) : ((mask & LayerBit(c->layer)) == 0 || !IsActive(*c)))
+            return 0;
+        c->mark = mark;
+        out.push_back(c);
+        return 0;
+    }
+    PhysicsWorld& world;
+    const ColliderState* self;
+    const btCollisionObject* query;
+    LayerMask mask;
+    float fraction;
+    std::vector<ColliderState*>& out;
+    uint64_t mark = 0;
+};
+
+/// Collects every collider that a moving trigger passes, with the fraction of the move where it met it.
+struct SweepCallback : btCollisionWorld::ConvexResultCallback {
+    SweepCallback(PhysicsWorld& w, const ColliderState& s, std::vector<std::pair<ColliderState*, float>>& o)
+        : world(w), self(s), out(o) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        auto* other = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        return other != self.object.get() && world.MayTouch(self, other);
+    }
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool) override {
+        int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
+        ColliderState* c = world.ColliderOf(r.m_hitCollisionObject, child);
+        if (c && world.Touches(self, *c))
+            out.emplace_back(c, r.m_hitFraction);
+        return m_closestHitFraction;  // keep every hit, not only the nearest
+    }
+    PhysicsWorld& world;
+    const ColliderState& self;
+    std::vector<std::pair<ColliderState*, float>>& out;
+};
+
+}  // namespace
+
+void PhysicsWorld::QueryTriggers() {
+    _freshPairs.clear();
+    for (size_t i = 0; i < _colliders.size(); ++i) {
+        ColliderState& t = *_colliders[i];
+        if (!t.trigger || !t.object || !IsActive(t))
+            continue;
+        TriggerHits(t);
+        for (const Hit& h : _hits)
+            _freshPairs.push_back({PairKey(t.id, h.other->id), &t, h.other, false, false, {}});
+    }
+    Diff(_triggerPairs, _freshPairs, true);
+}
+
+void PhysicsWorld::TriggerHits(ColliderState& t) {
+    _hits.clear();
+    thread_local std::vector<ColliderState*> touching;
+    thread_local std::vector<std::pair<ColliderState*, float>> swept;
+    touching.clear();
+    swept.clear();
+    btCollisionObject* obj = t.object.get();
+    btTransform end = obj->getWorldTransform();
+    uint64_t mark = NextMark();
+    float travel = (end.getOrigin() - t.prevPose.getOrigin()).length();
+    if (travel > ThinnestHalf(*t.shape)) {
+        // Too fast to be seen at its two ends alone: what it passes on the way counts too.
+        obj->setWorldTransform(t.prevPose);
+        TouchCallback start(*this, &t, obj, AllLayers, 0, touching);
+        start.mark = mark;
+        _world->contactTest(obj, start);
+        obj->setWorldTransform(end);
+        for (ColliderState* c : touching)
+            swept.emplace_back(c, 0.f);
+        touching.clear();
+        SweepCallback sweep(*this, t, swept);
+        _world->convexSweepTest(t.shape.get(), t.prevPose, end, sweep);
+    }
+    TouchCallback now(*this, &t, obj, AllLayers, 1, touching);
+    now.mark = NextMark();
+    _world->contactTest(obj, now);
+    for (ColliderState* c : touching)
+        swept.emplace_back(c, 1.f);
+    // Nearest first; ties by registration, so that the order never depends on the broadphase.
+    std::sort(swept.begin(), swept.end(), [](auto& a, auto& b) {
+        return a.second != b.second ? a.second < b.second : a.first->id < b.first->id;
+    });
+    mark = NextMark();
+    for (auto& [c, f] : swept) {
+        if (c->mark == mark)
+            continue;
+        c->mark = mark;
+        _hits.push_back({c, f});
+    }
+}
+
+void PhysicsWorld::QueryCollisions() {
+    _freshPairs.clear();
+    int count = _dispatcher->getNumManifolds();
+    for (int i = 0; i < count; ++i) {
+        btPersistentManifold* m = _dispatcher->getManifoldByIndexInternal(i);
+        if (m->getNumContacts() == 0)
+            continue;
+        const btManifoldPoint& pt = m->getContactPoint(0);
+        ColliderState* a = ColliderOf(m->getBody0(), pt.m_index0);
+        ColliderState* b = ColliderOf(m->getBody1(), pt.m_index1);
+        if (!a || !b || a == b || !IsActive(*a) || !IsActive(*b))
+            continue;
+        Collision contact;
+        contact.point = FromBt(pt.getPositionWorldOnB());
+        contact.normal = FromBt(pt.m_normalWorldOnB);
+        auto velocity = [](const btCollisionObject* o) {
+            const btRigidBody* rb = btRigidBody::upcast(o);
+            return rb ? FromBt(rb->getLinearVelocity()) : Vec3(0);
+        };
+        contact.relativeVelocity = velocity(m->getBody0()) - velocity(m->getBody1());
+        _freshPairs.push_back({PairKey(a->id, b->id), a, b, false, false, contact});
+    }
+    Diff(_collisionPairs, _freshPairs, false);
+}
+
+void PhysicsWorld::Diff(std::vector<Pair>& current, std::vector<Pair>& fresh, bool trigger) {
+    // One pair once, in the order first found.
+    _order.clear();
+    for (uint32_t i = 0; i < fresh.size(); ++i)
+        _order.emplace_back(fresh[i].key, i);
+    std::sort(_order.begin(), _order.end());
+    bool repeats = false;
+    for (size_t i = 1; i < _order.size(); ++i)
+        if (_order[i].first == _order[i - 1].first) {
+            fresh[_order[i].second].dead = true;
+            repeats = true;
+        }
+    if (repeats)
+        std::erase_if(fresh, [](const Pair& p) { return p.dead; });
+    _newKeys.clear();
+    for (auto& [key, index] : _order)
+        if (_newKeys.empty() || _newKeys.back() != key)
+            _newKeys.push_back(key);
+    _oldKeys.clear();
+    for (auto& p : current)
+        if (!p.dead)
+            _oldKeys.push_back(p.key);
+    std::sort(_oldKeys.begin(), _oldKeys.end());
+    EventKind exitKind = trigger ? EventKind::TriggerExit : EventKind::CollisionExit;
+    for (auto& p : current)
+        if (!p.dead && !std::binary_search(_newKeys.begin(), _newKeys.end(), p.key))
+            _exits.push_back(MakeEvent(exitKind, p));
+    for (auto& p : fresh)
+        p.announced = std::binary_search(_oldKeys.begin(), _oldKeys.end(), p.key);
+    current.swap(fresh);
+}
+
+PhysicsWorld::Event PhysicsWorld::MakeEvent(EventKind kind, const Pair& p) const {
+    Event e{kind, Ref<Collider>(p.a->collider), Ref<Collider>(p.b->collider), {}, {}, p.contact};
+    if (p.a->body)
+        e.bodyA = Ref<SceneObject>(&p.a->body->rigidbody->Object());
+    if (p.b->body)
+        e.bodyB = Ref<SceneObject>(&p.b->body->rigidbody->Object());
+    return e;
+}
+
+void PhysicsWorld::DeliverEvents() {
+    // Exits first, while both colliders can still be read; then enters, in the order found.
+    auto exits = std::move(_exits);
+    _exits.clear();
+    for (auto& e : exits)
+        Deliver(e);
+    exits.clear();
+    if (_exits.capacity() < exits.capacity())
+        _exits.swap(exits);
+    for (std::vector<Pair>* list : {&_triggerPairs, &_collisionPairs}) {
+        bool trigger = list == &_triggerPairs;
+        for (size_t i = 0; i < list->size(); ++i) {
+            Pair& p = (*list)[i];
+            if (p.dead || p.announced)
+                continue;
+            p.announced = true;
+            Deliver(MakeEvent(trigger ? EventKind::TriggerEnter : EventKind::CollisionEnter, p));
+        }
+    }
+}
+
+void PhysicsWorld::DropPairs(ColliderState& c, std::vector<Event>& exits) {
+    for (std::vector<Pair>* list : {&_triggerPairs, &_collisionPairs}) {
+        bool trigger = list == &_triggerPairs;
+        for (auto& p : *list) {
+            if (p.dead || (p.a != &c && p.b != &c))
+                continue;
+            p.dead = true;
+            if (p.announced)
+                exits.push_back(MakeEvent(trigger ? EventKind::TriggerExit : EventKind::CollisionExit, p));
+        }
+    }
+}
+
+void PhysicsWorld::Deliver(const Event& e) {
+    Collider* a = e.a.TryGet();
+    Collider* b = e.b.TryGet();
+    if (!a || !b)
+        return;
+    bool collision = e.kind == EventKind::CollisionEnter || e.kind == EventKind::CollisionExit;
+    auto side = [&](Collider& self, Collider& other, const Ref<SceneObject>& body, bool flip) {
+        Collision contact = e.contact;
+        if (collision) {
+            contact.collider = &other;
+            contact.rigidbody = other.AttachedRigidbody();
+            if (flip) {
+                contact.normal = -contact.normal;
+                contact.relativeVelocity = -contact.relativeVelocity;
+            }
+        }
+        DeliverTo(self.Object(), e.kind, other, contact);
+        SceneObject* bodyObject = body.TryGet();
+        if (bodyObject && bodyObject != &self.Object())
+            DeliverTo(*bodyObject, e.kind, other, contact);
+    };
+    // The pair's normal points from b to a.
+    side(*a, *b, e.bodyA, false);
+    if (e.b.TryGet() && e.a.TryGet())
+        side(*b, *a, e.bodyB, true);
+}
+
+void PhysicsWorld::DeliverTo(SceneObject& object, EventKind kind, Collider& other, const Collision& contact) {
+    // Index loop: a hook may add components.
+    for (size_t i = 0; i < object.Components().size(); ++i) {
+        Component* c = object.Components()[i].get();
+        if (!c->IsActiveAndEnabled() || !c->IsInjected())
+            continue;
+        try {
+            switch (kind) {
+                case EventKind::TriggerEnter:
+                    c->OnTriggerEnter(other);
+                    break;
+                case EventKind::TriggerExit:
+                    c->OnTriggerExit(other);
+                    break;
+                case EventKind::CollisionEnter:
+                    c->OnCollisionEnter(contact);
+                    break;
+                case EventKind::CollisionExit:
+                    c->OnCollisionExit(contact);
+                    break;
+            }
+        } catch (const std::exception& ex) {
+            static const char* names[] = {"OnTriggerEnter", "OnTriggerExit", "OnCollisionEnter",
+                                          "OnCollisionExit"};
+            Runtime::ReportException(&object, names[static_cast<int>(kind)], ex);
+        }
+    }
+}
+
+void PhysicsWorld::OverlapSphere(Vec3 center, float radius, LayerMask mask, std::vector<Collider*>& out) {
+    Flush();
+    out.clear();
+    if (!(radius > 0))
+        return;
+    _querySphere->setUnscaledRadius(radius);
+    _queryObject.setWorldTransform(ToBt(center, Quat(1, 0, 0, 0)));
+    thread_local std::vector<ColliderState*> found;
+    found.clear();
+    TouchCallback cb(*this, nullptr, &_queryObject, mask, 0, found);
+    cb.mark = NextMark();
+    _world->contactTest(&_queryObject, cb);
+    for (ColliderState* c : found)
+        out.push_back(c->collider);
+}
+
+}  // namespace hf::detail

@@ -1,0 +1,188 @@
+#pragma once
+// The Bullet side of the physics module. Only the physics sources include this header.
+#include <btBulletCollisionCommon.h>
+#include <btBulletDynamicsCommon.h>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace hf::detail {
+
+struct BodyState;
+
+/// What the world keeps of one registered collider.
+struct ColliderState {
+    Collider* collider = nullptr;
+    uint32_t id = 0;
+    size_t index = 0;
+    BodyState* body = nullptr;  // solid: the body whose compound holds it; trigger: the body it rides on
+    bool trigger = false;
+    bool dirty = true;  // to be bound again at the next flush
+    int layer = 0;
+    uint32_t layerStamp = 0;
+    uint64_t stamp = 0;
+    Vec3 scale{1};
+    const SceneObject* parent = nullptr;  // re-parenting binds it again
+    Vec3 relPosition{0};                  // solids: pose in the body's space
+    Quat relRotation{1, 0, 0, 0};
+    std::unique_ptr<btConvexShape> shape;
+    std::unique_ptr<btCollisionObject> object;          // static and trigger colliders
+    btTransform prevPose = btTransform::getIdentity();  // triggers: where the step began
+    uint64_t mark = 0;                                  // the query that last saw it
+};
+
+/// What the world keeps of one registered body.
+struct BodyState {
+    Rigidbody* rigidbody = nullptr;
+    size_t index = 0;
+    std::unique_ptr<btRigidBody> body;
+    std::unique_ptr<btCompoundShape> compound;
+    std::vector<ColliderState*> solids;
+    bool dirty = true;
+    bool inWorld = false;
+    int layer = 0;
+    uint32_t layerStamp = 0;
+    uint64_t stamp = 0;
+    Pose previous, current;
+    bool interpolate = false;
+    bool hasTargetPosition = false, hasTargetRotation = false;
+    Vec3 targetPosition{0};
+    Quat targetRotation{1, 0, 0, 0};
+};
+
+/// What a Bullet object of the world stands for.
+enum ObjectKind { StaticObject = 1, TriggerObject = 2, BodyObject = 3 };
+
+inline btVector3 ToBt(Vec3 v) {
+    return {v.x, v.y, v.z};
+}
+inline Vec3 FromBt(const btVector3& v) {
+    return {v.x(), v.y(), v.z()};
+}
+inline btQuaternion ToBt(Quat q) {
+    return {q.x, q.y, q.z, q.w};
+}
+inline Quat FromBt(const btQuaternion& q) {
+    return Quat(q.w(), q.x(), q.y(), q.z());
+}
+inline btTransform ToBt(Vec3 p, Quat q) {
+    return btTransform(ToBt(q), ToBt(p));
+}
+inline bool IsActive(const ColliderState& c) {
+    return c.collider->IsActiveAndEnabled();
+}
+/// Half the thinnest extent of a shape: a trigger that moves farther in one step is swept.
+float ThinnestHalf(const btConvexShape& shape);
+
+/// The simulation, the registry of colliders and bodies, the contact pairs and the queries.
+class PhysicsWorld {
+public:
+    explicit PhysicsWorld(Runtime& runtime);
+    ~PhysicsWorld();
+
+    void Register(Collider& collider);
+    void Unregister(Collider& collider);
+    void Register(Rigidbody& body);
+    void Unregister(Rigidbody& body);
+    void MarkDirty(Collider& collider);
+    void MarkDirty(Rigidbody& body);
+    void Shutdown();
+
+    void Step(float dt);
+    /// Binds new and changed colliders and bodies.
+    void Flush();
+    void SyncIn();
+
+    bool Raycast(Vec3 origin, Vec3 direction, float maxDistance, LayerMask mask, bool triggers,
+                 RaycastHit* closest, std::vector<RaycastHit>* all);
+    void OverlapSphere(Vec3 center, float radius, LayerMask mask, std::vector<Collider*>& out);
+
+    void SetRows(const std::vector<LayerMask>& rows);
+    bool Meets(int a, int b) const { return (_rows[static_cast<size_t>(a & 31)] & LayerBit(b)) != 0; }
+
+    Pose InterpolatedPose(const SceneObject& object, float alpha) const;
+    Rigidbody* AttachedBody(const Collider& collider) const;
+
+    // Used by the Bullet callbacks.
+    ColliderState* ColliderOf(const btCollisionObject* object, int child) const;
+    bool SimulationPair(const btCollisionObject* a, const btCollisionObject* b) const;
+    bool MayTouch(const ColliderState& self, const btCollisionObject* other) const;
+    bool Touches(const ColliderState& self, const ColliderState& other) const;
+    uint64_t NextMark() { return ++_mark; }
+
+private:
+    struct Pair {
+        uint64_t key;
+        ColliderState* a;
+        ColliderState* b;
+        bool announced;
+        bool dead;
+        Collision contact;  // collisions: the point seen from a
+    };
+    enum class EventKind { TriggerEnter, TriggerExit, CollisionEnter, CollisionExit };
+    struct Event {
+        EventKind kind;
+        Ref<Collider> a, b;
+        Ref<SceneObject> bodyA, bodyB;
+        Collision contact;
+    };
+    struct Hit {
+        ColliderState* other;
+        float fraction;
+    };
+
+    void Bind(ColliderState& c);
+    void Unbind(ColliderState& c);
+    void DetachBody(BodyState& b);
+    void ConfigureBody(BodyState& b);
+    BodyState* FindBody(const SceneObject& object) const;
+    void UpdatePose(ColliderState& c);
+    void MarkDirty(ColliderState& c);
+    void MarkDirty(BodyState& b);
+
+    void WriteBack();
+    void QueryTriggers();
+    void QueryCollisions();
+    void TriggerHits(ColliderState& t);
+    void Diff(std::vector<Pair>& current, std::vector<Pair>& fresh, bool trigger);
+    void DeliverEvents();
+    Event MakeEvent(EventKind kind, const Pair& p) const;
+    void Deliver(const Event& e);
+    static void DeliverTo(SceneObject& object, EventKind kind, Collider& other, const Collision& contact);
+    void DropPairs(ColliderState& c, std::vector<Event>& exits);
+
+    Runtime& _runtime;
+    std::array<LayerMask, 32> _rows;
+    std::unique_ptr<btDefaultCollisionConfiguration> _config;
+    std::unique_ptr<btCollisionDispatcher> _dispatcher;
+    std::unique_ptr<btBroadphaseInterface> _broadphase;
+    std::unique_ptr<btSequentialImpulseConstraintSolver> _solver;
+    std::unique_ptr<btDiscreteDynamicsWorld> _world;
+    std::unique_ptr<btOverlapFilterCallback> _filter;
+    std::unique_ptr<btSphereShape> _placeholder;  // the shape of bodies without solid colliders
+    std::unique_ptr<btSphereShape> _querySphere;
+    btCollisionObject _queryObject;
+
+    std::vector<std::unique_ptr<ColliderState>> _colliders;
+    std::vector<std::unique_ptr<BodyState>> _bodies;
+    std::vector<ColliderState*> _dirtyColliders;
+    std::vector<BodyState*> _dirtyBodies;
+    uint32_t _nextId = 1;
+    uint64_t _mark = 0;
+    bool _shutdown = false;
+
+    // Reused every step.
+    std::vector<Pair> _triggerPairs, _collisionPairs, _freshPairs;
+    std::vector<uint64_t> _oldKeys, _newKeys;
+    std::vector<Hit> _hits;
+    std::vector<Event> _exits;
+    std::vector<std::pair<uint64_t, uint32_t>> _order;
+};
+
+}  // namespace hf::detail

@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include "PhysicsFixture.h"
+
+namespace hf::test {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+/// A bullet that stops at its first contact, as the game's do without penetration.
+struct StoppingBullet : Component {
+    static std::string& First() {
+        static std::string first;
+        return first;
+    }
+    void OnTriggerEnter(Collider& other) override {
+        if (First().empty())
+            First() = other.Object().Name();
+        Object().Destroy();
+    }
+};
+
+class TriggersTest : public PhysicsTest {
+protected:
+    SphereCollider& Bullet(float startX, float speed) {
+        auto& bullet = Sphere("Bullet", {startX, 1, 0}, 0.05f, layer::Bullets, true);
+        Body(bullet, false, false).SetVelocity({speed, 0, 0});
+        return bullet;
+    }
+};
+
+TEST_F(TriggersTest, AFortyMetreBulletNeverPassesAThinEnemyOrWall) {
+    // 0.8 m a step: without sweeping, some of these starts would jump over the 0.4 m enemy or the wall.
+    for (float start : {0.f, 0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.7f}) {
+        for (bool enemyFirst : {true, false}) {
+            SCOPED_TRACE(testing::Message() << "start " << start << (enemyFirst ? " enemy" : " wall"));
+            auto& enemy = Box("Enemy", {enemyFirst ? 10.f : 30.f, 1, 0}, {0.4f, 2, 0.4f}, layer::Enemies);
+            Body(enemy, true);
+            auto& wall = Box("Wall", {enemyFirst ? 30.f : 10.f, 1, 0}, {0.05f, 3, 4}, layer::Walls);
+            StoppingBullet::First().clear();
+            auto& bullet = Bullet(start, 40).Object().AddComponent<StoppingBullet>();
+            Ref<StoppingBullet> ref(bullet);
+            Step(30);
+            ASSERT_FALSE(ref) << "the bullet flew through";
+            EXPECT_EQ(StoppingBullet::First(), enemyFirst ? "Enemy" : "Wall");
+            Rt().DestroyImmediate(enemy.Object());
+            Rt().DestroyImmediate(wall.Object());
+        }
+    }
+}
+
+TEST_F(TriggersTest, AFastTriggerReportsWhatItPassesNearestFirst) {
+    // Enemy and wall lie within the bullet's first step; it passes both, and the wall was made first.
+    Box("Wall", {10.6f, 1, 0}, {0.05f, 3, 4}, layer::Walls);
+    Body(Box("Enemy", {10.3f, 1, 0}, {0.4f, 2, 0.4f}, layer::Enemies), true);
+    Listen(Bullet(9.9f, 40));
+    Step(6);
+    EXPECT_EQ(Journal(),
+              (Lines{"Bullet enter Enemy", "Bullet enter Wall", "Bullet exit Enemy", "Bullet exit Wall"}));
+}
+
+TEST_F(TriggersTest, ATriggerReportsAnExitWhenItsVisitorIsDestroyed) {
+    Listen(Sphere("Zone", {0, 0, 0}, 2, layer::Sensors, true));
+    auto& visitor = Box("Visitor", {1, 0, 0}, {1, 1, 1}, layer::PlayerBody);
+    Body(visitor, true);
+    Step(2);
+    EXPECT_EQ(Journal(), (Lines{"Zone enter Visitor"}));
+    visitor.Object().Destroy();
+    Step(3);
+    EXPECT_EQ(Journal(), (Lines{"Zone enter Visitor", "Zone exit Visitor"}));
+}
+
+TEST_F(TriggersTest, ExitsComeBeforeEnters) {
+    Listen(Sphere("A", {0, 0, 0}, 1, layer::Sensors, true));
+    Listen(Sphere("B", {10, 0, 0}, 1, layer::Sensors, true));
+    auto& visitor = Box("Visitor", {0, 0, 0}, {0.5f, 0.5f, 0.5f}, layer::PlayerBody);
+    Body(visitor, true);
+    Step(2);
+    visitor.Object().SetPosition({10, 0, 0});
+    Step(2);
+    EXPECT_EQ(Journal(), (Lines{"A enter Visitor", "A exit Visitor", "B enter Visitor"}));
+}
+
+TEST_F(TriggersTest, SwitchingEitherSideOffEndsTheContactAtOnce) {
+    enum Way { VisitorCollider, VisitorObject, TriggerCollider };
+    for (Way way : {VisitorCollider, VisitorObject, TriggerCollider}) {
+        SCOPED_TRACE(way);
+        Journal().clear();
+        auto& zone = Sphere("Zone", {0, 0, 0}, 2, layer::Sensors, true);
+        Listen(zone);
+        auto& visitor = Box("Visitor", {0, 0, 0}, {1, 1, 1}, layer::Enemies);
+        Body(visitor, true);
+        Step(2);
+        if (way == VisitorCollider)
+            visitor.SetEnabled(false);
+        if (way == VisitorObject)
+            visitor.Object().SetActive(false);
+        if (way == TriggerCollider)
+            zone.SetEnabled(false);
+        // The exit comes before any further step.
+        EXPECT_EQ(Journal(), (Lines{"Zone enter Visitor", "Zone exit Visitor"}));
+        Step(2);
+        EXPECT_EQ(Journal().size(), 2u);
+        Rt().DestroyImmediate(zone.Object());
+        Rt().DestroyImmediate(visitor.Object());
+    }
+}
+
+TEST_F(TriggersTest, TheLayerMatrixDecidesWhichTriggersFire) {
+    EXPECT_TRUE(World().LayersMeet(layer::Bullets, layer::Enemies));
+    EXPECT_TRUE(World().LayersMeet(layer::Sensors, layer::Pickables));
+    EXPECT_TRUE(World().LayersMeet(layer::PlayerBody, layer::Walls));
+    EXPECT_FALSE(World().LayersMeet(layer::Enemies, layer::Enemies));
+    EXPECT_FALSE(World().LayersMeet(layer::Enemies, layer::PlayerBody));
+    EXPECT_FALSE(World().LayersMeet(layer::Bullets, layer::LowFences));
+    EXPECT_FALSE(World().LayersMeet(layer::Bullets, layer::Sensors));
+
+    Listen(Sphere("Sensor", {0, 0, 0}, 3, layer::Sensors, true));
+    Listen(Sphere("Enemy", {1, 0, 0}, 0.5f, layer::Enemies, true));
+    Box("Wall", {-1, 0, 0}, {0.2f, 2, 2}, layer::Walls);
+    Body(Box("Other", {0, 0, 1}, {0.4f, 0.4f, 0.4f}, layer::Enemies), true);
+    Step(2);
+    // The sensor meets both enemies; the wall and the enemy-enemy pair are skipped.
+    EXPECT_EQ(Journal(), (Lines{"Sensor enter Enemy", "Enemy enter Sensor", "Sensor enter Other"}));
+}
+
+TEST_F(TriggersTest, ASensorOnAChildAlsoTellsTheObjectThatHoldsTheBody) {
+    auto& player = Box("Player", {0, 0, 0}, {0.5f, 1.8f, 0.5f}, layer::PlayerBody);
+    Body(player, false, false);
+    Listen(player);
+    SceneObject& sensorObject = Object("Radius", {0, 0, 0}, layer::Sensors, &player.Object());
+    auto& sensor = sensorObject.AddComponent<SphereCollider>();
+    sensor.SetRadius(3);
+    sensor.SetTrigger(true);
+    Listen(sensor);
+    Body(Box("Enemy", {2, 0, 0}, {0.5f, 1, 0.5f}, layer::Enemies), true);
+    Step(2);
+    EXPECT_EQ(Journal(), (Lines{"Radius enter Enemy", "Player enter Enemy"}));
+    EXPECT_EQ(sensor.AttachedRigidbody(), player.Object().GetComponent<Rigidbody>());
+}
+
+}  // namespace
+}  // namespace hf::test
