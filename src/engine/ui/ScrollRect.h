@@ -20,6 +20,7 @@ public:
     void OnLateFrame() override;
 
     RectTransform* Content() const;
+    void SetContent(RectTransform* content) { _content = content; }
     RectTransform* Viewport() const;
     Vec2 Velocity() const { return _velocity; }
     void StopMovement() { _velocity = Vec2(0); }

@@ -64,7 +64,8 @@ void Selectable::OnPointerExit(const PointerEvent&) {
 
 void Selectable::UpdateLook() {
     bool down = IsPressed() && IsInteractable() && IsActiveAndEnabled();
-    if (Graphic* g = _targetGraphic.TryGet()) {
+    Graphic* g = _targetGraphic.Token() ? _targetGraphic.TryGet() : Object().GetComponent<Graphic>();
+    if (g) {
         Color tint = !IsInteractable() ? _disabledColor : down ? _pressedColor : Color{1, 1, 1, 1};
         g->SetTint(tint);
     }
