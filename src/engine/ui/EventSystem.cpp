@@ -10,13 +10,15 @@ using HookFlag = bool ComponentHooks::*;
 
 bool HasHandler(const SceneObject& o, HookFlag flag) {
     for (auto& c : o.Components())
-        if (c->Type().hooks.*flag && c->IsActiveAndEnabled()) return true;
+        if (c->Type().hooks.*flag && c->IsActiveAndEnabled())
+            return true;
     return false;
 }
 
 SceneObject* FindHandler(SceneObject* start, HookFlag flag) {
     for (SceneObject* o = start; o; o = o->Parent())
-        if (HasHandler(*o, flag)) return o;
+        if (HasHandler(*o, flag))
+            return o;
     return nullptr;
 }
 
@@ -24,14 +26,16 @@ SceneObject* FindHandler(SceneObject* start, HookFlag flag) {
 /// components too (a released press must reach whoever took it).
 template <class F>
 void Send(SceneObject* object, HookFlag flag, F&& hook, bool evenDisabled = false) {
-    if (!object) return;
+    if (!object)
+        return;
     std::vector<Ref<Component>> targets;
     for (auto& c : object->Components())
         if (c->Type().hooks.*flag && (evenDisabled || c->IsActiveAndEnabled()))
             targets.emplace_back(c.get());
     for (auto& ref : targets) {
         Component* c = ref.TryGet();
-        if (!c) continue;
+        if (!c)
+            continue;
         try {
             hook(*c);
         } catch (const std::exception& e) {
@@ -51,7 +55,8 @@ void EventSystem::Handle(const TouchEvent& touch) {
     auto it = _pointers.find(touch.pointerId);
     switch (touch.phase) {
         case TouchPhase::Began: {
-            if (it != _pointers.end()) Release(it->second, hit, false);  // a lost end: no click
+            if (it != _pointers.end())
+                Release(it->second, hit, false);  // a lost end: no click
             State& s = _pointers[touch.pointerId];
             s = State{};
             s.event.pointerId = touch.pointerId;
@@ -60,14 +65,16 @@ void EventSystem::Handle(const TouchEvent& touch) {
             break;
         }
         case TouchPhase::Moved:
-            if (it == _pointers.end()) return;
+            if (it == _pointers.end())
+                return;
             it->second.event.delta = touch.position - it->second.event.position;
             it->second.event.position = touch.position;
             Move(it->second, hit);
             break;
         case TouchPhase::Ended:
         case TouchPhase::Cancelled:
-            if (it == _pointers.end()) return;
+            if (it == _pointers.end())
+                return;
             it->second.event.delta = touch.position - it->second.event.position;
             it->second.event.position = touch.position;
             Release(it->second, hit, touch.phase == TouchPhase::Ended);
@@ -78,7 +85,8 @@ void EventSystem::Handle(const TouchEvent& touch) {
 
 void EventSystem::UpdateHover(State& s, SceneObject* hit) {
     std::vector<Ref<SceneObject>> chain;
-    for (SceneObject* o = hit; o; o = o->Parent()) chain.emplace_back(o);
+    for (SceneObject* o = hit; o; o = o->Parent())
+        chain.emplace_back(o);
     auto contains = [](const std::vector<Ref<SceneObject>>& list, const Ref<SceneObject>& r) {
         return std::find(list.begin(), list.end(), r) != list.end();
     };
@@ -99,22 +107,26 @@ void EventSystem::Press(State& s, SceneObject* hit) {
     UpdateHover(s, hit);
     SceneObject* press = FindHandler(hit, &ComponentHooks::pointerDown);
     SceneObject* click = FindHandler(hit, &ComponentHooks::pointerClick);
-    if (!press) press = click;
+    if (!press)
+        press = click;
     s.event.pressed = press;
     s.event.dragged = FindHandler(hit, &ComponentHooks::drag);
     s.clickTarget = click;
     s.eligibleForClick = true;
-    if (SceneObject* old = _selected.TryGet(); old != press) _selected = press;
+    if (SceneObject* old = _selected.TryGet(); old != press)
+        _selected = press;
     Send(press, &ComponentHooks::pointerDown, [&](Component& c) { c.OnPointerDown(s.event); });
 }
 
 void EventSystem::Move(State& s, SceneObject* hit) {
     UpdateHover(s, hit);
     SceneObject* drag = s.event.dragged.TryGet();
-    if (!drag) return;
+    if (!drag)
+        return;
     if (!s.event.dragging) {
         float moved = glm::length(s.event.position - s.event.pressPosition);
-        if (s.event.useDragThreshold && moved < DragThreshold) return;
+        if (s.event.useDragThreshold && moved < DragThreshold)
+            return;
         s.event.dragging = true;
         Send(drag, &ComponentHooks::drag, [&](Component& c) { c.OnBeginDrag(s.event); });
         SceneObject* press = s.event.pressed.TryGet();
@@ -131,7 +143,8 @@ void EventSystem::Move(State& s, SceneObject* hit) {
 
 void EventSystem::Release(State& s, SceneObject* hit, bool click) {
     SceneObject* press = s.event.pressed.TryGet();
-    Send(press, &ComponentHooks::pointerUp, [&](Component& c) { c.OnPointerUp(s.event); }, !click);
+    Send(
+        press, &ComponentHooks::pointerUp, [&](Component& c) { c.OnPointerUp(s.event); }, !click);
     if (click && s.eligibleForClick) {
         SceneObject* target = s.clickTarget.TryGet();
         if (target && FindHandler(hit, &ComponentHooks::pointerClick) == target)
@@ -140,7 +153,8 @@ void EventSystem::Release(State& s, SceneObject* hit, bool click) {
     if (s.event.dragging)
         if (SceneObject* d = s.event.dragged.TryGet()) {
             s.event.dragging = false;
-            Send(d, &ComponentHooks::drag, [&](Component& c) { c.OnEndDrag(s.event); }, !click);
+            Send(
+                d, &ComponentHooks::drag, [&](Component& c) { c.OnEndDrag(s.event); }, !click);
         }
     s.event.pressed = nullptr;
     s.event.dragged = nullptr;
@@ -151,7 +165,8 @@ void EventSystem::Release(State& s, SceneObject* hit, bool click) {
 void EventSystem::ReleaseAll() {
     auto pointers = std::move(_pointers);
     _pointers.clear();
-    for (auto& [id, s] : pointers) Release(s, nullptr, false);
+    for (auto& [id, s] : pointers)
+        Release(s, nullptr, false);
 }
 
 void EventSystem::ReleaseObject(const SceneObject& object) {
@@ -159,12 +174,14 @@ void EventSystem::ReleaseObject(const SceneObject& object) {
     for (auto& [id, s] : _pointers) {
         SceneObject* p = s.event.pressed.TryGet();
         SceneObject* d = s.event.dragged.TryGet();
-        if ((p && p->IsDescendantOf(object)) || p == &object || (d && d->IsDescendantOf(object)) || d == &object)
+        if ((p && p->IsDescendantOf(object)) || p == &object || (d && d->IsDescendantOf(object)) ||
+            d == &object)
             ids.push_back(id);
     }
     for (int id : ids) {
         auto it = _pointers.find(id);
-        if (it == _pointers.end()) continue;
+        if (it == _pointers.end())
+            continue;
         State s = std::move(it->second);
         _pointers.erase(it);
         Release(s, nullptr, false);
@@ -173,16 +190,19 @@ void EventSystem::ReleaseObject(const SceneObject& object) {
 
 void EventSystem::ReleaseInactive() {
     auto gone = [](const Ref<SceneObject>& r) {
-        if (!r.Token()) return false;  // never held anything
+        if (!r.Token())
+            return false;  // never held anything
         SceneObject* o = r.TryGet();
         return !o || o->IsDestroyed() || !o->ActiveInHierarchy();
     };
     std::vector<int> ids;
     for (auto& [id, s] : _pointers)
-        if (gone(s.event.pressed) || gone(s.event.dragged)) ids.push_back(id);
+        if (gone(s.event.pressed) || gone(s.event.dragged))
+            ids.push_back(id);
     for (int id : ids) {
         auto it = _pointers.find(id);
-        if (it == _pointers.end()) continue;
+        if (it == _pointers.end())
+            continue;
         State s = std::move(it->second);
         _pointers.erase(it);
         Release(s, nullptr, false);

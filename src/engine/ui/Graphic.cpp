@@ -22,19 +22,22 @@ void Graphic::SetMaterial(std::shared_ptr<const Material> material) {
 Material& Graphic::MaterialInstance() {
     if (!_own) {
         _own = _material ? std::make_shared<Material>(*_material) : std::make_shared<Material>();
-        if (_own->Name().empty()) _own->SetName("Default");
+        if (_own->Name().empty())
+            _own->SetName("Default");
     }
     return *_own;
 }
 
-RectTransform* Graphic::Rect() const { return Object().GetComponent<RectTransform>(); }
+RectTransform* Graphic::Rect() const {
+    return Object().GetComponent<RectTransform>();
+}
 
 // --- image -----------------------------------------------------------------------------------------------
 
 void Image::Describe(Fields& fields) {
     Graphic::Describe(fields);
     fields.Optional("sprite", _sprite);
-    fields.Optional("type", _type);
+    fields.Optional("imageType", _type);
     fields.Optional("fillMethod", _fillMethod);
     fields.Optional("fillAmount", _fillAmount);
     fields.Optional("fillOrigin", _fillOrigin);
@@ -55,9 +58,13 @@ UiQuad Box(Vec2 p0, Vec2 p1, Vec2 uv0, Vec2 uv1) {
 std::vector<UiQuad> Image::Geometry(const UiRect& rect) const {
     switch (_type) {
         case ImageType::Sliced:
-            if (_sprite && _sprite->HasBorder()) return SlicedGeometry(rect, _sprite->Size(), _sprite->Border());
+            if (_sprite && _sprite->HasBorder())
+                return SlicedGeometry(rect, _sprite->Size(), _sprite->Border());
             break;
         case ImageType::Filled:
+            if (_sprite && _sprite->HasBorder() && _fillMethod != FillMethod::Radial360)
+                return CropGeometry(SlicedGeometry(rect, _sprite->Size(), _sprite->Border()), rect,
+                                    _fillMethod, _fillAmount, _fillOrigin);
             return FilledGeometry(rect, _fillMethod, _fillAmount, _fillOrigin, _fillClockwise);
         case ImageType::Simple:
             break;
@@ -84,16 +91,48 @@ std::vector<UiQuad> Image::SlicedGeometry(const UiRect& rect, Vec2 size, Vec4 bo
     std::vector<UiQuad> out;
     for (int y = 0; y < 3; ++y)
         for (int x = 0; x < 3; ++x) {
-            if (xs[x + 1] - xs[x] <= 0 || ys[y + 1] - ys[y] <= 0) continue;
-            out.push_back(Box({xs[x], ys[y]}, {xs[x + 1], ys[y + 1]}, {us[x], vs[y]}, {us[x + 1], vs[y + 1]}));
+            if (xs[x + 1] - xs[x] <= 0 || ys[y + 1] - ys[y] <= 0)
+                continue;
+            out.push_back(
+                Box({xs[x], ys[y]}, {xs[x + 1], ys[y + 1]}, {us[x], vs[y]}, {us[x + 1], vs[y + 1]}));
         }
+    return out;
+}
+
+std::vector<UiQuad> Image::CropGeometry(const std::vector<UiQuad>& quads, const UiRect& rect,
+                                        FillMethod method, float amount, int origin) {
+    int axis = method == FillMethod::Horizontal ? 0 : 1;
+    float lo = rect.min[axis], hi = rect.max[axis];
+    float len = (hi - lo) * Clamp01(amount);
+    if (origin == 0)
+        hi = lo + len;
+    else
+        lo = hi - len;
+    std::vector<UiQuad> out;
+    for (const UiQuad& q : quads) {
+        // Axis-aligned boxes: corner 0 is the low corner and corner 2 the high one.
+        float a = q.position[0][axis], b = q.position[2][axis];
+        float ca = std::max(a, lo), cb = std::min(b, hi);
+        if (cb <= ca)
+            continue;
+        float ua = q.uv[0][axis], ub = q.uv[2][axis];
+        auto uvAt = [&](float p) { return b > a ? ua + (ub - ua) * (p - a) / (b - a) : ua; };
+        UiQuad c = q;
+        for (int k = 0; k < 4; ++k) {
+            bool low = q.position[k][axis] == a;
+            c.position[k][axis] = low ? ca : cb;
+            c.uv[k][axis] = uvAt(low ? ca : cb);
+        }
+        out.push_back(c);
+    }
     return out;
 }
 
 std::vector<UiQuad> Image::FilledGeometry(const UiRect& rect, FillMethod method, float amount, int origin,
                                           bool clockwise) {
     amount = Clamp01(amount);
-    if (amount <= 0) return {};
+    if (amount <= 0)
+        return {};
     if (method != FillMethod::Radial360) {
         int axis = method == FillMethod::Horizontal ? 0 : 1;
         Vec2 p0 = rect.min, p1 = rect.max, uv0{0, 0}, uv1{1, 1};
@@ -117,7 +156,8 @@ std::vector<UiQuad> Image::FilledGeometry(const UiRect& rect, FillMethod method,
     auto sweepAngle = [&](Vec2 p) {
         float ccw = std::atan2(d0.x * p.y - d0.y * p.x, glm::dot(d0, p));
         float a = -ccw * sign;
-        if (a < 0) a += 2 * glm::pi<float>();
+        if (a < 0)
+            a += 2 * glm::pi<float>();
         return a;
     };
     float total = amount * 2 * glm::pi<float>();
@@ -125,7 +165,8 @@ std::vector<UiQuad> Image::FilledGeometry(const UiRect& rect, FillMethod method,
     static const Vec2 corners[4] = {{1, 1}, {1, -1}, {-1, -1}, {-1, 1}};
     std::vector<float> cornerAngles;
     for (auto& c : corners)
-        if (float a = sweepAngle(c); a > 1e-5f && a < total) cornerAngles.push_back(a);
+        if (float a = sweepAngle(c); a > 1e-5f && a < total)
+            cornerAngles.push_back(a);
     std::sort(cornerAngles.begin(), cornerAngles.end());
     angles.insert(angles.end(), cornerAngles.begin(), cornerAngles.end());
     angles.push_back(total);

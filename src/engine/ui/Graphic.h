@@ -78,6 +78,9 @@ public:
 
     /// The quads of a sliced picture: `border` in units (left, bottom, right, top) of a sprite of `size`.
     static std::vector<UiQuad> SlicedGeometry(const UiRect& rect, Vec2 size, Vec4 border);
+    /// `quads` cut to the filled part of `rect` along a linear fill (a sliced bar that fills).
+    static std::vector<UiQuad> CropGeometry(const std::vector<UiQuad>& quads, const UiRect& rect,
+                                            FillMethod method, float amount, int origin);
     static std::vector<UiQuad> FilledGeometry(const UiRect& rect, FillMethod method, float amount, int origin,
                                               bool clockwise);
 

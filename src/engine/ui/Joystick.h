@@ -27,7 +27,9 @@ public:
     Vec2 Direction() const { return {Horizontal(), Vertical()}; }
     bool IsHeld() const { return _pointerId >= 0; }
     RectTransform* Background() const;
-    void SetParts(RectTransform* background, RectTransform* handle) { _background = background, _handle = handle; }
+    void SetParts(RectTransform* background, RectTransform* handle) {
+        _background = background, _handle = handle;
+    }
     RectTransform* Handle() const;
     float DeadZone() const { return _deadZone; }
     float HandleRange() const { return _handleRange; }

@@ -27,10 +27,13 @@ void LayoutGroup::Describe(Fields& fields) {
 std::vector<RectTransform*> LayoutGroup::LaidOutChildren(const SceneObject& object) {
     std::vector<RectTransform*> out;
     for (auto& child : object.Children()) {
-        if (!child->ActiveSelf() || child->IsDestroyed()) continue;
+        if (!child->ActiveSelf() || child->IsDestroyed())
+            continue;
         auto* rt = child->GetComponent<RectTransform>();
-        if (!rt) continue;
-        if (auto* e = child->GetComponent<LayoutElement>(); e && e->Enabled() && e->IgnoreLayout()) continue;
+        if (!rt)
+            continue;
+        if (auto* e = child->GetComponent<LayoutElement>(); e && e->Enabled() && e->IgnoreLayout())
+            continue;
         out.push_back(rt);
     }
     return out;
@@ -38,7 +41,8 @@ std::vector<RectTransform*> LayoutGroup::LaidOutChildren(const SceneObject& obje
 
 Vec2 LayoutGroup::PreferredSizeOf(RectTransform& child) {
     Vec2 size = child.SizeDelta();
-    if (child.AnchorMin() != child.AnchorMax()) size = child.CachedRect().Size();
+    if (child.AnchorMin() != child.AnchorMax())
+        size = child.CachedRect().Size();
     const SceneObject& o = child.Object();
     for (auto* g : o.GetComponents<LayoutGroup>())
         if (g->Enabled()) {
@@ -48,8 +52,10 @@ Vec2 LayoutGroup::PreferredSizeOf(RectTransform& child) {
     if (auto* t = o.GetComponent<Text>(); t && t->Enabled() && !o.GetComponent<LayoutGroup>())
         size = t->PreferredSize();
     if (auto* e = o.GetComponent<LayoutElement>(); e && e->Enabled()) {
-        if (e->PreferredWidth() >= 0) size.x = e->PreferredWidth();
-        if (e->PreferredHeight() >= 0) size.y = e->PreferredHeight();
+        if (e->PreferredWidth() >= 0)
+            size.x = e->PreferredWidth();
+        if (e->PreferredHeight() >= 0)
+            size.y = e->PreferredHeight();
     }
     return size;
 }
@@ -58,7 +64,8 @@ void LayoutGroup::Place(RectTransform& child, const UiRect& parent, Vec2 topLeft
     child._anchorMin = child._anchorMax = Vec2(0, 1);
     child._sizeDelta = size;
     Vec2 parentTopLeft{parent.min.x, parent.max.y};
-    child._anchoredPosition = topLeft - parentTopLeft + Vec2(child._pivot.x * size.x, -(1 - child._pivot.y) * size.y);
+    child._anchoredPosition =
+        topLeft - parentTopLeft + Vec2(child._pivot.x * size.x, -(1 - child._pivot.y) * size.y);
     // The layout owns the place: a stale transform write must not count as a move.
     child._written = Vec2(child.Object().LocalPosition());
 }
@@ -90,7 +97,8 @@ void LinearLayoutGroup::Arrange(RectTransform& self) {
     float leftover = inner[axis] - total - gaps;
     if (controlMain && expandMain && leftover > 0 && !children.empty()) {
         float share = leftover / static_cast<float>(children.size());
-        for (auto& s : sizes) s[axis] += share;
+        for (auto& s : sizes)
+            s[axis] += share;
         leftover = 0;
     }
     Vec2 align = AnchorFraction(_childAlignment);
@@ -102,8 +110,10 @@ void LinearLayoutGroup::Arrange(RectTransform& self) {
         float crossAlign = _horizontal ? 1 - align.y : align.x;
         float crossOffset = (inner[cross] - s[cross]) * crossAlign;
         Vec2 topLeft;
-        if (_horizontal) topLeft = {rect.min.x + _padding.x + pos, rect.max.y - _padding.z - crossOffset};
-        else topLeft = {rect.min.x + _padding.x + crossOffset, rect.max.y - _padding.z - pos};
+        if (_horizontal)
+            topLeft = {rect.min.x + _padding.x + pos, rect.max.y - _padding.z - crossOffset};
+        else
+            topLeft = {rect.min.x + _padding.x + crossOffset, rect.max.y - _padding.z - pos};
         Place(*children[i], rect, topLeft, s);
         pos += s[axis] + _spacing;
     }
@@ -118,7 +128,8 @@ Vec2 LinearLayoutGroup::PreferredSize(RectTransform& self) {
         size[axis] += p[axis];
         size[cross] = std::max(size[cross], p[cross]);
     }
-    if (!children.empty()) size[axis] += _spacing * static_cast<float>(children.size() - 1);
+    if (!children.empty())
+        size[axis] += _spacing * static_cast<float>(children.size() - 1);
     return size + Vec2(_padding.x + _padding.y, _padding.z + _padding.w);
 }
 
@@ -135,7 +146,8 @@ int GridLayoutGroup::ColumnsFor(float width, size_t count) const {
     int columns = _columns;
     if (columns <= 0) {
         float inner = width - _padding.x - _padding.y;
-        columns = static_cast<int>(std::floor((inner + _cellSpacing.x + 0.001f) / (_cellSize.x + _cellSpacing.x)));
+        columns =
+            static_cast<int>(std::floor((inner + _cellSpacing.x + 0.001f) / (_cellSize.x + _cellSpacing.x)));
     }
     columns = std::max(1, columns);
     return std::min<int>(columns, std::max<int>(1, static_cast<int>(count)));
@@ -146,7 +158,8 @@ void GridLayoutGroup::Arrange(RectTransform& self) {
     auto children = LaidOutChildren(self.Object());
     int columns = ColumnsFor(rect.Width(), children.size());
     int rows = static_cast<int>((children.size() + columns - 1) / columns);
-    Vec2 block{columns * _cellSize.x + (columns - 1) * _cellSpacing.x, rows * _cellSize.y + std::max(0, rows - 1) * _cellSpacing.y};
+    Vec2 block{columns * _cellSize.x + (columns - 1) * _cellSpacing.x,
+               rows * _cellSize.y + std::max(0, rows - 1) * _cellSpacing.y};
     Vec2 inner{rect.Width() - _padding.x - _padding.y, rect.Height() - _padding.z - _padding.w};
     Vec2 align = AnchorFraction(_childAlignment);
     Vec2 offset{(inner.x - block.x) * align.x, (inner.y - block.y) * (1 - align.y)};

@@ -36,8 +36,12 @@ public:
     void SetSpacing(float spacing) { _spacing = spacing; }
     void SetPadding(Vec4 leftRightTopBottom) { _padding = leftRightTopBottom; }
     void SetChildAlignment(TextAnchor a) { _childAlignment = a; }
-    void SetControlChildSize(bool width, bool height) { _controlChildWidth = width, _controlChildHeight = height; }
-    void SetChildForceExpand(bool width, bool height) { _childForceExpandWidth = width, _childForceExpandHeight = height; }
+    void SetControlChildSize(bool width, bool height) {
+        _controlChildWidth = width, _controlChildHeight = height;
+    }
+    void SetChildForceExpand(bool width, bool height) {
+        _childForceExpandWidth = width, _childForceExpandHeight = height;
+    }
 
     /// The children that this group places, in sibling order.
     static std::vector<RectTransform*> LaidOutChildren(const SceneObject& object);

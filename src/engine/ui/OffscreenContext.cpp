@@ -18,7 +18,8 @@ std::unique_ptr<OffscreenContext> OffscreenContext::Open(int width, int height) 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
-    SDL_Window* window = SDL_CreateWindow("interface", 0, 0, width, height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    SDL_Window* window =
+        SDL_CreateWindow("interface", 0, 0, width, height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
     if (!window) {
         Log::Warning("no offscreen window: {}", SDL_GetError());
         return nullptr;
@@ -58,19 +59,23 @@ std::vector<uint8_t> OffscreenContext::ReadPixels() const {
     std::vector<uint8_t> out(bottomUp.size());
     size_t row = static_cast<size_t>(_width * 4);
     for (int y = 0; y < _height; ++y)
-        std::copy_n(&bottomUp[static_cast<size_t>(_height - 1 - y) * row], row, &out[static_cast<size_t>(y) * row]);
+        std::copy_n(&bottomUp[static_cast<size_t>(_height - 1 - y) * row], row,
+                    &out[static_cast<size_t>(y) * row]);
     return out;
 }
 
 void OffscreenContext::SavePng(const std::filesystem::path& file) const {
     auto pixels = ReadPixels();
-    for (size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 255;
+    for (size_t i = 3; i < pixels.size(); i += 4)
+        pixels[i] = 255;
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), _width, _height, 32, _width * 4,
                                                         SDL_PIXELFORMAT_ABGR8888);
-    if (!s) throw PlatformError(std::string("no surface for the picture: ") + SDL_GetError());
+    if (!s)
+        throw PlatformError(std::string("no surface for the picture: ") + SDL_GetError());
     int result = IMG_SavePNG(s, file.string().c_str());
     SDL_FreeSurface(s);
-    if (result != 0) throw PlatformError("could not save " + file.string() + ": " + SDL_GetError());
+    if (result != 0)
+        throw PlatformError("could not save " + file.string() + ": " + SDL_GetError());
 }
 
 }  // namespace hf

@@ -11,12 +11,14 @@ namespace hf {
 namespace {
 LayoutGroup* ActiveLayout(const SceneObject& object) {
     for (auto* g : object.GetComponents<LayoutGroup>())
-        if (g->Enabled()) return g;
+        if (g->Enabled())
+            return g;
     return nullptr;
 }
 
 Vec2 ScreenUnitsOf(const Component& c) {
-    if (auto* ui = c.GetRuntime().FindModule<UiModule>()) return ui->ScreenUnits();
+    if (auto* ui = c.GetRuntime().FindModule<UiModule>())
+        return ui->ScreenUnits();
     return {1080, 2360};
 }
 }  // namespace
@@ -71,12 +73,16 @@ RectTransform* RectTransform::ParentRect() const {
     return p ? p->GetComponent<RectTransform>() : nullptr;
 }
 
-Canvas* RectTransform::GetCanvas() const { return Object().GetComponentInParent<Canvas>(); }
+Canvas* RectTransform::GetCanvas() const {
+    return Object().GetComponentInParent<Canvas>();
+}
 
 bool RectTransform::DrivenByLayout() const {
     SceneObject* p = Object().Parent();
-    if (!p || !ActiveLayout(*p)) return false;
-    if (auto* e = Object().GetComponent<LayoutElement>(); e && e->IgnoreLayout()) return false;
+    if (!p || !ActiveLayout(*p))
+        return false;
+    if (auto* e = Object().GetComponent<LayoutElement>(); e && e->IgnoreLayout())
+        return false;
     return Object().ActiveSelf();
 }
 
@@ -99,18 +105,21 @@ void RectTransform::ApplyParent(const UiRect* parentRect) {
     _parentMin = parentRect->min;
     _parentSize = parentSize;
     Vec3 local = Object().LocalPosition();
-    if (local.x != pivotAt.x || local.y != pivotAt.y) Object().SetLocalPosition({pivotAt.x, pivotAt.y, local.z});
+    if (local.x != pivotAt.x || local.y != pivotAt.y)
+        Object().SetLocalPosition({pivotAt.x, pivotAt.y, local.z});
     _written = pivotAt;
     _hasWritten = true;
 }
 
 void RectTransform::ArrangeChildren() {
-    if (LayoutGroup* g = ActiveLayout(Object())) g->Arrange(*this);
+    if (LayoutGroup* g = ActiveLayout(Object()))
+        g->Arrange(*this);
 }
 
 void RectTransform::ResolvePath() {
     std::vector<RectTransform*> chain{this};
-    for (RectTransform* p = ParentRect(); p; p = p->ParentRect()) chain.push_back(p);
+    for (RectTransform* p = ParentRect(); p; p = p->ParentRect())
+        chain.push_back(p);
     RectTransform* top = chain.back();
     top->ApplyParent(nullptr);
     for (size_t i = chain.size() - 1; i > 0; --i) {
@@ -123,11 +132,13 @@ void RectTransform::ResolvePath() {
 }
 
 void RectTransform::ResolveTree() {
-    if (!ParentRect()) ApplyParent(nullptr);
+    if (!ParentRect())
+        ApplyParent(nullptr);
     ArrangeChildren();
     for (auto& child : Object().Children()) {
         auto* rt = child->GetComponent<RectTransform>();
-        if (!rt) continue;
+        if (!rt)
+            continue;
         rt->ApplyParent(&_rect);
         rt->ResolveTree();
     }
@@ -142,7 +153,8 @@ void RectTransform::WorldCorners(Vec3 out[4]) {
     UiRect r = Rect();
     const Mat4& m = Object().LocalToWorld();
     Vec2 c[4] = {r.min, {r.min.x, r.max.y}, r.max, {r.max.x, r.min.y}};
-    for (int i = 0; i < 4; ++i) out[i] = Vec3(m * Vec4(c[i], 0, 1));
+    for (int i = 0; i < 4; ++i)
+        out[i] = Vec3(m * Vec4(c[i], 0, 1));
 }
 
 UiRect RectTransform::WorldRect() {
@@ -161,6 +173,8 @@ Vec2 RectTransform::WorldToLocal(Vec2 world) {
     return Vec2(Object().WorldToLocal() * Vec4(world, 0, 1));
 }
 
-bool RectTransform::ContainsWorldPoint(Vec2 world) { return _rect.Contains(WorldToLocal(world)); }
+bool RectTransform::ContainsWorldPoint(Vec2 world) {
+    return _rect.Contains(WorldToLocal(world));
+}
 
 }  // namespace hf

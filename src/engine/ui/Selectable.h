@@ -46,7 +46,7 @@ private:
     Ref<Graphic> _targetGraphic;
     Ref<RectTransform> _face;
     float _pressOffset = 12;
-    Color _pressedColor{0.85f, 0.85f, 0.85f, 1};
+    Color _pressedColor{0.9f, 0.9f, 0.9f, 1};
     Color _disabledColor{0.55f, 0.55f, 0.6f, 0.8f};
     bool _pressed = false, _inside = false;
     bool _faceDown = false;

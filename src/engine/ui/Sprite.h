@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Math.h"
 #include "engine/core/Enum.h"
+#include "engine/core/Math.h"
 
 namespace hf {
 

@@ -27,7 +27,9 @@ public:
     Color OutlineColor() const { return _outlineColor; }
     void SetOutline(float width, Color color) { _outlineWidth = width, _outlineColor = color; }
     bool RichText() const { return _richText; }
-    void SetAutoSize(bool on, float minSize = 34, float maxSize = 72) { _autoSize = on, _minSize = minSize, _maxSize = maxSize; }
+    void SetAutoSize(bool on, float minSize = 34, float maxSize = 72) {
+        _autoSize = on, _minSize = minSize, _maxSize = maxSize;
+    }
 
     /// The font, or null when there is no interface module to find it.
     Font* GetFont() const;

@@ -60,7 +60,8 @@ void PopUtf8(std::string& text) {
     while (!text.empty()) {
         auto c = static_cast<unsigned char>(text.back());
         text.pop_back();
-        if ((c & 0xC0) != 0x80) return;
+        if ((c & 0xC0) != 0x80)
+            return;
     }
 }
 
@@ -79,7 +80,8 @@ std::vector<StyledChar> ParseMarkup(std::string_view text, Color base, bool rich
     std::vector<StyledChar> out;
     std::vector<Color> stack{base};
     auto emit = [&](std::string_view part) {
-        for (uint32_t cp : DecodeUtf8(part)) out.push_back({cp, stack.back()});
+        for (uint32_t cp : DecodeUtf8(part))
+            out.push_back({cp, stack.back()});
     };
     size_t i = 0;
     while (i < text.size()) {
@@ -106,7 +108,8 @@ std::vector<StyledChar> ParseMarkup(std::string_view text, Color base, bool rich
             }
         }
         size_t next = richText ? text.find('<', i + 1) : std::string_view::npos;
-        if (next == std::string_view::npos) next = text.size();
+        if (next == std::string_view::npos)
+            next = text.size();
         emit(text.substr(i, next - i));
         i = next;
     }
@@ -144,7 +147,8 @@ TextLayoutResult LayoutText(Font& font, const std::vector<StyledChar>& chars, co
                 lines.push_back({lineStart, lastSpace, widthAtSpace});
                 lineStart = lastSpace + 1;
                 width = 0;
-                for (size_t k = lineStart; k < i; ++k) width += advance(chars[k].codepoint);
+                for (size_t k = lineStart; k < i; ++k)
+                    width += advance(chars[k].codepoint);
             } else {
                 lines.push_back({lineStart, i, width});
                 lineStart = i;
@@ -170,7 +174,8 @@ TextLayoutResult LayoutText(Font& font, const std::vector<StyledChar>& chars, co
     float blockHeight = r.lineHeight * static_cast<float>(lines.size());
     float top = rect.max.y - (rect.Height() - blockHeight) * (1 - align.y);
     // The baseline sits at the ascender below the line's top, centred in the line's spacing.
-    float ascent = size * (font.Ascender() + (font.LineHeight() * s.lineSpacing - (font.Ascender() - font.Descender())) * 0.5f);
+    float ascent = size * (font.Ascender() +
+                           (font.LineHeight() * s.lineSpacing - (font.Ascender() - font.Descender())) * 0.5f);
     for (size_t li = 0; li < lines.size(); ++li) {
         const Line& l = lines[li];
         float x = rect.min.x + (maxWidth - l.width) * align.x;

@@ -63,6 +63,8 @@ public:
 
     /// Draws every canvas into the current GL context.
     void Draw(const UiDrawTarget& target);
+    /// Frees the textures and buffers while their GL context is still current (before it goes).
+    void ReleaseGraphics();
 
     void OnFrameBegin() override;
     void OnUpdate() override;

@@ -22,8 +22,8 @@ struct UiRect {
     bool operator==(const UiRect&) const = default;
 };
 
-HF_ENUM(TextAnchor, int, UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter,
-        LowerRight)
+HF_ENUM(TextAnchor, int, UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft,
+        LowerCenter, LowerRight)
 
 /// 0, 0.5 or 1 along x (left to right) and y (bottom to top) for an anchor.
 inline Vec2 AnchorFraction(TextAnchor a) {

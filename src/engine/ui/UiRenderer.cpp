@@ -76,14 +76,19 @@ struct AtlasPage {
     int shelfY = 0, shelfHeight = 0, cursorX = 0;
 };
 
-Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+Color Multiply(Color a, Color b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
 
-uint8_t ToByte(float v) { return static_cast<uint8_t>(std::lround(Clamp01(v) * 255.f)); }
+uint8_t ToByte(float v) {
+    return static_cast<uint8_t>(std::lround(Clamp01(v) * 255.f));
+}
 
 /// Raster sizes in steps of about 6 %, so that a scaling animation does not rasterise every frame.
 int Bucket(float pixels) {
     int p = std::clamp(static_cast<int>(std::ceil(pixels)), 1, MaxRaster);
-    if (p <= 32) return p;
+    if (p <= 32)
+        return p;
     int step = 1 << std::max(0, static_cast<int>(std::log2(static_cast<float>(p))) - 4);
     return std::min(MaxRaster, (p + step - 1) / step * step);
 }
@@ -100,9 +105,11 @@ std::string SizedSvg(const Sprite& sprite, int w, int h) {
     std::string extra = " width=\"" + std::to_string(w) + "\" height=\"" + std::to_string(h) +
                         "\" preserveAspectRatio=\"none\"";
     if (!hasViewBox)
-        extra += " viewBox=\"0 0 " + std::to_string(sprite.Size().x) + " " + std::to_string(sprite.Size().y) + "\"";
+        extra += " viewBox=\"0 0 " + std::to_string(sprite.Size().x) + " " + std::to_string(sprite.Size().y) +
+                 "\"";
     bool selfClosing = !tag.empty() && tag.back() == '/';
-    if (selfClosing) tag.pop_back();
+    if (selfClosing)
+        tag.pop_back();
     return svg.substr(0, open) + tag + extra + (selfClosing ? "/" : "") + svg.substr(close);
 }
 
@@ -110,6 +117,7 @@ std::string SizedSvg(const Sprite& sprite, int w, int h) {
 
 struct UiRenderer::Impl {
     UiModule& ui;
+    SDL_GLContext context = nullptr;
     GLuint program = 0, vao = 0, vbo = 0, ibo = 0;
     GLint uProjection = -1, uTexture = -1, uEffect = -1, uParams = -1;
     std::vector<AtlasPage> pages;
@@ -146,6 +154,7 @@ struct UiRenderer::Impl {
     }
 
     void Init() {
+        context = SDL_GL_GetCurrentContext();
         program = glCreateProgram();
         GLuint vs = Compile(GL_VERTEX_SHADER, VertexShader), fs = Compile(GL_FRAGMENT_SHADER, FragmentShader);
         glAttachShader(program, vs);
@@ -163,28 +172,40 @@ struct UiRenderer::Impl {
         glBindVertexArray(vao);
         glBindBuffer(GL_ARRAY_BUFFER, vbo);
         glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, position)));
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                              reinterpret_cast<void*>(offsetof(Vertex, position)));
         glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, uv)));
+        glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                              reinterpret_cast<void*>(offsetof(Vertex, uv)));
         glEnableVertexAttribArray(2);
-        glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, color)));
+        glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
+                              reinterpret_cast<void*>(offsetof(Vertex, color)));
         // Quads share one index pattern.
         std::vector<uint16_t> indices;
         for (int q = 0; q < 4000; ++q)
-            for (int i : {0, 1, 2, 0, 2, 3}) indices.push_back(static_cast<uint16_t>(q * 4 + i));
+            for (int i : {0, 1, 2, 0, 2, 3})
+                indices.push_back(static_cast<uint16_t>(q * 4 + i));
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * 2), indices.data(), GL_STATIC_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * 2), indices.data(),
+                     GL_STATIC_DRAW);
         glBindVertexArray(0);
     }
 
     void Release() {
-        if (!SDL_GL_GetCurrentContext()) return;
-        for (auto& p : pages) glDeleteTextures(1, &p.texture);
+        // GL names belong to the context that made them; a context already gone took them along.
+        if (!context || SDL_GL_GetCurrentContext() != context)
+            return;
+        for (auto& p : pages)
+            glDeleteTextures(1, &p.texture);
         pages.clear();
-        if (program) glDeleteProgram(program);
-        if (vbo) glDeleteBuffers(1, &vbo);
-        if (ibo) glDeleteBuffers(1, &ibo);
-        if (vao) glDeleteVertexArrays(1, &vao);
+        if (program)
+            glDeleteProgram(program);
+        if (vbo)
+            glDeleteBuffers(1, &vbo);
+        if (ibo)
+            glDeleteBuffers(1, &ibo);
+        if (vao)
+            glDeleteVertexArrays(1, &vao);
     }
 
     // --- atlas ------------------------------------------------------------------------------------------
@@ -212,7 +233,8 @@ struct UiRenderer::Impl {
 
     /// Room for `w` x `h` pixels with a pixel of padding; false when the atlas is full.
     bool Allocate(int w, int h, AtlasEntry& e) {
-        if (pages.empty()) AddPage();
+        if (pages.empty())
+            AddPage();
         for (int attempt = 0; attempt < 2; ++attempt) {
             AtlasPage& p = pages.back();
             if (p.cursorX + w + 2 > PageSize) {
@@ -230,7 +252,8 @@ struct UiRenderer::Impl {
                 p.shelfHeight = std::max(p.shelfHeight, h + 2);
                 return true;
             }
-            if (static_cast<int>(pages.size()) >= MaxPages) break;
+            if (static_cast<int>(pages.size()) >= MaxPages)
+                break;
             AddPage();
         }
         resetAtlas = true;  // cleared at the next frame, everything rasterised anew
@@ -246,20 +269,23 @@ struct UiRenderer::Impl {
     }
 
     const AtlasEntry* SpriteEntry(const Sprite& sprite, int w, int h) {
-        std::string key = "s" + std::to_string(reinterpret_cast<uintptr_t>(&sprite)) + ":" + std::to_string(w) + "x" +
-                          std::to_string(h);
-        if (auto it = entries.find(key); it != entries.end()) return &it->second;
+        std::string key = "s" + std::to_string(reinterpret_cast<uintptr_t>(&sprite)) + ":" +
+                          std::to_string(w) + "x" + std::to_string(h);
+        if (auto it = entries.find(key); it != entries.end())
+            return &it->second;
         std::string svg = SizedSvg(sprite, w, h);
         SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
         SDL_Surface* raw = rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr;
-        if (rw) SDL_RWclose(rw);
+        if (rw)
+            SDL_RWclose(rw);
         if (!raw) {
             Log::Error("sprite {} did not rasterise: {}", sprite.Name(), SDL_GetError());
             return nullptr;
         }
         SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ABGR8888, 0);
         SDL_FreeSurface(raw);
-        if (!s) return nullptr;
+        if (!s)
+            return nullptr;
         AtlasEntry e;
         const AtlasEntry* result = nullptr;
         if (Allocate(s->w, s->h, e)) {
@@ -271,15 +297,18 @@ struct UiRenderer::Impl {
     }
 
     const AtlasEntry* GlyphEntry(Font& font, uint32_t cp, int px, int outline) {
-        std::string key = "g" + std::to_string(reinterpret_cast<uintptr_t>(&font)) + ":" + std::to_string(cp) + ":" +
-                          std::to_string(px) + ":" + std::to_string(outline);
-        if (auto it = entries.find(key); it != entries.end()) return &it->second;
+        std::string key = "g" + std::to_string(reinterpret_cast<uintptr_t>(&font)) + ":" +
+                          std::to_string(cp) + ":" + std::to_string(px) + ":" + std::to_string(outline);
+        if (auto it = entries.find(key); it != entries.end())
+            return &it->second;
         GlyphBitmap b = font.Rasterise(cp, px, outline);
         AtlasEntry e;
         e.left = b.left;
         e.top = b.top;
-        if (b.width == 0 || b.height == 0) return &(entries[key] = e);
-        if (!Allocate(b.width, b.height, e)) return nullptr;
+        if (b.width == 0 || b.height == 0)
+            return &(entries[key] = e);
+        if (!Allocate(b.width, b.height, e))
+            return nullptr;
         e.left = b.left;
         e.top = b.top;
         std::vector<uint8_t> rgba(static_cast<size_t>(b.width * b.height * 4));
@@ -300,7 +329,8 @@ struct UiRenderer::Impl {
     // --- batches ----------------------------------------------------------------------------------------
 
     void Flush() {
-        if (vertices.empty()) return;
+        if (vertices.empty())
+            return;
         glUseProgram(program);
         glUniformMatrix4fv(uProjection, 1, GL_FALSE, &projection[0][0]);
         glUniform1i(uTexture, 0);
@@ -325,8 +355,8 @@ struct UiRenderer::Impl {
         size_t quads = vertices.size() / 4;
         for (size_t first = 0; first < quads; first += quadsPerCall) {
             size_t n = std::min(quadsPerCall, quads - first);
-            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(n * 4 * sizeof(Vertex)), &vertices[first * 4],
-                         GL_STREAM_DRAW);
+            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(n * 4 * sizeof(Vertex)),
+                         &vertices[first * 4], GL_STREAM_DRAW);
             glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(n * 6), GL_UNSIGNED_SHORT, nullptr);
         }
         glBindVertexArray(0);
@@ -336,8 +366,10 @@ struct UiRenderer::Impl {
     void Use(int page, const Material* material, const UiDrawItem& item) {
         int effect = material ? static_cast<int>(material->Effect()) : 0;
         Vec4 params{1, 0, 0, 0};
-        if (material && material->Effect() == MaterialEffect::Grayscale) params.x = material->GetFloat("_Amount", 1);
-        if (material && material->Effect() == MaterialEffect::Darken) params.x = material->GetFloat("_Brightness", 0.35f);
+        if (material && material->Effect() == MaterialEffect::Grayscale)
+            params.x = material->GetFloat("_Amount", 1);
+        if (material && material->Effect() == MaterialEffect::Darken)
+            params.x = material->GetFloat("_Brightness", 0.35f);
         bool clipped = item.clipped && screenSpace;
         if (page != batchPage || effect != batchEffect || params != batchParams || clipped != batchClipped ||
             (clipped && !(item.clip == batchClip))) {
@@ -351,14 +383,16 @@ struct UiRenderer::Impl {
     }
 
     void Quad(const Vec3 world[4], const Vec2 uv[4], Color c) {
-        for (int i = 0; i < 4; ++i) vertices.push_back({world[i], uv[i], {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}});
+        for (int i = 0; i < 4; ++i)
+            vertices.push_back({world[i], uv[i], {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}});
     }
 
     /// Pixels a unit of the object's own space covers, along x and y.
     Vec2 PixelsPerLocalUnit(const Mat4& m) const {
         auto toPixels = [&](Vec2 local) {
             Vec4 clip = projection * (m * Vec4(local, 0, 1));
-            if (std::fabs(clip.w) < 1e-6f) return Vec2(0);
+            if (std::fabs(clip.w) < 1e-6f)
+                return Vec2(0);
             Vec2 ndc = Vec2(clip) / clip.w;
             return (ndc * 0.5f + 0.5f) * Vec2(viewport.z, viewport.w);
         };
@@ -369,22 +403,29 @@ struct UiRenderer::Impl {
     void DrawImage(Image& image, const UiDrawItem& item) {
         RectTransform* rt = image.Rect();
         UiRect rect = rt->CachedRect();
-        if (rect.Width() <= 0 || rect.Height() <= 0) return;
+        if (rect.Width() <= 0 || rect.Height() <= 0)
+            return;
         const Mat4& m = image.Object().LocalToWorld();
         Color c = Multiply(image.GetColor(), image.Tint());
         c.a *= item.alpha;
-        if (c.a <= 0) return;
+        if (c.a <= 0)
+            return;
         auto quads = image.Geometry(rect);
-        if (quads.empty()) return;
+        if (quads.empty())
+            return;
         const Sprite* sprite = image.GetSprite();
         const AtlasEntry* e = nullptr;
         static const AtlasEntry white{0, 1, 1, 2, 2, 0, 0};
         if (sprite) {
             Vec2 ppl = PixelsPerLocalUnit(m);
-            Vec2 pixels = image.Type() == ImageType::Sliced && sprite->HasBorder() ? sprite->Size() * ppl
-                                                                                  : rect.Size() * ppl;
+            bool sliced =
+                sprite->HasBorder() &&
+                (image.Type() == ImageType::Sliced ||
+                 (image.Type() == ImageType::Filled && image.GetFillMethod() != FillMethod::Radial360));
+            Vec2 pixels = sliced ? sprite->Size() * ppl : rect.Size() * ppl;
             e = SpriteEntry(*sprite, Bucket(pixels.x), Bucket(pixels.y));
-            if (!e) return;
+            if (!e)
+                return;
         } else {
             e = &white;
         }
@@ -402,24 +443,32 @@ struct UiRenderer::Impl {
 
     void DrawText(Text& text, const UiDrawItem& item) {
         Font* font = text.GetFont();
-        if (!font || text.GetText().empty()) return;
+        if (!font || text.GetText().empty())
+            return;
         auto layout = text.Layout();
         const Mat4& m = text.Object().LocalToWorld();
         Vec2 ppl = PixelsPerLocalUnit(m);
         float pxPerUnit = ppl.y;
-        if (pxPerUnit <= 0) return;
+        if (pxPerUnit <= 0)
+            return;
         int px = std::max(1, static_cast<int>(std::lround(text.LaidOutSize() * pxPerUnit)));
-        int outline = text.OutlineWidth() > 0 ? std::max(1, static_cast<int>(std::lround(text.OutlineWidth() * pxPerUnit))) : 0;
+        int outline = text.OutlineWidth() > 0
+                          ? std::max(1, static_cast<int>(std::lround(text.OutlineWidth() * pxPerUnit)))
+                          : 0;
         const Material* material = text.GetMaterial();
         auto pass = [&](int outlinePx, bool outlinePass) {
             for (auto& g : layout.glyphs) {
-                if (g.codepoint == ' ') continue;
+                if (g.codepoint == ' ')
+                    continue;
                 const AtlasEntry* e = GlyphEntry(*font, g.codepoint, px, outlinePx);
-                if (!e || e->w == 0) continue;
+                if (!e || e->w == 0)
+                    continue;
                 Color c = Multiply(outlinePass ? text.OutlineColor() : g.color, text.Tint());
-                if (outlinePass) c.a *= text.GetColor().a;
+                if (outlinePass)
+                    c.a *= text.GetColor().a;
                 c.a *= item.alpha;
-                if (c.a <= 0) continue;
+                if (c.a <= 0)
+                    continue;
                 Use(e->page, material, item);
                 Vec3 pen = Vec3(m * Vec4(g.pen, 0, 1));
                 Vec3 offset{0};
@@ -428,8 +477,10 @@ struct UiRenderer::Impl {
                     Vec2 p = Vec2(pen) * ppu;
                     offset = Vec3((glm::round(p) - p) / ppu, 0);
                 }
-                float x0 = static_cast<float>(e->left) / pxPerUnit, y1 = static_cast<float>(e->top) / pxPerUnit;
-                float x1 = x0 + static_cast<float>(e->w) / pxPerUnit, y0 = y1 - static_cast<float>(e->h) / pxPerUnit;
+                float x0 = static_cast<float>(e->left) / pxPerUnit,
+                      y1 = static_cast<float>(e->top) / pxPerUnit;
+                float x1 = x0 + static_cast<float>(e->w) / pxPerUnit,
+                      y0 = y1 - static_cast<float>(e->h) / pxPerUnit;
                 Vec2 local[4] = {{x0, y0}, {x0, y1}, {x1, y1}, {x1, y0}};
                 Vec2 suv[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
                 Vec3 world[4];
@@ -441,19 +492,29 @@ struct UiRenderer::Impl {
                 Quad(world, uv, c);
             }
         };
-        if (outline > 0) pass(outline, true);
+        if (outline > 0)
+            pass(outline, true);
         pass(0, false);
     }
 };
 
-UiRenderer::UiRenderer(UiModule& ui) : _impl(std::make_unique<Impl>(ui)) { _impl->Init(); }
+UiRenderer::UiRenderer(UiModule& ui) : _impl(std::make_unique<Impl>(ui)) {
+    _impl->Init();
+}
 
-UiRenderer::~UiRenderer() { _impl->Release(); }
+UiRenderer::~UiRenderer() {
+    _impl->Release();
+}
+
+bool UiRenderer::InCurrentContext() const {
+    return SDL_GL_GetCurrentContext() == _impl->context;
+}
 
 void UiRenderer::Begin(const UiDrawTarget& target) {
     Impl& d = *_impl;
     if (d.resetAtlas) {
-        for (auto& p : d.pages) glDeleteTextures(1, &p.texture);
+        for (auto& p : d.pages)
+            glDeleteTextures(1, &p.texture);
         d.pages.clear();
         d.entries.clear();
         d.resetAtlas = false;
@@ -462,25 +523,29 @@ void UiRenderer::Begin(const UiDrawTarget& target) {
     ScreenMetrics metrics = ScreenMetrics::ForWindow(target.pixelWidth, target.pixelHeight);
     d.viewport = metrics.ViewportPixels();
     d.ppu = metrics.PixelsPerUnit();
-    glViewport(static_cast<GLint>(d.viewport.x), static_cast<GLint>(d.viewport.y), static_cast<GLsizei>(d.viewport.z),
-               static_cast<GLsizei>(d.viewport.w));
+    glViewport(static_cast<GLint>(d.viewport.x), static_cast<GLint>(d.viewport.y),
+               static_cast<GLsizei>(d.viewport.z), static_cast<GLsizei>(d.viewport.w));
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    if (d.pages.empty()) d.AddPage();
+    if (d.pages.empty())
+        d.AddPage();
 }
 
 void UiRenderer::DrawCanvas(Canvas& canvas, const std::vector<UiDrawItem>& items) {
     Impl& d = *_impl;
     d.screenSpace = canvas.Mode() != CanvasMode::World;
     Vec2 units = d.viewport.w > 0 ? Vec2(d.viewport.z, d.viewport.w) / d.ppu : Vec2(1080, 2360);
-    d.projection = d.screenSpace ? glm::ortho(0.f, units.x, 0.f, units.y, -10000.f, 10000.f) : d.target.viewProjection;
+    d.projection =
+        d.screenSpace ? glm::ortho(0.f, units.x, 0.f, units.y, -10000.f, 10000.f) : d.target.viewProjection;
     d.batchPage = -1;
     for (auto& item : items) {
         try {
-            if (auto* image = dynamic_cast<Image*>(item.graphic)) d.DrawImage(*image, item);
-            else if (auto* text = dynamic_cast<Text*>(item.graphic)) d.DrawText(*text, item);
+            if (auto* image = dynamic_cast<Image*>(item.graphic))
+                d.DrawImage(*image, item);
+            else if (auto* text = dynamic_cast<Text*>(item.graphic))
+                d.DrawText(*text, item);
         } catch (const std::exception& e) {
             Runtime::ReportException(&item.graphic->Object(), "drawing", e);
         }

@@ -17,6 +17,8 @@ public:
     UiRenderer(const UiRenderer&) = delete;
     UiRenderer& operator=(const UiRenderer&) = delete;
 
+    /// Whether the context that it was made in is the current one.
+    bool InCurrentContext() const;
     void Begin(const UiDrawTarget& target);
     void DrawCanvas(Canvas& canvas, const std::vector<UiDrawItem>& items);
     void End();

@@ -18,7 +18,8 @@ void WindowFrame::Describe(Fields& fields) {
 }
 
 void WindowFrame::OnEnabled() {
-    if (_playOnEnable) Show();
+    if (_playOnEnable)
+        Show();
 }
 
 void WindowFrame::Show() {
@@ -28,7 +29,8 @@ void WindowFrame::Show() {
 }
 
 void WindowFrame::Hide() {
-    if (_state == State::Hidden || _state == State::Hiding) return;
+    if (_state == State::Hidden || _state == State::Hiding)
+        return;
     _state = State::Hiding;
     _time = 0;
 }
@@ -36,7 +38,8 @@ void WindowFrame::Hide() {
 void WindowFrame::Apply(float t) {
     // Ease out: quick at first, settling at the end.
     float e = 1 - (1 - t) * (1 - t);
-    if (RectTransform* panel = _panel.TryGet()) panel->Object().SetLocalScale(Vec3(0.8f + 0.2f * e, 0.8f + 0.2f * e, 1));
+    if (RectTransform* panel = _panel.TryGet())
+        panel->Object().SetLocalScale(Vec3(0.8f + 0.2f * e, 0.8f + 0.2f * e, 1));
     if (CanvasGroup* g = _group.TryGet()) {
         g->SetAlpha(e);
         // A window that is leaving takes no more touches; one that is arriving already blocks them.
@@ -45,18 +48,21 @@ void WindowFrame::Apply(float t) {
 }
 
 void WindowFrame::OnFrame() {
-    if (!IsAnimating()) return;
+    if (!IsAnimating())
+        return;
     _time += GetTime().unscaledDeltaTime;
     float t = _duration > 0 ? Clamp01(_time / _duration) : 1;
     Apply(_state == State::Showing ? t : 1 - t);
-    if (t < 1) return;
+    if (t < 1)
+        return;
     if (_state == State::Showing) {
         _state = State::Shown;
         Shown();
     } else {
         _state = State::Hidden;
         Hidden();
-        for (auto& b : _onHidden) b.Invoke();
+        for (auto& b : _onHidden)
+            b.Invoke();
     }
 }
 

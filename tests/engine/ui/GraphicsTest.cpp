@@ -19,13 +19,16 @@ TEST(TextMarkupTest, ColourTagsUtf8AndBrokenInput) {
         {"a<color=#FF0000>b</color>c", U"abc", {white, red, white}},
         {"<color=#FF0000>r<color=#00FF00>g</color>r</color>", U"rgr", {red, green, red}},
         {"<color=\"#00FF00\">g</color>", U"g", {green}},
-        {"<b>x</c>", U"<b>x</c>", std::vector<Color>(8, white)},          // the game's tags are its own
+        {"<b>x</c>", U"<b>x</c>", std::vector<Color>(8, white)},             // the game's tags are its own
         {"<color=nope>x", U"<color=nope>x", std::vector<Color>(13, white)},  // a broken tag stays as text
         {"x</color>", U"x</color>", std::vector<Color>(9, white)},
         {"a < b", U"a < b", std::vector<Color>(5, white)},
         {"\xC3\xA9\xE2\x82\xAC", U"\u00E9\u20AC", {white, white}},
         {"\xC3", U"\uFFFD", {white}},
-        {"\xFF" "a", U"\uFFFDa", {white, white}},
+        {"\xFF"
+         "a",
+         U"\uFFFDa",
+         {white, white}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -166,14 +169,17 @@ TEST(ImageGeometryTest, RadialFillSweepsClockwiseFromItsOrigin) {
     EXPECT_NEAR(area(Image::FilledGeometry(rect, FillMethod::Radial360, 0.125f, 0, true)), 1250, 1e-1f);
     // A quarter from the bottom, clockwise, covers the lower left: its points have x <= 0.
     for (auto& q : Image::FilledGeometry(rect, FillMethod::Radial360, 0.25f, 0, true))
-        for (auto& p : q.position) EXPECT_LE(p.x, 1e-3f);
+        for (auto& p : q.position)
+            EXPECT_LE(p.x, 1e-3f);
     for (auto& q : Image::FilledGeometry(rect, FillMethod::Radial360, 0.25f, 0, false))
-        for (auto& p : q.position) EXPECT_GE(p.x, -1e-3f);
+        for (auto& p : q.position)
+            EXPECT_GE(p.x, -1e-3f);
 }
 
 TEST(SpriteTest, ReadsSizeAndSliceFromTheSvg) {
-    auto s = Sprite::FromSvg("Sprites/UI/Panel",
-                             R"(<svg xmlns="http://www.w3.org/2000/svg" width="120" height="80" data-slice="40 30 40 30"></svg>)");
+    auto s = Sprite::FromSvg(
+        "Sprites/UI/Panel",
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="120" height="80" data-slice="40 30 40 30"></svg>)");
     EXPECT_EQ(s->Size(), Vec2(120, 80));
     EXPECT_EQ(s->Border(), Vec4(40, 30, 40, 30));
     auto box = Sprite::FromSvg("Sprites/UI/Icon", R"(<svg viewBox="0 0 64 32"/>)");

@@ -89,7 +89,8 @@ TEST_F(RectTransformTest, LayoutsPlaceTheirChildren) {
         SceneObject& parent = MakeRect(canvas, "Parent", {0, 0}, {350, 800});
         c.addLayout(parent);
         std::vector<RectTransform*> children;
-        for (Vec2 s : c.childSizes) children.push_back(MakeRect(parent, "Child", {999, 999}, s).GetComponent<RectTransform>());
+        for (Vec2 s : c.childSizes)
+            children.push_back(MakeRect(parent, "Child", {999, 999}, s).GetComponent<RectTransform>());
         UiRect p = parent.GetComponent<RectTransform>()->WorldRect();
         for (size_t i = 0; i < children.size(); ++i) {
             UiRect w = children[i]->WorldRect();
@@ -128,7 +129,8 @@ TEST_F(RectTransformTest, ControlledChildSizesAndAlignment) {
     SceneObject& a = MakeRect(row, "A", {0, 0}, {100, 10});
     SceneObject& b = MakeRect(row, "B", {0, 0}, {100, 10});
     UiRect r = row.GetComponent<RectTransform>()->WorldRect();
-    UiRect ra = a.GetComponent<RectTransform>()->WorldRect(), rb = b.GetComponent<RectTransform>()->WorldRect();
+    UiRect ra = a.GetComponent<RectTransform>()->WorldRect(),
+           rb = b.GetComponent<RectTransform>()->WorldRect();
     EXPECT_NEAR(ra.Height(), 200, 1e-3f);
     EXPECT_NEAR(ra.min.x - r.min.x, 200, 1e-3f);  // 400 left over, centred
     EXPECT_NEAR(rb.min.x - ra.max.x, 0, 1e-3f);

@@ -52,7 +52,8 @@ public:
         o.AddComponent<Image>();
         return o;
     }
-    SceneObject& MakeButton(SceneObject& parent, const std::string& name, Vec2 position, Vec2 size, int* clicks) {
+    SceneObject& MakeButton(SceneObject& parent, const std::string& name, Vec2 position, Vec2 size,
+                            int* clicks) {
         SceneObject& o = MakeImage(parent, name, position, size);
         auto& b = o.AddComponent<Button>();
         b.Clicked.Connect([clicks] { ++*clicks; });
