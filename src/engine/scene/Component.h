@@ -150,16 +150,16 @@ constexpr ComponentHooks HooksOf() {
 template <class T>
 const ComponentType& ComponentTypeOf() {
     static_assert(std::is_base_of_v<Component, T>);
-    static const ComponentType type{
-        TypeNameOf<T>(), typeid(T),
-        []() -> Component* {
-            if constexpr (std::is_abstract_v<T> || !std::is_default_constructible_v<T>) {
-                return nullptr;
-            } else {
-                return new T();
-            }
-        },
-        HooksOf<T>()};
+    static const ComponentType type{TypeNameOf<T>(), typeid(T),
+                                    []() -> Component* {
+                                        if constexpr (std::is_abstract_v<T> ||
+                                                      !std::is_default_constructible_v<T>) {
+                                            return nullptr;
+                                        } else {
+                                            return new T();
+                                        }
+                                    },
+                                    HooksOf<T>()};
     return type;
 }
 

@@ -47,40 +47,48 @@ void Send(SceneObject* object, HookFlag flag, F&& hook, bool evenDisabled = fals
 
 const PointerEvent* EventSystem::Pointer(int pointerId) const {
     auto it = _pointers.find(pointerId);
-    return it == _pointers.end() ? nullptr : &it->second.event;
+    return it == _pointers.end() ? nullptr : &it->second->event;
 }
 
 void EventSystem::Handle(const TouchEvent& touch) {
     SceneObject* hit = _ui.Raycast(touch.position);
     auto it = _pointers.find(touch.pointerId);
+    std::shared_ptr<State> held = it == _pointers.end() ? nullptr : it->second;
     switch (touch.phase) {
         case TouchPhase::Began: {
-            if (it != _pointers.end())
-                Release(it->second, hit, false);  // a lost end: no click
-            State& s = _pointers[touch.pointerId];
-            s = State{};
-            s.event.pointerId = touch.pointerId;
-            s.event.position = s.event.pressPosition = touch.position;
-            Press(s, hit);
+            if (held) {
+                _pointers.erase(touch.pointerId);
+                Release(*held, hit, false);  // a lost end: no click
+            }
+            auto s = std::make_shared<State>();
+            _pointers[touch.pointerId] = s;
+            s->event.pointerId = touch.pointerId;
+            s->event.position = s->event.pressPosition = touch.position;
+            Press(*s, hit);
             break;
         }
         case TouchPhase::Moved:
-            if (it == _pointers.end())
+            if (!held)
                 return;
-            it->second.event.delta = touch.position - it->second.event.position;
-            it->second.event.position = touch.position;
-            Move(it->second, hit);
+            held->event.delta = touch.position - held->event.position;
+            held->event.position = touch.position;
+            Move(*held, hit);
             break;
         case TouchPhase::Ended:
         case TouchPhase::Cancelled:
-            if (it == _pointers.end())
+            if (!held)
                 return;
-            it->second.event.delta = touch.position - it->second.event.position;
-            it->second.event.position = touch.position;
-            Release(it->second, hit, touch.phase == TouchPhase::Ended);
             _pointers.erase(touch.pointerId);
+            held->event.delta = touch.position - held->event.position;
+            held->event.position = touch.position;
+            Release(*held, hit, touch.phase == TouchPhase::Ended);
             break;
     }
+}
+
+bool EventSystem::StillHeld(const State& s) const {
+    auto it = _pointers.find(s.event.pointerId);
+    return it != _pointers.end() && it->second.get() == &s;
 }
 
 void EventSystem::UpdateHover(State& s, SceneObject* hit) {
@@ -129,12 +137,16 @@ void EventSystem::Move(State& s, SceneObject* hit) {
             return;
         s.event.dragging = true;
         Send(drag, &ComponentHooks::drag, [&](Component& c) { c.OnBeginDrag(s.event); });
+        if (!StillHeld(s))
+            return;
         SceneObject* press = s.event.pressed.TryGet();
         if (press != drag) {
             // The drag takes the finger: the pressed object lets go without a click.
             s.eligibleForClick = false;
             Send(press, &ComponentHooks::pointerUp, [&](Component& c) { c.OnPointerUp(s.event); });
             s.event.pressed = nullptr;
+            if (!StillHeld(s))
+                return;
         }
     }
     if (SceneObject* d = s.event.dragged.TryGet())
@@ -166,26 +178,30 @@ void EventSystem::ReleaseAll() {
     auto pointers = std::move(_pointers);
     _pointers.clear();
     for (auto& [id, s] : pointers)
-        Release(s, nullptr, false);
+        Release(*s, nullptr, false);
+}
+
+void EventSystem::ReleaseIds(const std::vector<int>& ids) {
+    for (int id : ids) {
+        auto it = _pointers.find(id);
+        if (it == _pointers.end())
+            continue;
+        std::shared_ptr<State> s = it->second;
+        _pointers.erase(it);
+        Release(*s, nullptr, false);
+    }
 }
 
 void EventSystem::ReleaseObject(const SceneObject& object) {
     std::vector<int> ids;
     for (auto& [id, s] : _pointers) {
-        SceneObject* p = s.event.pressed.TryGet();
-        SceneObject* d = s.event.dragged.TryGet();
+        SceneObject* p = s->event.pressed.TryGet();
+        SceneObject* d = s->event.dragged.TryGet();
         if ((p && p->IsDescendantOf(object)) || p == &object || (d && d->IsDescendantOf(object)) ||
             d == &object)
             ids.push_back(id);
     }
-    for (int id : ids) {
-        auto it = _pointers.find(id);
-        if (it == _pointers.end())
-            continue;
-        State s = std::move(it->second);
-        _pointers.erase(it);
-        Release(s, nullptr, false);
-    }
+    ReleaseIds(ids);
 }
 
 void EventSystem::ReleaseInactive() {
@@ -197,16 +213,9 @@ void EventSystem::ReleaseInactive() {
     };
     std::vector<int> ids;
     for (auto& [id, s] : _pointers)
-        if (gone(s.event.pressed) || gone(s.event.dragged))
+        if (gone(s->event.pressed) || gone(s->event.dragged))
             ids.push_back(id);
-    for (int id : ids) {
-        auto it = _pointers.find(id);
-        if (it == _pointers.end())
-            continue;
-        State s = std::move(it->second);
-        _pointers.erase(it);
-        Release(s, nullptr, false);
-    }
+    ReleaseIds(ids);
 }
 
 void EventSystem::Clear() {

@@ -3,6 +3,7 @@
 // that handles each.
 #include <functional>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "engine/platform/TouchInput.h"
@@ -48,13 +49,16 @@ private:
     };
     void Press(State& s, SceneObject* hit);
     void Move(State& s, SceneObject* hit);
+    bool StillHeld(const State& s) const;
+    void ReleaseIds(const std::vector<int>& ids);
     /// Ends a finger: pointer-up to the pressed object, the click when `click` and still over it, the end of
     /// a drag, and exits.
     void Release(State& s, SceneObject* hit, bool click);
     void UpdateHover(State& s, SceneObject* hit);
 
     UiModule& _ui;
-    std::map<int, State> _pointers;
+    // Shared, so that a hook that lets go of a finger mid-event leaves the event's state alive.
+    std::map<int, std::shared_ptr<State>> _pointers;
     Ref<SceneObject> _selected;
 };
 

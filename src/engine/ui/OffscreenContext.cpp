@@ -9,43 +9,68 @@
 
 namespace hf {
 
-std::unique_ptr<OffscreenContext> OffscreenContext::Open(int width, int height) {
+namespace {
+/// One hidden window and context for the whole process: GL drivers leave memory behind when they are
+/// unloaded, so the context stays until the process ends and each picture gets a framebuffer of its own.
+struct SharedContext {
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+    bool tried = false;
+};
+
+SharedContext& Shared() {
+    static SharedContext shared;
+    if (shared.tried)
+        return shared;
+    shared.tried = true;
     if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Log::Warning("no video for an offscreen context: {}", SDL_GetError());
-        return nullptr;
+        return shared;
     }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
-    SDL_Window* window =
-        SDL_CreateWindow("interface", 0, 0, width, height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-    if (!window) {
+    shared.window = SDL_CreateWindow("interface", 0, 0, 16, 16, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    if (!shared.window) {
         Log::Warning("no offscreen window: {}", SDL_GetError());
-        return nullptr;
+        return shared;
     }
-    SDL_GLContext context = SDL_GL_CreateContext(window);
-    if (!context) {
+    shared.context = SDL_GL_CreateContext(shared.window);
+    if (!shared.context)
         Log::Warning("no GL ES 3 context: {}", SDL_GetError());
-        SDL_DestroyWindow(window);
+    return shared;
+}
+}  // namespace
+
+std::unique_ptr<OffscreenContext> OffscreenContext::Open(int width, int height) {
+    SharedContext& shared = Shared();
+    if (!shared.context || width <= 0 || height <= 0)
         return nullptr;
-    }
-    SDL_GL_MakeCurrent(window, context);
+    SDL_GL_MakeCurrent(shared.window, shared.context);
     std::unique_ptr<OffscreenContext> c(new OffscreenContext());
-    c->_window = window;
-    c->_context = context;
     c->_width = width;
     c->_height = height;
+    glGenFramebuffers(1, &c->_framebuffer);
+    glGenRenderbuffers(1, &c->_colour);
+    glBindRenderbuffer(GL_RENDERBUFFER, c->_colour);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+    glBindFramebuffer(GL_FRAMEBUFFER, c->_framebuffer);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, c->_colour);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        Log::Warning("no offscreen framebuffer of {} x {}", width, height);
+        return nullptr;
+    }
     return c;
 }
 
 OffscreenContext::~OffscreenContext() {
-    SDL_GL_MakeCurrent(static_cast<SDL_Window*>(_window), nullptr);
-    SDL_GL_DeleteContext(static_cast<SDL_GLContext>(_context));
-    SDL_DestroyWindow(static_cast<SDL_Window*>(_window));
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteFramebuffers(1, &_framebuffer);
+    glDeleteRenderbuffers(1, &_colour);
 }
 
 void OffscreenContext::Clear(float r, float g, float b) {
+    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
     glViewport(0, 0, _width, _height);
     glDisable(GL_SCISSOR_TEST);
     glClearColor(r, g, b, 1);
@@ -53,6 +78,7 @@ void OffscreenContext::Clear(float r, float g, float b) {
 }
 
 std::vector<uint8_t> OffscreenContext::ReadPixels() const {
+    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
     std::vector<uint8_t> bottomUp(static_cast<size_t>(_width * _height * 4));
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, _width, _height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());

@@ -6,8 +6,8 @@
 
 namespace hf {
 
-/// Opens a hidden window of `width` x `height` pixels and makes its GL ES 3.0 context current; with
-/// SDL_VIDEODRIVER=offscreen it needs no display.
+/// A framebuffer of `width` x `height` pixels in a hidden window's GL ES 3.0 context, bound for drawing;
+/// with SDL_VIDEODRIVER=offscreen it needs no display.
 class OffscreenContext {
 public:
     /// Null when no context can be made here (the reason is logged as a warning).
@@ -26,8 +26,7 @@ public:
 
 private:
     OffscreenContext() = default;
-    void* _window = nullptr;
-    void* _context = nullptr;
+    unsigned _framebuffer = 0, _colour = 0;
     int _width = 0, _height = 0;
 };
 

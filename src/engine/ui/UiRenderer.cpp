@@ -7,6 +7,7 @@
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 #include <regex>
+#include <sstream>
 #include <unordered_map>
 
 #include "engine/core/Log.h"
@@ -93,24 +94,32 @@ int Bucket(float pixels) {
     return std::min(MaxRaster, (p + step - 1) / step * step);
 }
 
-/// The SVG with its root sized to `w` x `h` pixels, stretched to fill them.
+/// The SVG with its root sized to `w` x `h` pixels, its picture scaled to fill them on both axes.
 std::string SizedSvg(const Sprite& sprite, int w, int h) {
     const std::string& svg = sprite.Svg();
     size_t open = svg.find("<svg");
     size_t close = svg.find('>', open);
     std::string tag = svg.substr(open, close - open);
-    bool hasViewBox = tag.find("viewBox") != std::string::npos;
-    static const std::regex size(R"(\s(width|height|preserveAspectRatio)\s*=\s*"[^"]*")");
-    tag = std::regex_replace(tag, size, "");
-    std::string extra = " width=\"" + std::to_string(w) + "\" height=\"" + std::to_string(h) +
-                        "\" preserveAspectRatio=\"none\"";
-    if (!hasViewBox)
-        extra += " viewBox=\"0 0 " + std::to_string(sprite.Size().x) + " " + std::to_string(sprite.Size().y) +
-                 "\"";
+    Vec4 box{0, 0, sprite.Size().x, sprite.Size().y};
+    static const std::regex viewBox(R"re(\sviewBox\s*=\s*"([^"]*)")re");
+    std::smatch m;
+    if (std::regex_search(tag, m, viewBox)) {
+        std::istringstream in(m[1].str());
+        Vec4 b;
+        if (in >> b.x >> b.y >> b.z >> b.w)
+            box = b;
+    }
+    static const std::regex sizes(R"(\s(width|height|viewBox)\s*=\s*"[^"]*")");
+    tag = std::regex_replace(tag, sizes, "");
     bool selfClosing = !tag.empty() && tag.back() == '/';
     if (selfClosing)
         tag.pop_back();
-    return svg.substr(0, open) + tag + extra + (selfClosing ? "/" : "") + svg.substr(close);
+    size_t end = svg.rfind("</svg>");
+    std::string inner =
+        selfClosing || end == std::string::npos || end < close ? "" : svg.substr(close + 1, end - close - 1);
+    return fmt::format(
+        R"re({} width="{}" height="{}" viewBox="0 0 {} {}"><g transform="scale({} {}) translate({} {})">{}</g></svg>)re",
+        tag, w, h, w, h, static_cast<float>(w) / box.z, static_cast<float>(h) / box.w, -box.x, -box.y, inner);
 }
 
 }  // namespace
