@@ -25,6 +25,9 @@ struct ComponentHooks {
     bool frame = false;
     bool lateFrame = false;
     bool application = false;
+    /// Pointer hooks, so that the interface sends each event to the nearest object that handles it.
+    bool pointerDown = false, pointerUp = false, pointerEnter = false, pointerExit = false;
+    bool pointerClick = false, drag = false;
 };
 
 /// What the runtime knows of one component type: its name, how to make one and which hooks it has.
@@ -131,6 +134,15 @@ constexpr ComponentHooks HooksOf() {
     h.lateFrame = !std::is_same_v<decltype(&T::OnLateFrame), void (Component::*)()>;
     h.application = !std::is_same_v<decltype(&T::OnApplicationPause), void (Component::*)(bool)> ||
                     !std::is_same_v<decltype(&T::OnApplicationQuit), void (Component::*)()>;
+    using PointerHook = void (Component::*)(const PointerEvent&);
+    h.pointerDown = !std::is_same_v<decltype(&T::OnPointerDown), PointerHook>;
+    h.pointerUp = !std::is_same_v<decltype(&T::OnPointerUp), PointerHook>;
+    h.pointerEnter = !std::is_same_v<decltype(&T::OnPointerEnter), PointerHook>;
+    h.pointerExit = !std::is_same_v<decltype(&T::OnPointerExit), PointerHook>;
+    h.pointerClick = !std::is_same_v<decltype(&T::OnPointerClick), PointerHook>;
+    h.drag = !std::is_same_v<decltype(&T::OnBeginDrag), PointerHook> ||
+             !std::is_same_v<decltype(&T::OnDrag), PointerHook> ||
+             !std::is_same_v<decltype(&T::OnEndDrag), PointerHook>;
     return h;
 }
 

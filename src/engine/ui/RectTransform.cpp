@@ -1,0 +1,180 @@
+#include "engine/ui/RectTransform.h"
+
+#include "engine/assets/Fields.h"
+#include "engine/scene/Runtime.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/UiModule.h"
+
+namespace hf {
+
+namespace {
+LayoutGroup* ActiveLayout(const SceneObject& object) {
+    for (auto* g : object.GetComponents<LayoutGroup>())
+        if (g->Enabled())
+            return g;
+    return nullptr;
+}
+
+Vec2 ScreenUnitsOf(const Component& c) {
+    if (auto* ui = c.GetRuntime().FindModule<UiModule>())
+        return ui->ScreenUnits();
+    return {1080, 2360};
+}
+}  // namespace
+
+void RectTransform::Describe(Fields& fields) {
+    fields.Optional("anchorMin", _anchorMin);
+    fields.Optional("anchorMax", _anchorMax);
+    fields.Optional("pivot", _pivot);
+    fields.Optional("anchoredPosition", _anchoredPosition);
+    fields.Optional("sizeDelta", _sizeDelta);
+}
+
+Vec2 RectTransform::AnchorReference(const UiRect& parentRect) const {
+    Vec2 lo = parentRect.min + _anchorMin * parentRect.Size();
+    Vec2 hi = parentRect.min + _anchorMax * parentRect.Size();
+    return lo + (hi - lo) * _pivot;
+}
+
+Vec2 RectTransform::AnchoredPosition() {
+    // A move of the object's transform by other code counts as a move of the anchored position.
+    if (_hasWritten) {
+        Vec2 local(Object().LocalPosition());
+        if (local != _written) {
+            UiRect parent{_parentMin, _parentMin + _parentSize};
+            _anchoredPosition = local - AnchorReference(parent);
+            _written = local;
+        }
+    }
+    return _anchoredPosition;
+}
+
+void RectTransform::SetAnchoredPosition(Vec2 v) {
+    AnchoredPosition();
+    _anchoredPosition = v;
+}
+
+void RectTransform::SetSize(Vec2 size) {
+    RectTransform* parent = ParentRect();
+    Vec2 parentSize = parent ? parent->Rect().Size() : Vec2(0);
+    _sizeDelta = size - (_anchorMax - _anchorMin) * parentSize;
+}
+
+void RectTransform::Stretch() {
+    _anchorMin = Vec2(0);
+    _anchorMax = Vec2(1);
+    _sizeDelta = Vec2(0);
+    _anchoredPosition = Vec2(0);
+}
+
+RectTransform* RectTransform::ParentRect() const {
+    SceneObject* p = Object().Parent();
+    return p ? p->GetComponent<RectTransform>() : nullptr;
+}
+
+Canvas* RectTransform::GetCanvas() const {
+    return Object().GetComponentInParent<Canvas>();
+}
+
+bool RectTransform::DrivenByLayout() const {
+    SceneObject* p = Object().Parent();
+    if (!p || !ActiveLayout(*p))
+        return false;
+    if (auto* e = Object().GetComponent<LayoutElement>(); e && e->IgnoreLayout())
+        return false;
+    return Object().ActiveSelf();
+}
+
+void RectTransform::ApplyParent(const UiRect* parentRect) {
+    AnchoredPosition();
+    if (!parentRect) {
+        Canvas* canvas = Object().GetComponent<Canvas>();
+        if (canvas && canvas->Mode() != CanvasMode::World) {
+            canvas->DriveRoot(*this, ScreenUnitsOf(*this));
+            return;
+        }
+        // A free root: its size delta is its size, around its own position.
+        _rect = {-_pivot * _sizeDelta, (Vec2(1) - _pivot) * _sizeDelta};
+        return;
+    }
+    Vec2 parentSize = parentRect->Size();
+    Vec2 size = (_anchorMax - _anchorMin) * parentSize + _sizeDelta;
+    Vec2 pivotAt = AnchorReference(*parentRect) + _anchoredPosition;
+    _rect = {-_pivot * size, (Vec2(1) - _pivot) * size};
+    _parentMin = parentRect->min;
+    _parentSize = parentSize;
+    Vec3 local = Object().LocalPosition();
+    if (local.x != pivotAt.x || local.y != pivotAt.y)
+        Object().SetLocalPosition({pivotAt.x, pivotAt.y, local.z});
+    _written = pivotAt;
+    _hasWritten = true;
+}
+
+void RectTransform::ArrangeChildren() {
+    if (LayoutGroup* g = ActiveLayout(Object()))
+        g->Arrange(*this);
+}
+
+void RectTransform::ResolvePath() {
+    std::vector<RectTransform*> chain{this};
+    for (RectTransform* p = ParentRect(); p; p = p->ParentRect())
+        chain.push_back(p);
+    RectTransform* top = chain.back();
+    top->ApplyParent(nullptr);
+    for (size_t i = chain.size() - 1; i > 0; --i) {
+        RectTransform* parent = chain[i];
+        RectTransform* child = chain[i - 1];
+        // The layout places the whole row, so that a child's place follows its siblings.
+        parent->ArrangeChildren();
+        child->ApplyParent(&parent->_rect);
+    }
+}
+
+void RectTransform::ResolveTree() {
+    if (!ParentRect())
+        ApplyParent(nullptr);
+    ArrangeChildren();
+    for (auto& child : Object().Children()) {
+        auto* rt = child->GetComponent<RectTransform>();
+        if (!rt)
+            continue;
+        rt->ApplyParent(&_rect);
+        rt->ResolveTree();
+    }
+}
+
+UiRect RectTransform::Rect() {
+    ResolvePath();
+    return _rect;
+}
+
+void RectTransform::WorldCorners(Vec3 out[4]) {
+    UiRect r = Rect();
+    const Mat4& m = Object().LocalToWorld();
+    Vec2 c[4] = {r.min, {r.min.x, r.max.y}, r.max, {r.max.x, r.min.y}};
+    for (int i = 0; i < 4; ++i)
+        out[i] = Vec3(m * Vec4(c[i], 0, 1));
+}
+
+UiRect RectTransform::WorldRect() {
+    Vec3 c[4];
+    WorldCorners(c);
+    UiRect r{Vec2(c[0]), Vec2(c[0])};
+    for (auto& p : c) {
+        r.min = glm::min(r.min, Vec2(p));
+        r.max = glm::max(r.max, Vec2(p));
+    }
+    return r;
+}
+
+Vec2 RectTransform::WorldToLocal(Vec2 world) {
+    ResolvePath();
+    return Vec2(Object().WorldToLocal() * Vec4(world, 0, 1));
+}
+
+bool RectTransform::ContainsWorldPoint(Vec2 world) {
+    return _rect.Contains(WorldToLocal(world));
+}
+
+}  // namespace hf

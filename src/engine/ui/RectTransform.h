@@ -1,0 +1,77 @@
+#pragma once
+// The rectangle of an interface object inside its parent's rectangle: anchors, pivot, position and size.
+#include "engine/scene/Component.h"
+#include "engine/ui/UiRect.h"
+
+namespace hf {
+
+class Canvas;
+
+/// Places an interface object: its anchors are fractions of the parent's rectangle, its pivot a fraction
+/// of its own, and its object's local position is the pivot's place in the parent. Layout is resolved
+/// lazily; every read of a rectangle resolves the pending anchors and layouts above it first.
+class RectTransform : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+    Vec2 AnchorMin() const { return _anchorMin; }
+    Vec2 AnchorMax() const { return _anchorMax; }
+    Vec2 Pivot() const { return _pivot; }
+    Vec2 AnchoredPosition();
+    Vec2 SizeDelta() const { return _sizeDelta; }
+    void SetAnchorMin(Vec2 v) { _anchorMin = v; }
+    void SetAnchorMax(Vec2 v) { _anchorMax = v; }
+    void SetAnchors(Vec2 min, Vec2 max) { _anchorMin = min, _anchorMax = max; }
+    void SetPivot(Vec2 v) { _pivot = v; }
+    void SetAnchoredPosition(Vec2 v);
+    void SetSizeDelta(Vec2 v) { _sizeDelta = v; }
+    /// Sets the size along both axes whatever the anchors (the size delta absorbs the anchor spread).
+    void SetSize(Vec2 size);
+    /// Fills the parent: anchors 0..1, no offsets.
+    void Stretch();
+
+    /// The rectangle in the object's own space (the pivot is the origin), after resolving the layout.
+    UiRect Rect();
+    Vec2 Size() { return Rect().Size(); }
+    /// The four corners in world space (screen units on overlay canvases): bottom left, top left, top
+    /// right, bottom right.
+    void WorldCorners(Vec3 out[4]);
+    /// The axis-aligned bounds of the world corners.
+    UiRect WorldRect();
+    /// A world point (screen units on an overlay canvas) in this rectangle's own space.
+    Vec2 WorldToLocal(Vec2 world);
+    bool ContainsWorldPoint(Vec2 world);
+
+    /// The rectangle transform of the parent object, or null.
+    RectTransform* ParentRect() const;
+    /// The nearest canvas at or above this object.
+    Canvas* GetCanvas() const;
+
+    /// Resolves the anchors and layouts from the top of this hierarchy down to this object.
+    void ResolvePath();
+    /// Resolves this object and everything below it (the module does it for each canvas every frame).
+    void ResolveTree();
+
+    // Used by layout groups and canvases.
+    /// Computes the rectangle from the parent's, and writes the pivot's place as the local position.
+    void ApplyParent(const UiRect* parentRect);
+    /// The rectangle as last resolved, without resolving.
+    const UiRect& CachedRect() const { return _rect; }
+    /// Whether a layout group of the parent places this object.
+    bool DrivenByLayout() const;
+
+private:
+    friend class Canvas;
+    friend class LayoutGroup;
+    void ArrangeChildren();
+    Vec2 AnchorReference(const UiRect& parentRect) const;
+
+    Vec2 _anchorMin{0.5f}, _anchorMax{0.5f}, _pivot{0.5f};
+    Vec2 _anchoredPosition{0}, _sizeDelta{100};
+    UiRect _rect;
+    Vec2 _parentMin{0}, _parentSize{0};
+    Vec2 _written{0};
+    bool _hasWritten = false;
+};
+
+}  // namespace hf

@@ -1,0 +1,182 @@
+#include "engine/ui/UiModule.h"
+
+#include <algorithm>
+
+#include "engine/platform/KeyboardInput.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRenderer.h"
+
+namespace hf {
+
+UiModule::UiModule(Runtime& runtime) : _runtime(runtime), _events(*this) {}
+
+UiModule::~UiModule() = default;
+
+const ScreenMetrics& UiModule::Screen() const {
+    if (_screen)
+        return *_screen;
+    if (auto* touch = _runtime.FindModule<TouchInput>())
+        return touch->Screen();
+    static const ScreenMetrics standard;
+    return standard;
+}
+
+Vec2 UiModule::ScreenUnits() const {
+    const ScreenMetrics& s = Screen();
+    return {s.UnitWidth(), ScreenMetrics::UnitHeight};
+}
+
+void UiModule::SetScreen(const ScreenMetrics& screen) {
+    _screen = std::make_unique<ScreenMetrics>(screen);
+    if (auto* touch = _runtime.FindModule<TouchInput>())
+        touch->SetScreen(screen);
+}
+
+void UiModule::AddCanvas(Canvas& canvas) {
+    canvas._serial = ++_canvasSerial;
+    Ref<Canvas> ref(&canvas);
+    if (std::find(_canvases.begin(), _canvases.end(), ref) == _canvases.end())
+        _canvases.push_back(ref);
+}
+
+void UiModule::RemoveCanvas(Canvas& canvas) {
+    Ref<Canvas> ref(&canvas);
+    std::erase(_canvases, ref);
+}
+
+std::vector<Canvas*> UiModule::CanvasesInOrder() const {
+    std::vector<Canvas*> out;
+    for (auto& r : _canvases)
+        if (Canvas* c = r.TryGet();
+            c && c->IsActiveAndEnabled() && c->IsRoot() && c->Object().GetComponent<RectTransform>())
+            out.push_back(c);
+    std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) {
+        if (a->SortOrder() != b->SortOrder())
+            return a->SortOrder() < b->SortOrder();
+        return a->EnableSerial() < b->EnableSerial();
+    });
+    return out;
+}
+
+void UiModule::ResolveLayouts() {
+    for (Canvas* c : CanvasesInOrder())
+        c->Object().GetComponent<RectTransform>()->ResolveTree();
+}
+
+namespace {
+void CollectNode(SceneObject& o, Canvas& canvas, UiDrawItem inherited, std::vector<UiDrawItem>& out) {
+    if (!o.ActiveSelf() || o.IsDestroyed())
+        return;
+    for (auto* g : o.GetComponents<CanvasGroup>()) {
+        if (!g->Enabled())
+            continue;
+        if (g->IgnoreParentGroups()) {
+            inherited.alpha = g->Alpha();
+            inherited.blocksRaycasts = g->BlocksRaycasts();
+        } else {
+            inherited.alpha *= g->Alpha();
+            inherited.blocksRaycasts = inherited.blocksRaycasts && g->BlocksRaycasts();
+        }
+    }
+    for (auto* g : o.GetComponents<Graphic>()) {
+        if (!g->Enabled() || !g->Rect())
+            continue;
+        UiDrawItem item = inherited;
+        item.graphic = g;
+        item.canvas = &canvas;
+        out.push_back(item);
+    }
+    if (auto* mask = o.GetComponent<RectMask>(); mask && mask->Enabled())
+        if (auto* rt = o.GetComponent<RectTransform>()) {
+            UiRect r = rt->WorldRect();
+            inherited.clip = inherited.clipped ? inherited.clip.Intersect(r) : r;
+            inherited.clipped = true;
+        }
+    for (size_t i = 0; i < o.ChildCount(); ++i)
+        CollectNode(o.Child(i), canvas, inherited, out);
+}
+}  // namespace
+
+std::vector<UiDrawItem> UiModule::Collect(Canvas& canvas) {
+    std::vector<UiDrawItem> out;
+    if (!canvas.Object().ActiveInHierarchy())
+        return out;
+    canvas.Object().GetComponent<RectTransform>()->ResolveTree();
+    CollectNode(canvas.Object(), canvas, UiDrawItem{}, out);
+    return out;
+}
+
+SceneObject* UiModule::Raycast(Vec2 point) {
+    auto canvases = CanvasesInOrder();
+    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
+        if ((*it)->Mode() == CanvasMode::World)
+            continue;
+        auto items = Collect(**it);
+        for (auto item = items.rbegin(); item != items.rend(); ++item) {
+            Graphic* g = item->graphic;
+            if (!g->RaycastTarget() || !item->blocksRaycasts)
+                continue;
+            if (item->clipped && !item->clip.Contains(point))
+                continue;
+            RectTransform* rt = g->Rect();
+            Vec2 local(g->Object().WorldToLocal() * Vec4(point, 0, 1));
+            if (rt->CachedRect().Contains(local))
+                return &g->Object();
+        }
+    }
+    return nullptr;
+}
+
+void UiModule::OnFrameBegin() {
+    auto* touch = _runtime.FindModule<TouchInput>();
+    if (!touch)
+        return;
+    if (touch->FocusLostThisFrame())
+        _events.ReleaseAll();
+    _events.ReleaseInactive();
+    for (const TouchEvent& e : touch->FrameEvents())
+        _events.Handle(e);
+}
+
+void UiModule::OnUpdate() {
+    _events.ReleaseInactive();
+}
+
+void UiModule::OnLayout() {
+    _events.ReleaseInactive();
+    ResolveLayouts();
+}
+
+void UiModule::ReleaseGraphics() {
+    _renderer.reset();
+}
+
+void UiModule::OnShutdown() {
+    _events.Clear();
+    _canvases.clear();
+}
+
+void UiModule::Draw(const UiDrawTarget& target) {
+    // A new context (the window was made again) needs its own textures and buffers.
+    if (_renderer && !_renderer->InCurrentContext())
+        _renderer.reset();
+    if (!_renderer)
+        _renderer = std::make_unique<UiRenderer>(*this);
+    _renderer->Begin(target);
+    for (Canvas* c : CanvasesInOrder())
+        _renderer->DrawCanvas(*c, Collect(*c));
+    _renderer->End();
+}
+
+UiModule& AddUi(Runtime& runtime) {
+    if (!runtime.FindModule<TouchInput>())
+        runtime.AddModule(std::make_unique<TouchInput>(), module_order::Platform);
+    if (!runtime.FindModule<KeyboardInput>())
+        runtime.AddModule(std::make_unique<KeyboardInput>(), module_order::Platform);
+    return runtime.AddModule(std::make_unique<UiModule>(runtime), module_order::Interface);
+}
+
+}  // namespace hf
