@@ -6,6 +6,7 @@
 #include "engine/EngineContent.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/core/Log.h"
+#include "engine/physics/Physics.h"
 #include "engine/platform/App.h"
 #include "engine/platform/DesktopPlatform.h"
 #include "engine/platform/HttpClient.h"
@@ -13,6 +14,7 @@
 #include "engine/platform/TouchInput.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/Runtime.h"
+#include "engine/ui/UiModule.h"
 #include "game/GameContent.h"
 
 namespace hive {
@@ -53,13 +55,14 @@ int RunGame() {
         Log::OpenFile((data / "hivefall.log").string());
         Preferences preferences(data);
 
+        // The window outlives the runtime, so that modules release their graphics while its context stands.
+        std::unique_ptr<App> app;
         Runtime runtime(RuntimeOptions{.seed = std::random_device{}(), .drawing = true});
         auto& platform = runtime.AddModule<IPlatform>(
             std::make_unique<DesktopPlatform>(preferences, Identity), module_order::Platform);
         runtime.AddModule(std::make_unique<TouchInput>(), module_order::Platform);
         auto& http = runtime.AddModule(std::make_unique<HttpClient>(), module_order::Platform);
 
-        std::unique_ptr<App> app;
         try {
             app = std::make_unique<App>(runtime, platform);
         } catch (const PlatformError& e) {
@@ -69,7 +72,12 @@ int RunGame() {
         AddEngineModules(runtime);
         AssetStore assets(runtime, DesktopPlatform::ProgramFolder() / "assets");
         RegisterGameContent(assets);
+        AddPhysics(runtime, &assets);
         auto& render = AddRenderModule(runtime, assets);
+        auto& ui = runtime.Module<UiModule>();
+        render.AddPass(pass_order::Interface, [&ui](const RenderView& view) {
+            ui.Draw(UiDrawTarget{view.targetWidth, view.targetHeight, view.viewProjection});
+        });
         runtime.AddModule(std::make_unique<WindowTarget>(*app->GetWindow(), render),
                           module_order::Render - 1);
         runtime.Scenes().SetSource(&assets);
@@ -81,6 +89,7 @@ int RunGame() {
         }
 
         app->Run();
+        ui.ReleaseGraphics();
         preferences.Save();
         http.Flush(QuitFlushSeconds);
         Log::Info("quit");

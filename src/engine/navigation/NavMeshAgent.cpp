@@ -16,25 +16,20 @@ void NavMeshAgent::Describe(Fields& fields) {
 
 void NavMeshAgent::OnEnabled() {
     _navigation = GetRuntime().FindModule<Navigation>();
-    if (_navigation)
-        _navigation->World().Register(*this);
+    if (_navigation) _navigation->World().Register(*this);
 }
 
 void NavMeshAgent::OnDisabled() {
-    if (_navigation)
-        _navigation->World().Unregister(*this);
+    if (_navigation) _navigation->World().Unregister(*this);
 }
 
 void NavMeshAgent::ParametersChanged() {
-    if (_state)
-        _state->paramsDirty = true;
+    if (_state) _state->paramsDirty = true;
 }
 
 void NavMeshAgent::SetSpeed(float speed) {
-    if (speed < 0)
-        throw ArgumentOutOfRangeError("speed");
-    if (_speed == speed)
-        return;
+    if (speed < 0) throw ArgumentOutOfRangeError("speed");
+    if (_speed == speed) return;
     _speed = speed;
     ParametersChanged();
 }
@@ -68,16 +63,13 @@ bool NavMeshAgent::SetDestination(Vec3 destination) {
 }
 
 void NavMeshAgent::SetStopped(bool stopped) {
-    if (_stopped == stopped)
-        return;
+    if (_stopped == stopped) return;
     _stopped = stopped;
-    if (_state)
-        _navigation->World().SetStopped(*_state, stopped);
+    if (_state) _navigation->World().SetStopped(*_state, stopped);
 }
 
 void NavMeshAgent::ResetPath() {
-    if (_state)
-        _navigation->World().ResetPath(*_state);
+    if (_state) _navigation->World().ResetPath(*_state);
 }
 
 bool NavMeshAgent::Warp(Vec3 position) {

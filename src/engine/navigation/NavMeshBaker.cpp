@@ -31,8 +31,7 @@ public:
 
 protected:
     void doLog(const rcLogCategory category, const char* msg, const int) override {
-        if (category == RC_LOG_ERROR)
-            Log::Error("navigation mesh: {}", msg);
+        if (category == RC_LOG_ERROR) Log::Error("navigation mesh: {}", msg);
     }
 };
 
@@ -59,15 +58,12 @@ void RasterizeBox(const std::array<Vec3, 8>& k, rcHeightfield& hf, float walkabl
     for (int f = 0; f < 6; ++f) {
         Vec3 a = k[faces[f][0]], b = k[faces[f][1]], c = k[faces[f][2]];
         Vec3 n = glm::cross(b - a, c - a);
-        if (glm::length(n) < 1e-12f)
-            return;  // a flat box holds nothing
+        if (glm::length(n) < 1e-12f) return;  // a flat box holds nothing
         n = glm::normalize(n);
-        if (glm::dot(n, a - center) < 0)
-            n = -n;
+        if (glm::dot(n, a - center) < 0) n = -n;
         float offset = glm::dot(n, a);
         // Sides reach half a cell further, so that walls thinner than a cell still fill their columns.
-        if (std::fabs(n.y) < 1e-4f)
-            offset += hf.cs * 0.5f * (std::fabs(n.x) + std::fabs(n.z));
+        if (std::fabs(n.y) < 1e-4f) offset += hf.cs * 0.5f * (std::fabs(n.x) + std::fabs(n.z));
         planes[f] = {n, offset};
     }
     int x0 = std::max(0, static_cast<int>(std::floor((lo.x - hf.bmin[0]) / hf.cs)));
@@ -84,8 +80,7 @@ void RasterizeBox(const std::array<Vec3, 8>& k, rcHeightfield& hf, float walkabl
             for (const Plane& pl : planes) {
                 float rest = pl.offset - pl.normal.x * px - pl.normal.z * pz;
                 if (std::fabs(pl.normal.y) < 1e-4f) {
-                    if (rest < 0)
-                        inside = false;
+                    if (rest < 0) inside = false;
                 } else if (pl.normal.y > 0) {
                     float y = rest / pl.normal.y;
                     if (y < top) {
@@ -96,12 +91,10 @@ void RasterizeBox(const std::array<Vec3, 8>& k, rcHeightfield& hf, float walkabl
                     bottom = std::max(bottom, rest / pl.normal.y);
                 }
             }
-            if (!inside)
-                continue;
+            if (!inside) continue;
             top = std::min(top, hi.y);
             bottom = std::max(bottom, lo.y);
-            if (top < bottom)
-                continue;
+            if (top < bottom) continue;
             int smin = static_cast<int>(std::floor((bottom - hf.bmin[1]) / hf.ch));
             int smax = static_cast<int>(std::ceil((top - hf.bmin[1]) / hf.ch));
             smin = std::clamp(smin, 0, RC_SPAN_MAX_HEIGHT);
@@ -113,8 +106,7 @@ void RasterizeBox(const std::array<Vec3, 8>& k, rcHeightfield& hf, float walkabl
 }
 
 bool ObstacleFootprint::Contains(Vec3 p) const {
-    if (p.y < minY || p.y > maxY)
-        return false;
+    if (p.y < minY || p.y > maxY) return false;
     bool inside = false;
     for (size_t i = 0, j = corners.size() - 1; i < corners.size(); j = i++) {
         const Vec3& a = corners[i];
@@ -127,8 +119,7 @@ bool ObstacleFootprint::Contains(Vec3 p) const {
 
 dtNavMesh* BuildNavMesh(const NavGeometry& geometry, const std::vector<ObstacleFootprint>& obstacles,
                         const NavMeshBakeSettings& s) {
-    if (geometry.boxes.empty())
-        return nullptr;
+    if (geometry.boxes.empty()) return nullptr;
     BuildContext ctx;
 
     rcConfig cfg{};
@@ -162,8 +153,7 @@ dtNavMesh* BuildNavMesh(const NavGeometry& geometry, const std::vector<ObstacleF
         !rcCreateHeightfield(&ctx, *solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch))
         return nullptr;
     float walkableCos = std::cos(cfg.walkableSlopeAngle * Deg2Rad);
-    for (auto& box : geometry.boxes)
-        RasterizeBox(box, *solid, walkableCos, cfg.walkableClimb, ctx);
+    for (auto& box : geometry.boxes) RasterizeBox(box, *solid, walkableCos, cfg.walkableClimb, ctx);
     rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *solid);
     rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid);
     rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *solid);
@@ -172,38 +162,31 @@ dtNavMesh* BuildNavMesh(const NavGeometry& geometry, const std::vector<ObstacleF
     if (!chf || !rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid, *chf))
         return nullptr;
     solid.reset();
-    if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *chf))
-        return nullptr;
+    if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *chf)) return nullptr;
     // Ground under obstacles gets polygons of its own, so that switching them off and on is a flag.
     for (const ObstacleFootprint& o : obstacles) {
         std::vector<float> flat;
-        for (const Vec3& c : o.corners)
-            flat.insert(flat.end(), {c.x, c.y, c.z});
+        for (const Vec3& c : o.corners) flat.insert(flat.end(), {c.x, c.y, c.z});
         rcMarkConvexPolyArea(&ctx, flat.data(), static_cast<int>(o.corners.size()), o.minY, o.maxY,
                              ObstacleArea, *chf);
     }
-    if (!rcBuildDistanceField(&ctx, *chf))
-        return nullptr;
-    if (!rcBuildRegions(&ctx, *chf, 0, cfg.minRegionArea, cfg.mergeRegionArea))
-        return nullptr;
+    if (!rcBuildDistanceField(&ctx, *chf)) return nullptr;
+    if (!rcBuildRegions(&ctx, *chf, 0, cfg.minRegionArea, cfg.mergeRegionArea)) return nullptr;
     Contours cset(rcAllocContourSet());
     if (!cset || !rcBuildContours(&ctx, *chf, cfg.maxSimplificationError, cfg.maxEdgeLen, *cset))
         return nullptr;
     PolyMesh pmesh(rcAllocPolyMesh());
-    if (!pmesh || !rcBuildPolyMesh(&ctx, *cset, cfg.maxVertsPerPoly, *pmesh))
-        return nullptr;
+    if (!pmesh || !rcBuildPolyMesh(&ctx, *cset, cfg.maxVertsPerPoly, *pmesh)) return nullptr;
     Detail dmesh(rcAllocPolyMeshDetail());
     if (!dmesh ||
         !rcBuildPolyMeshDetail(&ctx, *pmesh, *chf, cfg.detailSampleDist, cfg.detailSampleMaxError, *dmesh))
         return nullptr;
-    if (pmesh->npolys == 0)
-        return nullptr;
+    if (pmesh->npolys == 0) return nullptr;
     if (pmesh->nverts >= 0xffff) {
         Log::Error("navigation mesh: {} vertices are more than one mesh holds", pmesh->nverts);
         return nullptr;
     }
-    for (int i = 0; i < pmesh->npolys; ++i)
-        pmesh->flags[i] = pmesh->areas[i] != RC_NULL_AREA ? WalkFlag : 0;
+    for (int i = 0; i < pmesh->npolys; ++i) pmesh->flags[i] = pmesh->areas[i] != RC_NULL_AREA ? WalkFlag : 0;
 
     dtNavMeshCreateParams params{};
     params.verts = pmesh->verts;

@@ -12,13 +12,11 @@ void NavMeshObstacle::Describe(Fields& fields) {
 
 void NavMeshObstacle::OnEnabled() {
     _navigation = GetRuntime().FindModule<Navigation>();
-    if (_navigation)
-        _navigation->World().ObstacleSwitched(*this);
+    if (_navigation) _navigation->World().ObstacleSwitched(*this);
 }
 
 void NavMeshObstacle::OnDisabled() {
-    if (_navigation)
-        _navigation->World().ObstacleSwitched(*this);
+    if (_navigation) _navigation->World().ObstacleSwitched(*this);
 }
 
 }  // namespace hf

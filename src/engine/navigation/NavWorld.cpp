@@ -71,8 +71,7 @@ ObstacleFootprint Footprint(const NavMeshObstacle& obstacle, const NavMeshBakeSe
 template <class F>
 void Walk(SceneObject& o, F&& visit) {
     visit(o);
-    for (auto& child : o.Children())
-        Walk(*child, visit);
+    for (auto& child : o.Children()) Walk(*child, visit);
 }
 
 }  // namespace
@@ -93,8 +92,7 @@ double NavWorld::Now() const {
 }
 
 void NavWorld::Clear() {
-    for (auto& a : _agents)
-        a->crowdIndex = -1;
+    for (auto& a : _agents) a->crowdIndex = -1;
     _byCrowdIndex.clear();
     dtFreeCrowd(_crowd);
     dtFreeNavMeshQuery(_query);
@@ -109,8 +107,7 @@ void NavWorld::Clear() {
 void NavWorld::Shutdown() {
     _shutdown = true;
     Clear();
-    for (auto& a : _agents)
-        a->agent->_state = nullptr;
+    for (auto& a : _agents) a->agent->_state = nullptr;
     _agents.clear();
 }
 
@@ -125,8 +122,7 @@ bool NavWorld::Bake() {
         Walk(*root, [&](SceneObject& o) {
             for (auto& comp : o.Components()) {
                 if (auto* obstacle = dynamic_cast<NavMeshObstacle*>(comp.get())) {
-                    if (obstacle->IsDestroyed() || o.IsDestroyed())
-                        continue;
+                    if (obstacle->IsDestroyed() || o.IsDestroyed()) continue;
                     obstacles.push_back(obstacle);
                     footprints.push_back(Footprint(*obstacle, _settings));
                     continue;
@@ -137,8 +133,7 @@ bool NavWorld::Bake() {
                     continue;
                 Vec3 center, half;
                 std::array<Vec3, 8> corners;
-                if (!LocalBox(*c, center, half))
-                    continue;
+                if (!LocalBox(*c, center, half)) continue;
                 Corners(o, center, half, corners.data());
                 geometry.boxes.push_back(corners);
             }
@@ -146,8 +141,7 @@ bool NavWorld::Bake() {
     }
     Clear();
     _mesh = BuildNavMesh(geometry, footprints, _settings);
-    if (!_mesh)
-        return false;
+    if (!_mesh) return false;
     _query = dtAllocNavMeshQuery();
     _query->init(_mesh, 4096);
     _crowd = dtAllocCrowd();
@@ -173,27 +167,22 @@ bool NavWorld::Bake() {
         Region r{Ref<NavMeshObstacle>(obstacles[i]), {}, false};
         for (int p = 0; p < tile->header->polyCount; ++p) {
             const dtPoly& poly = tile->polys[p];
-            if (poly.getArea() != ObstacleArea || poly.getType() != DT_POLYTYPE_GROUND)
-                continue;
+            if (poly.getArea() != ObstacleArea || poly.getType() != DT_POLYTYPE_GROUND) continue;
             Vec3 mid(0);
-            for (int v = 0; v < poly.vertCount; ++v)
-                mid += V(&tile->verts[poly.verts[v] * 3]);
+            for (int v = 0; v < poly.vertCount; ++v) mid += V(&tile->verts[poly.verts[v] * 3]);
             mid /= static_cast<float>(poly.vertCount);
-            if (footprints[i].Contains(mid))
-                r.polys.push_back(base | static_cast<dtPolyRef>(p));
+            if (footprints[i].Contains(mid)) r.polys.push_back(base | static_cast<dtPolyRef>(p));
         }
         _regions.push_back(std::move(r));
         ApplyRegion(_regions.back(), obstacles[i]->IsActiveAndEnabled());
     }
     for (auto& a : _agents)
-        if (a->agent->IsActiveAndEnabled())
-            Place(*a, a->agent->Object().Position());
+        if (a->agent->IsActiveAndEnabled()) Place(*a, a->agent->Object().Position());
     return true;
 }
 
 void NavWorld::ApplyRegion(Region& r, bool on) {
-    if (r.on == on)
-        return;
+    if (r.on == on) return;
     r.on = on;
     for (dtPolyRef ref : r.polys) {
         unsigned int salt, tileIndex, polyIndex;
@@ -204,13 +193,11 @@ void NavWorld::ApplyRegion(Region& r, bool on) {
     }
     // Paths through it change: every agent plans again at once.
     double now = Now();
-    for (auto& a : _agents)
-        a->nextPlan = std::min(a->nextPlan, now);
+    for (auto& a : _agents) a->nextPlan = std::min(a->nextPlan, now);
 }
 
 void NavWorld::ObstacleSwitched(NavMeshObstacle& obstacle) {
-    if (!_mesh || _shutdown)
-        return;
+    if (!_mesh || _shutdown) return;
     bool on = obstacle.IsActiveAndEnabled();
     for (Region& r : _regions)
         if (r.obstacle.RawUnchecked() == &obstacle) {
@@ -218,8 +205,7 @@ void NavWorld::ObstacleSwitched(NavMeshObstacle& obstacle) {
             return;
         }
     // Made after the bake: its ground has no polygons of its own yet.
-    if (on)
-        _rebake = true;
+    if (on) _rebake = true;
 }
 
 // --- agents in the crowd ---------------------------------------------------------------------------------
@@ -241,8 +227,7 @@ dtCrowdAgentParams NavWorld::Params(const NavMeshAgent& agent) const {
 }
 
 dtPolyRef NavWorld::Nearest(Vec3 position, Vec3 halfExtents, Vec3& nearest) const {
-    if (!_query)
-        return 0;
+    if (!_query) return 0;
     dtPolyRef ref = 0;
     _query->findNearestPoly(&position.x, &halfExtents.x, &_filter, &ref, &nearest.x);
     return ref;
@@ -260,8 +245,7 @@ bool NavWorld::GrowCrowd() {
     bigger->setObstacleAvoidanceParams(0, _crowd->getObstacleAvoidanceParams(0));
     std::vector<AgentState*> placed;
     for (AgentState* a : _byCrowdIndex)
-        if (a)
-            placed.push_back(a);
+        if (a) placed.push_back(a);
     std::vector<Vec3> positions, velocities;
     for (AgentState* a : placed) {
         const dtCrowdAgent* ag = _crowd->getAgent(a->crowdIndex);
@@ -278,17 +262,14 @@ bool NavWorld::GrowCrowd() {
         a.crowdIndex = _crowd->addAgent(&positions[i].x, &params);
         _byCrowdIndex[static_cast<size_t>(a.crowdIndex)] = &a;
         dtVcopy(_crowd->getEditableAgent(a.crowdIndex)->vel, &velocities[i].x);
-        if (a.hasDestination && !a.agent->_stopped)
-            Plan(a);
-        if (a.agent->_stopped)
-            Stand(a);
+        if (a.hasDestination && !a.agent->_stopped) Plan(a);
+        if (a.agent->_stopped) Stand(a);
     }
     return true;
 }
 
 bool NavWorld::Place(AgentState& a, Vec3 position) {
-    if (!_crowd)
-        return false;
+    if (!_crowd) return false;
     SceneObject& o = a.agent->Object();
     Vec3 nearest;
     if (!Nearest(position, {2, 4, 2}, nearest)) {
@@ -301,8 +282,7 @@ bool NavWorld::Place(AgentState& a, Vec3 position) {
     }
     dtCrowdAgentParams params = Params(*a.agent);
     int index = _crowd->addAgent(&nearest.x, &params);
-    if (index < 0 && GrowCrowd())
-        index = _crowd->addAgent(&nearest.x, &params);
+    if (index < 0 && GrowCrowd()) index = _crowd->addAgent(&nearest.x, &params);
     if (index < 0) {
         Log::Error("navigation crowd cannot take agent {}", o.Path());
         a.failed = true;
@@ -325,17 +305,14 @@ bool NavWorld::Place(AgentState& a, Vec3 position) {
 }
 
 void NavWorld::Remove(AgentState& a) {
-    if (a.crowdIndex < 0)
-        return;
-    if (_crowd)
-        _crowd->removeAgent(a.crowdIndex);
+    if (a.crowdIndex < 0) return;
+    if (_crowd) _crowd->removeAgent(a.crowdIndex);
     _byCrowdIndex[static_cast<size_t>(a.crowdIndex)] = nullptr;
     a.crowdIndex = -1;
 }
 
 void NavWorld::Register(NavMeshAgent& agent) {
-    if (_shutdown || agent._state)
-        return;
+    if (_shutdown || agent._state) return;
     auto state = std::make_unique<AgentState>();
     state->agent = &agent;
     state->index = _agents.size();
@@ -347,8 +324,7 @@ void NavWorld::Register(NavMeshAgent& agent) {
 
 void NavWorld::Unregister(NavMeshAgent& agent) {
     AgentState* a = agent._state;
-    if (!a)
-        return;
+    if (!a) return;
     Remove(*a);
     agent._state = nullptr;
     size_t index = a->index;
@@ -392,10 +368,8 @@ void NavWorld::Plan(AgentState& a) {
 bool NavWorld::SetDestination(AgentState& a, Vec3 destination) {
     a.agent->_destination = destination;
     a.hasDestination = true;
-    if (a.crowdIndex < 0)
-        return false;
-    if (a.agent->_stopped || a.holding)
-        return true;
+    if (a.crowdIndex < 0) return false;
+    if (a.agent->_stopped || a.holding) return true;
     dtCrowdAgent* ag = _crowd->getEditableAgent(a.crowdIndex);
     if (!a.hasPath || ag->targetState != DT_CROWDAGENT_TARGET_VALID ||
         FlatDistance(destination, a.planned) > JumpDistance) {
@@ -419,8 +393,7 @@ void NavWorld::Stand(AgentState& a) {
 }
 
 void NavWorld::SetStopped(AgentState& a, bool stopped) {
-    if (a.crowdIndex < 0)
-        return;
+    if (a.crowdIndex < 0) return;
     if (stopped) {
         Stand(a);
     } else if (a.hasDestination) {
@@ -435,14 +408,12 @@ void NavWorld::ResetPath(AgentState& a) {
     a.hasDestination = false;
     a.hasPath = false;
     a.holding = false;
-    if (a.crowdIndex >= 0)
-        _crowd->resetMoveTarget(a.crowdIndex);
+    if (a.crowdIndex >= 0) _crowd->resetMoveTarget(a.crowdIndex);
 }
 
 bool NavWorld::Warp(AgentState& a, Vec3 position) {
     Vec3 nearest;
-    if (!Nearest(position, {1, 2, 1}, nearest))
-        return false;
+    if (!Nearest(position, {1, 2, 1}, nearest)) return false;
     Remove(a);
     a.agent->Object().SetPosition(nearest);
     return Place(a, nearest);
@@ -467,14 +438,12 @@ void NavWorld::Push(AgentState& a, Vec3 position) {
 }
 
 Vec3 NavWorld::Velocity(const AgentState& a) const {
-    if (a.crowdIndex < 0 || !_crowd)
-        return Vec3(0);
+    if (a.crowdIndex < 0 || !_crowd) return Vec3(0);
     return V(_crowd->getAgent(a.crowdIndex)->vel);
 }
 
 float NavWorld::RemainingDistance(const AgentState& a) const {
-    if (a.crowdIndex < 0 || !_crowd || !a.hasPath)
-        return 0;
+    if (a.crowdIndex < 0 || !_crowd || !a.hasPath) return 0;
     const dtCrowdAgent* ag = _crowd->getAgent(a.crowdIndex);
     Vec3 pos = V(ag->npos);
     if (a.holding || ag->targetState != DT_CROWDAGENT_TARGET_VALID)
@@ -494,34 +463,26 @@ float NavWorld::RemainingDistance(const AgentState& a) const {
 // --- the frame -------------------------------------------------------------------------------------------
 
 void NavWorld::Update(float dt) {
-    if (_rebake)
-        Bake();
-    if (!_crowd)
-        return;
+    if (_rebake) Bake();
+    if (!_crowd) return;
     double now = Now();
     for (size_t i = 0; i < _agents.size(); ++i) {
         AgentState& a = *_agents[i];
         NavMeshAgent& agent = *a.agent;
-        if (!agent.IsActiveAndEnabled())
-            continue;
+        if (!agent.IsActiveAndEnabled()) continue;
         SceneObject& o = agent.Object();
         if (a.crowdIndex < 0) {
-            if (a.failed && a.failedStamp == o.TransformStamp())
-                continue;
-            if (!Place(a, o.Position()))
-                continue;
+            if (a.failed && a.failedStamp == o.TransformStamp()) continue;
+            if (!Place(a, o.Position())) continue;
         }
-        if (o.TransformStamp() != a.stamp)
-            Push(a, o.Position());
-        if (a.crowdIndex < 0)
-            continue;
+        if (o.TransformStamp() != a.stamp) Push(a, o.Position());
+        if (a.crowdIndex < 0) continue;
         if (a.paramsDirty) {
             dtCrowdAgentParams params = Params(agent);
             _crowd->updateAgentParameters(a.crowdIndex, &params);
             a.paramsDirty = false;
         }
-        if (agent._stopped || !a.hasDestination)
-            continue;
+        if (agent._stopped || !a.hasDestination) continue;
         if (a.holding) {
             const float* pos = _crowd->getAgent(a.crowdIndex)->npos;
             if (FlatDistance(V(pos), agent._destination) > agent._stoppingDistance + 0.1f) {
@@ -530,24 +491,20 @@ void NavWorld::Update(float dt) {
             }
             continue;
         }
-        if (now >= a.nextPlan)
-            Plan(a);
+        if (now >= a.nextPlan) Plan(a);
         if (agent._stoppingDistance > 0 && a.hasPath && RemainingDistance(a) <= agent._stoppingDistance) {
             a.holding = true;
             Stand(a);
         }
     }
-    if (dt > 0)
-        _crowd->update(dt, nullptr);
+    if (dt > 0) _crowd->update(dt, nullptr);
     for (auto& a : _agents)
-        if (a->crowdIndex >= 0)
-            WriteBack(*a, dt);
+        if (a->crowdIndex >= 0) WriteBack(*a, dt);
 }
 
 void NavWorld::WriteBack(AgentState& a, float dt) {
     const dtCrowdAgent* ag = _crowd->getAgent(a.crowdIndex);
-    if (!ag->active)
-        return;
+    if (!ag->active) return;
     SceneObject& o = a.agent->Object();
     Vec3 pos = V(ag->npos);
     Quat rot = o.Rotation();
@@ -555,8 +512,7 @@ void NavWorld::WriteBack(AgentState& a, float dt) {
     // The agent faces the way it goes.
     if (dt > 0 && glm::length(flat) > 0.05f)
         rot = RotateTowards(rot, LookRotation(flat), a.agent->_angularSpeed * dt);
-    if (glm::distance(pos, o.Position()) > 1e-6f || rot != o.Rotation())
-        o.SetPositionAndRotation(pos, rot);
+    if (glm::distance(pos, o.Position()) > 1e-6f || rot != o.Rotation()) o.SetPositionAndRotation(pos, rot);
     a.stamp = o.TransformStamp();
 }
 
@@ -566,8 +522,7 @@ bool NavWorld::Raycast(Vec3 from, Vec3 to, NavMeshHit& hit) {
     hit = {from, Vec3(0), 0};
     Vec3 start;
     dtPolyRef ref = Nearest(from, {0.5f, 2, 0.5f}, start);
-    if (!ref)
-        return true;
+    if (!ref) return true;
     float t = 0;
     Vec3 normal(0);
     int n = 0;
@@ -578,8 +533,7 @@ bool NavWorld::Raycast(Vec3 from, Vec3 to, NavMeshHit& hit) {
         return false;
     }
     Vec3 p = start + (to - start) * t;
-    if (n > 0)
-        _query->getPolyHeight(_path[static_cast<size_t>(n - 1)], &p.x, &p.y);
+    if (n > 0) _query->getPolyHeight(_path[static_cast<size_t>(n - 1)], &p.x, &p.y);
     hit = {p, normal, FlatDistance(start, p)};
     return true;
 }

@@ -37,8 +37,7 @@ void Physics::SetCollisionMatrix(const CollisionMatrix& matrix) {
 }
 
 bool Physics::LayersMeet(int a, int b) const {
-    if (a < 0 || a >= layer::Count || b < 0 || b >= layer::Count)
-        return false;
+    if (a < 0 || a >= layer::Count || b < 0 || b >= layer::Count) return false;
     return _world->Meets(a, b);
 }
 
@@ -65,10 +64,14 @@ void RegisterPhysicsComponents(ComponentRegistry& registry) {
     registry.Register<CapsuleCollider>();
 }
 
+void RegisterPhysicsAssets(AssetStore& assets) {
+    assets.RegisterData<CollisionMatrix>("CollisionMatrix");
+}
+
 Physics& AddPhysics(Runtime& runtime, AssetStore* assets) {
     auto& physics = runtime.AddModule(std::make_unique<Physics>(runtime), module_order::Physics);
     if (assets) {
-        assets->RegisterData<CollisionMatrix>("CollisionMatrix");
+        RegisterPhysicsAssets(*assets);
         physics.SetCollisionMatrix(*assets->Load<CollisionMatrix>("Physics/CollisionMatrix"));
     }
     return physics;

@@ -70,6 +70,8 @@ private:
 
 /// Registers the collider and body components under the names that files use.
 void RegisterPhysicsComponents(ComponentRegistry& registry);
+/// Registers the collision matrix's data type.
+void RegisterPhysicsAssets(AssetStore& assets);
 /// Adds the physics module to a runtime; with `assets`, it reads "Physics/CollisionMatrix" from there.
 /// Without one, every layer meets every layer.
 Physics& AddPhysics(Runtime& runtime, AssetStore* assets = nullptr);

@@ -19,10 +19,8 @@ struct TouchCallback : btCollisionWorld::ContactResultCallback {
         : world(w), self(s), query(q), mask(m), fraction(f), out(o) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         auto* other = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        if (other == query)
-            return false;
-        if (self)
-            return world.MayTouch(*self, other);
+        if (other == query) return false;
+        if (self) return world.MayTouch(*self, other);
         return other->getUserIndex() != 0;
     }
     btScalar addSingleResult(btManifoldPoint&, const btCollisionObjectWrapper* w0, int, int i0,
@@ -30,10 +28,8 @@ struct TouchCallback : btCollisionWorld::ContactResultCallback {
         bool firstIsQuery = w0->getCollisionObject() == query;
         const btCollisionObject* other = firstIsQuery ? w1->getCollisionObject() : w0->getCollisionObject();
         ColliderState* c = world.ColliderOf(other, firstIsQuery ? i1 : i0);
-        if (!c || c->mark == mark)
-            return 0;
-        if (self ? !world.Touches(*self, *c) : ((mask & LayerBit(c->layer)) == 0 || !IsActive(*c)))
-            return 0;
+        if (!c || c->mark == mark) return 0;
+        if (self ? !world.Touches(*self, *c) : ((mask & LayerBit(c->layer)) == 0 || !IsActive(*c))) return 0;
         c->mark = mark;
         out.push_back(c);
         return 0;
@@ -58,8 +54,7 @@ struct SweepCallback : btCollisionWorld::ConvexResultCallback {
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool) override {
         int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
         ColliderState* c = world.ColliderOf(r.m_hitCollisionObject, child);
-        if (c && world.Touches(self, *c))
-            out.emplace_back(c, r.m_hitFraction);
+        if (c && world.Touches(self, *c)) out.emplace_back(c, r.m_hitFraction);
         return m_closestHitFraction;  // keep every hit, not only the nearest
     }
     PhysicsWorld& world;
@@ -73,8 +68,7 @@ void PhysicsWorld::QueryTriggers() {
     _freshPairs.clear();
     for (size_t i = 0; i < _colliders.size(); ++i) {
         ColliderState& t = *_colliders[i];
-        if (!t.trigger || !t.object || !IsActive(t))
-            continue;
+        if (!t.trigger || !t.object || !IsActive(t)) continue;
         TriggerHits(t);
         for (const Hit& h : _hits)
             _freshPairs.push_back({PairKey(t.id, h.other->id), &t, h.other, false, false, {}});
@@ -99,8 +93,7 @@ void PhysicsWorld::TriggerHits(ColliderState& t) {
         start.mark = mark;
         _world->contactTest(obj, start);
         obj->setWorldTransform(end);
-        for (ColliderState* c : touching)
-            swept.emplace_back(c, 0.f);
+        for (ColliderState* c : touching) swept.emplace_back(c, 0.f);
         touching.clear();
         SweepCallback sweep(*this, t, swept);
         _world->convexSweepTest(t.shape.get(), t.prevPose, end, sweep);
@@ -108,16 +101,14 @@ void PhysicsWorld::TriggerHits(ColliderState& t) {
     TouchCallback now(*this, &t, obj, AllLayers, 1, touching);
     now.mark = NextMark();
     _world->contactTest(obj, now);
-    for (ColliderState* c : touching)
-        swept.emplace_back(c, 1.f);
+    for (ColliderState* c : touching) swept.emplace_back(c, 1.f);
     // Nearest first; ties by registration, so that the order never depends on the broadphase.
     std::sort(swept.begin(), swept.end(), [](auto& a, auto& b) {
         return a.second != b.second ? a.second < b.second : a.first->id < b.first->id;
     });
     mark = NextMark();
     for (auto& [c, f] : swept) {
-        if (c->mark == mark)
-            continue;
+        if (c->mark == mark) continue;
         c->mark = mark;
         _hits.push_back({c, f});
     }
@@ -128,13 +119,11 @@ void PhysicsWorld::QueryCollisions() {
     int count = _dispatcher->getNumManifolds();
     for (int i = 0; i < count; ++i) {
         btPersistentManifold* m = _dispatcher->getManifoldByIndexInternal(i);
-        if (m->getNumContacts() == 0)
-            continue;
+        if (m->getNumContacts() == 0) continue;
         const btManifoldPoint& pt = m->getContactPoint(0);
         ColliderState* a = ColliderOf(m->getBody0(), pt.m_index0);
         ColliderState* b = ColliderOf(m->getBody1(), pt.m_index1);
-        if (!a || !b || a == b || !IsActive(*a) || !IsActive(*b))
-            continue;
+        if (!a || !b || a == b || !IsActive(*a) || !IsActive(*b)) continue;
         Collision contact;
         contact.point = FromBt(pt.getPositionWorldOnB());
         contact.normal = FromBt(pt.m_normalWorldOnB);
@@ -151,8 +140,7 @@ void PhysicsWorld::QueryCollisions() {
 void PhysicsWorld::Diff(std::vector<Pair>& current, std::vector<Pair>& fresh, bool trigger) {
     // One pair once, in the order first found.
     _order.clear();
-    for (uint32_t i = 0; i < fresh.size(); ++i)
-        _order.emplace_back(fresh[i].key, i);
+    for (uint32_t i = 0; i < fresh.size(); ++i) _order.emplace_back(fresh[i].key, i);
     std::sort(_order.begin(), _order.end());
     bool repeats = false;
     for (size_t i = 1; i < _order.size(); ++i)
@@ -160,32 +148,26 @@ void PhysicsWorld::Diff(std::vector<Pair>& current, std::vector<Pair>& fresh, bo
             fresh[_order[i].second].dead = true;
             repeats = true;
         }
-    if (repeats)
-        std::erase_if(fresh, [](const Pair& p) { return p.dead; });
+    if (repeats) std::erase_if(fresh, [](const Pair& p) { return p.dead; });
     _newKeys.clear();
     for (auto& [key, index] : _order)
-        if (_newKeys.empty() || _newKeys.back() != key)
-            _newKeys.push_back(key);
+        if (_newKeys.empty() || _newKeys.back() != key) _newKeys.push_back(key);
     _oldKeys.clear();
     for (auto& p : current)
-        if (!p.dead)
-            _oldKeys.push_back(p.key);
+        if (!p.dead) _oldKeys.push_back(p.key);
     std::sort(_oldKeys.begin(), _oldKeys.end());
     EventKind exitKind = trigger ? EventKind::TriggerExit : EventKind::CollisionExit;
     for (auto& p : current)
         if (!p.dead && !std::binary_search(_newKeys.begin(), _newKeys.end(), p.key))
             _exits.push_back(MakeEvent(exitKind, p));
-    for (auto& p : fresh)
-        p.announced = std::binary_search(_oldKeys.begin(), _oldKeys.end(), p.key);
+    for (auto& p : fresh) p.announced = std::binary_search(_oldKeys.begin(), _oldKeys.end(), p.key);
     current.swap(fresh);
 }
 
 PhysicsWorld::Event PhysicsWorld::MakeEvent(EventKind kind, const Pair& p) const {
     Event e{kind, Ref<Collider>(p.a->collider), Ref<Collider>(p.b->collider), {}, {}, p.contact};
-    if (p.a->body)
-        e.bodyA = Ref<SceneObject>(&p.a->body->rigidbody->Object());
-    if (p.b->body)
-        e.bodyB = Ref<SceneObject>(&p.b->body->rigidbody->Object());
+    if (p.a->body) e.bodyA = Ref<SceneObject>(&p.a->body->rigidbody->Object());
+    if (p.b->body) e.bodyB = Ref<SceneObject>(&p.b->body->rigidbody->Object());
     return e;
 }
 
@@ -193,17 +175,14 @@ void PhysicsWorld::DeliverEvents() {
     // Exits first, while both colliders can still be read; then enters, in the order found.
     auto exits = std::move(_exits);
     _exits.clear();
-    for (auto& e : exits)
-        Deliver(e);
+    for (auto& e : exits) Deliver(e);
     exits.clear();
-    if (_exits.capacity() < exits.capacity())
-        _exits.swap(exits);
+    if (_exits.capacity() < exits.capacity()) _exits.swap(exits);
     for (std::vector<Pair>* list : {&_triggerPairs, &_collisionPairs}) {
         bool trigger = list == &_triggerPairs;
         for (size_t i = 0; i < list->size(); ++i) {
             Pair& p = (*list)[i];
-            if (p.dead || p.announced)
-                continue;
+            if (p.dead || p.announced) continue;
             p.announced = true;
             Deliver(MakeEvent(trigger ? EventKind::TriggerEnter : EventKind::CollisionEnter, p));
         }
@@ -214,8 +193,7 @@ void PhysicsWorld::DropPairs(ColliderState& c, std::vector<Event>& exits) {
     for (std::vector<Pair>* list : {&_triggerPairs, &_collisionPairs}) {
         bool trigger = list == &_triggerPairs;
         for (auto& p : *list) {
-            if (p.dead || (p.a != &c && p.b != &c))
-                continue;
+            if (p.dead || (p.a != &c && p.b != &c)) continue;
             p.dead = true;
             if (p.announced)
                 exits.push_back(MakeEvent(trigger ? EventKind::TriggerExit : EventKind::CollisionExit, p));
@@ -226,8 +204,7 @@ void PhysicsWorld::DropPairs(ColliderState& c, std::vector<Event>& exits) {
 void PhysicsWorld::Deliver(const Event& e) {
     Collider* a = e.a.TryGet();
     Collider* b = e.b.TryGet();
-    if (!a || !b)
-        return;
+    if (!a || !b) return;
     bool collision = e.kind == EventKind::CollisionEnter || e.kind == EventKind::CollisionExit;
     auto side = [&](Collider& self, Collider& other, const Ref<SceneObject>& body, bool flip) {
         Collision contact = e.contact;
@@ -241,21 +218,18 @@ void PhysicsWorld::Deliver(const Event& e) {
         }
         DeliverTo(self.Object(), e.kind, other, contact);
         SceneObject* bodyObject = body.TryGet();
-        if (bodyObject && bodyObject != &self.Object())
-            DeliverTo(*bodyObject, e.kind, other, contact);
+        if (bodyObject && bodyObject != &self.Object()) DeliverTo(*bodyObject, e.kind, other, contact);
     };
     // The pair's normal points from b to a.
     side(*a, *b, e.bodyA, false);
-    if (e.b.TryGet() && e.a.TryGet())
-        side(*b, *a, e.bodyB, true);
+    if (e.b.TryGet() && e.a.TryGet()) side(*b, *a, e.bodyB, true);
 }
 
 void PhysicsWorld::DeliverTo(SceneObject& object, EventKind kind, Collider& other, const Collision& contact) {
     // Index loop: a hook may add components.
     for (size_t i = 0; i < object.Components().size(); ++i) {
         Component* c = object.Components()[i].get();
-        if (!c->IsActiveAndEnabled() || !c->IsInjected())
-            continue;
+        if (!c->IsActiveAndEnabled() || !c->IsInjected()) continue;
         try {
             switch (kind) {
                 case EventKind::TriggerEnter:
@@ -282,8 +256,7 @@ void PhysicsWorld::DeliverTo(SceneObject& object, EventKind kind, Collider& othe
 void PhysicsWorld::OverlapSphere(Vec3 center, float radius, LayerMask mask, std::vector<Collider*>& out) {
     Flush();
     out.clear();
-    if (!(radius > 0))
-        return;
+    if (!(radius > 0)) return;
     _querySphere->setUnscaledRadius(radius);
     _queryObject.setWorldTransform(ToBt(center, Quat(1, 0, 0, 0)));
     thread_local std::vector<ColliderState*> found;
@@ -291,8 +264,7 @@ void PhysicsWorld::OverlapSphere(Vec3 center, float radius, LayerMask mask, std:
     TouchCallback cb(*this, nullptr, &_queryObject, mask, 0, found);
     cb.mark = NextMark();
     _world->contactTest(&_queryObject, cb);
-    for (ColliderState* c : found)
-        out.push_back(c->collider);
+    for (ColliderState* c : found) out.push_back(c->collider);
 }
 
 }  // namespace hf::detail

@@ -12,8 +12,7 @@ struct RayCallback : btCollisionWorld::RayResultCallback {
     RayCallback(PhysicsWorld& w, LayerMask m, bool t, bool a) : world(w), mask(m), triggers(t), all(a) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         auto* other = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        if (other->getUserIndex() == BodyObject)
-            return true;
+        if (other->getUserIndex() == BodyObject) return true;
         ColliderState* c = world.ColliderOf(other, -1);
         return c && Accept(*c);
     }
@@ -23,8 +22,7 @@ struct RayCallback : btCollisionWorld::RayResultCallback {
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
         int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
         ColliderState* c = world.ColliderOf(r.m_collisionObject, child);
-        if (!c || !Accept(*c))
-            return m_closestHitFraction;
+        if (!c || !Accept(*c)) return m_closestHitFraction;
         btVector3 normal = normalInWorld
                                ? r.m_hitNormalLocal
                                : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
@@ -56,8 +54,7 @@ bool PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, float maxDistance, Layer
                            RaycastHit* closest, std::vector<RaycastHit>* all) {
     Flush();
     Vec3 dir = Normalized(direction);
-    if (dir == Vec3(0) || !(maxDistance > 0))
-        return false;
+    if (dir == Vec3(0) || !(maxDistance > 0)) return false;
     maxDistance = std::min(maxDistance, 1e6f);
     Vec3 to = origin + dir * maxDistance;
     RayCallback cb(*this, mask, triggers, all != nullptr);
@@ -68,10 +65,8 @@ bool PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, float maxDistance, Layer
     for (auto& h : cb.hits) {
         RaycastHit hit{h.collider->collider, origin + dir * (maxDistance * h.fraction), h.normal,
                        maxDistance * h.fraction};
-        if (closest)
-            *closest = hit;
-        if (!all)
-            break;
+        if (closest) *closest = hit;
+        if (!all) break;
         all->push_back(hit);
     }
     return !cb.hits.empty();
@@ -82,15 +77,12 @@ bool PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, float maxDistance, Layer
 Pose PhysicsWorld::InterpolatedPose(const SceneObject& object, float alpha) const {
     Pose plain{object.Position(), object.Rotation()};
     BodyState* b = FindBody(object);
-    if (!b || !b->interpolate)
-        return plain;
+    if (!b || !b->interpolate) return plain;
     const SceneObject& bo = b->rigidbody->Object();
-    if (bo.TransformStamp() != b->stamp)
-        return plain;
+    if (bo.TransformStamp() != b->stamp) return plain;
     Pose drawn{glm::mix(b->previous.position, b->current.position, alpha),
                glm::slerp(b->previous.rotation, b->current.rotation, alpha)};
-    if (&bo == &object)
-        return drawn;
+    if (&bo == &object) return drawn;
     Quat inv = glm::inverse(b->current.rotation);
     Vec3 relPos = inv * (plain.position - b->current.position);
     return {drawn.position + drawn.rotation * relPos, drawn.rotation * (inv * plain.rotation)};

@@ -32,10 +32,8 @@ std::unique_ptr<btConvexShape> MakeShape(const Collider& c, Vec3 scale) {
             float radial = std::max(s[(axis + 1) % 3], s[(axis + 2) % 3]);
             float r = std::max(cap.Radius() * radial, MinSize);
             float straight = std::max(cap.Height() * s[axis] - 2 * r, 0.f);
-            if (axis == 0)
-                return std::make_unique<btCapsuleShapeX>(r, straight);
-            if (axis == 2)
-                return std::make_unique<btCapsuleShapeZ>(r, straight);
+            if (axis == 0) return std::make_unique<btCapsuleShapeX>(r, straight);
+            if (axis == 2) return std::make_unique<btCapsuleShapeZ>(r, straight);
             return std::make_unique<btCapsuleShape>(r, straight);
         }
     }
@@ -91,13 +89,11 @@ PhysicsWorld::~PhysicsWorld() {
 void PhysicsWorld::Shutdown() {
     _shutdown = true;
     for (auto& c : _colliders) {
-        if (c->object)
-            _world->removeCollisionObject(c->object.get());
+        if (c->object) _world->removeCollisionObject(c->object.get());
         c->collider->_state = nullptr;
     }
     for (auto& b : _bodies) {
-        if (b->inWorld)
-            _world->removeRigidBody(b->body.get());
+        if (b->inWorld) _world->removeRigidBody(b->body.get());
         b->rigidbody->_state = nullptr;
     }
     _triggerPairs.clear();
@@ -109,21 +105,17 @@ void PhysicsWorld::Shutdown() {
 }
 
 void PhysicsWorld::SetRows(const std::vector<LayerMask>& rows) {
-    for (size_t i = 0; i < _rows.size(); ++i)
-        _rows[i] = i < rows.size() ? rows[i] : 0;
+    for (size_t i = 0; i < _rows.size(); ++i) _rows[i] = i < rows.size() ? rows[i] : 0;
     // Pairs made under the old matrix go; the next step finds them again.
-    for (auto& b : _bodies)
-        MarkDirty(*b);
+    for (auto& b : _bodies) MarkDirty(*b);
     for (auto& c : _colliders)
-        if (!c->trigger && !c->body)
-            MarkDirty(*c);
+        if (!c->trigger && !c->body) MarkDirty(*c);
 }
 
 // --- registration ----------------------------------------------------------------------------------------
 
 void PhysicsWorld::Register(Collider& collider) {
-    if (_shutdown || collider._state)
-        return;
+    if (_shutdown || collider._state) return;
     auto state = std::make_unique<ColliderState>();
     state->collider = &collider;
     state->id = _nextId++;
@@ -136,8 +128,7 @@ void PhysicsWorld::Register(Collider& collider) {
 
 void PhysicsWorld::Unregister(Collider& collider) {
     ColliderState* c = collider._state;
-    if (!c)
-        return;
+    if (!c) return;
     std::vector<Event> exits;
     DropPairs(*c, exits);
     Unbind(*c);
@@ -148,13 +139,11 @@ void PhysicsWorld::Unregister(Collider& collider) {
     _colliders[index]->index = index;
     _colliders.pop_back();
     // The collider can still be read while its exits are delivered.
-    for (auto& e : exits)
-        Deliver(e);
+    for (auto& e : exits) Deliver(e);
 }
 
 void PhysicsWorld::Register(Rigidbody& rigidbody) {
-    if (_shutdown || rigidbody._state)
-        return;
+    if (_shutdown || rigidbody._state) return;
     auto state = std::make_unique<BodyState>();
     state->rigidbody = &rigidbody;
     state->index = _bodies.size();
@@ -167,19 +156,16 @@ void PhysicsWorld::Register(Rigidbody& rigidbody) {
     b.current = b.previous = {o.Position(), o.Rotation()};
     // Colliders below it may now ride on it.
     for (Collider* c : o.GetComponentsInChildren<Collider>())
-        if (c->_state)
-            MarkDirty(*c->_state);
+        if (c->_state) MarkDirty(*c->_state);
 }
 
 void PhysicsWorld::Unregister(Rigidbody& rigidbody) {
     BodyState* b = rigidbody._state;
-    if (!b)
-        return;
+    if (!b) return;
     DetachBody(*b);
     for (auto& c : _colliders)
         if (c->body == b) {
-            if (!c->trigger)
-                Unbind(*c);
+            if (!c->trigger) Unbind(*c);
             c->body = nullptr;
             MarkDirty(*c);
         }
@@ -193,22 +179,18 @@ void PhysicsWorld::Unregister(Rigidbody& rigidbody) {
 }
 
 void PhysicsWorld::MarkDirty(Collider& collider) {
-    if (collider._state)
-        MarkDirty(*collider._state);
+    if (collider._state) MarkDirty(*collider._state);
 }
 void PhysicsWorld::MarkDirty(Rigidbody& rigidbody) {
-    if (rigidbody._state)
-        MarkDirty(*rigidbody._state);
+    if (rigidbody._state) MarkDirty(*rigidbody._state);
 }
 void PhysicsWorld::MarkDirty(ColliderState& c) {
-    if (c.dirty)
-        return;
+    if (c.dirty) return;
     c.dirty = true;
     _dirtyColliders.push_back(&c);
 }
 void PhysicsWorld::MarkDirty(BodyState& b) {
-    if (b.dirty)
-        return;
+    if (b.dirty) return;
     b.dirty = true;
     _dirtyBodies.push_back(&b);
 }
@@ -216,8 +198,7 @@ void PhysicsWorld::MarkDirty(BodyState& b) {
 BodyState* PhysicsWorld::FindBody(const SceneObject& object) const {
     for (const SceneObject* o = &object; o; o = o->Parent())
         for (auto& comp : o->Components())
-            if (auto* rb = dynamic_cast<Rigidbody*>(comp.get()); rb && rb->_state)
-                return rb->_state;
+            if (auto* rb = dynamic_cast<Rigidbody*>(comp.get()); rb && rb->_state) return rb->_state;
     return nullptr;
 }
 
@@ -342,12 +323,10 @@ void PhysicsWorld::ConfigureBody(BodyState& b) {
     b.body->setActivationState(DISABLE_DEACTIVATION);
     b.body->setDamping(Damping(rb._drag), Damping(rb._angularDrag));
     b.body->setAngularFactor(rb._freezeRotation ? 0.f : 1.f);
-    if (rb._freezeRotation)
-        b.body->setAngularVelocity(btVector3(0, 0, 0));
+    if (rb._freezeRotation) b.body->setAngularVelocity(btVector3(0, 0, 0));
     // Fast bodies are swept against what they hit.
     float thinnest = 0.5f;
-    for (ColliderState* c : b.solids)
-        thinnest = std::min(thinnest, ThinnestHalf(*c->shape));
+    for (ColliderState* c : b.solids) thinnest = std::min(thinnest, ThinnestHalf(*c->shape));
     b.body->setCcdMotionThreshold(kinematic || b.solids.empty() ? 0.f : thinnest);
     b.body->setCcdSweptSphereRadius(thinnest * 0.9f);
     int bodyFlags = b.body->getFlags() & ~BT_DISABLE_WORLD_GRAVITY;
@@ -364,10 +343,8 @@ ColliderState* PhysicsWorld::ColliderOf(const btCollisionObject* object, int chi
             return static_cast<ColliderState*>(object->getUserPointer());
         case BodyObject: {
             auto* b = static_cast<BodyState*>(object->getUserPointer());
-            if (b->solids.empty())
-                return nullptr;
-            if (child < 0 || child >= static_cast<int>(b->solids.size()))
-                child = 0;
+            if (b->solids.empty()) return nullptr;
+            if (child < 0 || child >= static_cast<int>(b->solids.size())) child = 0;
             return b->solids[static_cast<size_t>(child)];
         }
         default:
@@ -377,14 +354,12 @@ ColliderState* PhysicsWorld::ColliderOf(const btCollisionObject* object, int chi
 
 bool PhysicsWorld::SimulationPair(const btCollisionObject* a, const btCollisionObject* b) const {
     int ka = a->getUserIndex(), kb = b->getUserIndex();
-    if (ka == TriggerObject || kb == TriggerObject || ka == 0 || kb == 0)
-        return false;
+    if (ka == TriggerObject || kb == TriggerObject || ka == 0 || kb == 0) return false;
     auto dynamicBody = [](const btCollisionObject* o) {
         return o->getUserIndex() == BodyObject && !o->isStaticOrKinematicObject() &&
                !static_cast<BodyState*>(o->getUserPointer())->solids.empty();
     };
-    if (!dynamicBody(a) && !dynamicBody(b))
-        return false;
+    if (!dynamicBody(a) && !dynamicBody(b)) return false;
     auto layerOf = [](const btCollisionObject* o) {
         if (o->getUserIndex() == BodyObject) {
             auto* body = static_cast<BodyState*>(o->getUserPointer());
@@ -411,12 +386,9 @@ bool PhysicsWorld::MayTouch(const ColliderState& self, const btCollisionObject* 
 }
 
 bool PhysicsWorld::Touches(const ColliderState& self, const ColliderState& other) const {
-    if (&self == &other)
-        return false;
-    if (self.body && self.body == other.body)
-        return false;
-    if (&self.collider->Object() == &other.collider->Object())
-        return false;
+    if (&self == &other) return false;
+    if (self.body && self.body == other.body) return false;
+    if (&self.collider->Object() == &other.collider->Object()) return false;
     return Meets(self.layer, other.layer) && IsActive(other);
 }
 
@@ -440,11 +412,9 @@ void PhysicsWorld::UpdatePose(ColliderState& c) {
     }
     if (!c.object) {
         // A solid: its body holds it, unless it moved within the body.
-        if (!c.body)
-            return;
+        if (!c.body) return;
         SceneObject& bo = c.body->rigidbody->Object();
-        if (&bo == &o)
-            return;
+        if (&bo == &o) return;
         Pose world = ShapePose(o, c.collider->Center());
         btTransform rel = ToBt(bo.Position(), bo.Rotation()).inverse() * ToBt(world.position, world.rotation);
         if (glm::length(FromBt(rel.getOrigin()) - c.relPosition) > 1e-4f ||
@@ -462,20 +432,16 @@ void PhysicsWorld::SyncIn() {
     for (auto& bp : _bodies) {
         BodyState& b = *bp;
         SceneObject& o = b.rigidbody->Object();
-        if (o.LayerStamp() != b.layerStamp)
-            MarkDirty(b);
-        if (o.TransformStamp() == b.stamp)
-            continue;
+        if (o.LayerStamp() != b.layerStamp) MarkDirty(b);
+        if (o.TransformStamp() == b.stamp) continue;
         // Someone wrote the transform: the body goes there.
         b.stamp = o.TransformStamp();
         btTransform t = ToBt(o.Position(), o.Rotation());
         b.body->setWorldTransform(t);
-        if (!b.rigidbody->_isKinematic)
-            b.body->setInterpolationWorldTransform(t);
+        if (!b.rigidbody->_isKinematic) b.body->setInterpolationWorldTransform(t);
         b.current = b.previous = {o.Position(), o.Rotation()};
         b.interpolate = false;
-        if (b.inWorld)
-            _world->updateSingleAabb(b.body.get());
+        if (b.inWorld) _world->updateSingleAabb(b.body.get());
     }
     for (auto& c : _colliders)
         if (c->collider->Object().TransformStamp() != c->stamp ||
@@ -487,26 +453,20 @@ void PhysicsWorld::SyncIn() {
 void PhysicsWorld::Step(float dt) {
     SyncIn();
     for (auto& c : _colliders)
-        if (c->trigger && c->object)
-            c->prevPose = c->object->getWorldTransform();
+        if (c->trigger && c->object) c->prevPose = c->object->getWorldTransform();
     for (auto& bp : _bodies) {
         BodyState& b = *bp;
-        if (!b.hasTargetPosition && !b.hasTargetRotation)
-            continue;
+        if (!b.hasTargetPosition && !b.hasTargetRotation) continue;
         btTransform t = b.body->getWorldTransform();
-        if (b.hasTargetPosition)
-            t.setOrigin(ToBt(b.targetPosition));
-        if (b.hasTargetRotation)
-            t.setRotation(ToBt(b.targetRotation));
+        if (b.hasTargetPosition) t.setOrigin(ToBt(b.targetPosition));
+        if (b.hasTargetRotation) t.setRotation(ToBt(b.targetRotation));
         b.body->setWorldTransform(t);
-        if (!b.rigidbody->_isKinematic)
-            b.body->setInterpolationWorldTransform(t);
+        if (!b.rigidbody->_isKinematic) b.body->setInterpolationWorldTransform(t);
     }
     _world->stepSimulation(dt, 0, dt);
     WriteBack();
     for (auto& c : _colliders)
-        if (c->trigger && c->collider->Object().TransformStamp() != c->stamp)
-            UpdatePose(*c);
+        if (c->trigger && c->collider->Object().TransformStamp() != c->stamp) UpdatePose(*c);
     Flush();
     QueryTriggers();
     QueryCollisions();

@@ -25,53 +25,44 @@ void Rigidbody::Describe(Fields& fields) {
 
 void Rigidbody::OnEnabled() {
     _physics = GetRuntime().FindModule<Physics>();
-    if (_physics)
-        _physics->World().Register(*this);
+    if (_physics) _physics->World().Register(*this);
 }
 
 void Rigidbody::OnDisabled() {
-    if (_physics)
-        _physics->World().Unregister(*this);
+    if (_physics) _physics->World().Unregister(*this);
 }
 
 btRigidBody* Rigidbody::LiveBody() const {
-    if (!_physics || !_state)
-        return nullptr;
+    if (!_physics || !_state) return nullptr;
     // A new or changed body gets its mass and shape before anything pushes it.
-    if (_state->dirty || !_state->body)
-        _physics->World().Flush();
+    if (_state->dirty || !_state->body) _physics->World().Flush();
     return _state ? _state->body.get() : nullptr;
 }
 
 void Rigidbody::Reconfigure() {
-    if (_physics && _state)
-        _physics->World().MarkDirty(*this);
+    if (_physics && _state) _physics->World().MarkDirty(*this);
 }
 
 void Rigidbody::SetMass(float mass) {
-    if (!(mass > 0))
-        throw ArgumentOutOfRangeError("mass");
+    if (!(mass > 0)) throw ArgumentOutOfRangeError("mass");
     _mass = mass;
     Reconfigure();
 }
 
 void Rigidbody::SetUseGravity(bool use) {
-    if (_useGravity == use)
-        return;
+    if (_useGravity == use) return;
     _useGravity = use;
     Reconfigure();
 }
 
 void Rigidbody::SetKinematic(bool kinematic) {
-    if (_isKinematic == kinematic)
-        return;
+    if (_isKinematic == kinematic) return;
     _isKinematic = kinematic;
     Reconfigure();
 }
 
 void Rigidbody::SetFreezeRotation(bool freeze) {
-    if (_freezeRotation == freeze)
-        return;
+    if (_freezeRotation == freeze) return;
     _freezeRotation = freeze;
     Reconfigure();
 }
@@ -82,20 +73,17 @@ void Rigidbody::SetDrag(float drag) {
 }
 
 Vec3 Rigidbody::Velocity() const {
-    if (btRigidBody* body = LiveBody())
-        return FromBt(body->getLinearVelocity());
+    if (btRigidBody* body = LiveBody()) return FromBt(body->getLinearVelocity());
     return _velocity;
 }
 
 void Rigidbody::SetVelocity(Vec3 velocity) {
     _velocity = velocity;
-    if (btRigidBody* body = LiveBody(); body && !_isKinematic)
-        body->setLinearVelocity(ToBt(velocity));
+    if (btRigidBody* body = LiveBody(); body && !_isKinematic) body->setLinearVelocity(ToBt(velocity));
 }
 
 Vec3 Rigidbody::AngularVelocity() const {
-    if (btRigidBody* body = LiveBody())
-        return FromBt(body->getAngularVelocity()) * Rad2Deg;
+    if (btRigidBody* body = LiveBody()) return FromBt(body->getAngularVelocity()) * Rad2Deg;
     return Vec3(0);
 }
 
@@ -106,8 +94,7 @@ void Rigidbody::SetAngularVelocity(Vec3 degreesPerSecond) {
 
 void Rigidbody::AddForce(Vec3 force, ForceMode mode) {
     btRigidBody* body = LiveBody();
-    if (!body || _isKinematic)
-        return;
+    if (!body || _isKinematic) return;
     if (mode == ForceMode::Impulse)
         body->applyCentralImpulse(ToBt(force));
     else
@@ -116,8 +103,7 @@ void Rigidbody::AddForce(Vec3 force, ForceMode mode) {
 
 void Rigidbody::AddTorque(Vec3 torque, ForceMode mode) {
     btRigidBody* body = LiveBody();
-    if (!body || _isKinematic)
-        return;
+    if (!body || _isKinematic) return;
     if (mode == ForceMode::Impulse)
         body->applyTorqueImpulse(ToBt(torque));
     else
@@ -125,16 +111,13 @@ void Rigidbody::AddTorque(Vec3 torque, ForceMode mode) {
 }
 
 Vec3 Rigidbody::Position() const {
-    if (_state && _state->hasTargetPosition)
-        return _state->targetPosition;
-    if (btRigidBody* body = LiveBody())
-        return FromBt(body->getWorldTransform().getOrigin());
+    if (_state && _state->hasTargetPosition) return _state->targetPosition;
+    if (btRigidBody* body = LiveBody()) return FromBt(body->getWorldTransform().getOrigin());
     return Object().Position();
 }
 
 Quat Rigidbody::Rotation() const {
-    if (_state && _state->hasTargetRotation)
-        return _state->targetRotation;
+    if (_state && _state->hasTargetRotation) return _state->targetRotation;
     if (btRigidBody* body = LiveBody()) {
         btQuaternion q = body->getWorldTransform().getRotation();
         return glm::normalize(Quat(q.w(), q.x(), q.y(), q.z()));

@@ -1,5 +1,7 @@
 #include "engine/platform/App.h"
 
+#include "engine/platform/KeyboardInput.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -105,6 +107,12 @@ bool App::RunOnce() {
 void App::PollEvents() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) HandleEvent(&e);
+    // The window types text only while a text field holds the keyboard.
+    if (auto* keys = _runtime.FindModule<KeyboardInput>(); keys && _window) {
+        bool typing = SDL_IsTextInputActive() == SDL_TRUE;
+        if (keys->WantsText() && !typing) SDL_StartTextInput();
+        if (!keys->WantsText() && typing) SDL_StopTextInput();
+    }
 }
 
 void App::PushPointer(int id, Vec2 pixels, TouchPhase phase) {
@@ -187,6 +195,29 @@ void App::HandleEvent(const void* event) {
             }
             break;
         }
+        case SDL_KEYDOWN:
+            if (auto* keys = _runtime.FindModule<KeyboardInput>()) {
+                switch (e.key.keysym.sym) {
+                    case SDLK_F1:
+                        keys->PushKey(Key::F1);
+                        break;
+                    case SDLK_BACKSPACE:
+                        keys->PushKey(Key::Backspace);
+                        break;
+                    case SDLK_RETURN:
+                        keys->PushKey(Key::Enter);
+                        break;
+                    case SDLK_ESCAPE:
+                        keys->PushKey(Key::Escape);
+                        break;
+                    default:
+                        break;
+                }
+            }
+            break;
+        case SDL_TEXTINPUT:
+            if (auto* keys = _runtime.FindModule<KeyboardInput>()) keys->PushText(e.text.text);
+            break;
         default:
             break;
     }

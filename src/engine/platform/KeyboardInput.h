@@ -20,8 +20,7 @@ public:
     const std::string& FrameText() const { return _text; }
     bool Pressed(Key key) const {
         for (Key k : _keys)
-            if (k == key)
-                return true;
+            if (k == key) return true;
         return false;
     }
     /// Whether a text field has the keyboard: the window turns its text input on while this holds.

@@ -16,13 +16,11 @@ void Canvas::Describe(Fields& fields) {
 }
 
 void Canvas::OnEnabled() {
-    if (auto* ui = GetRuntime().FindModule<UiModule>())
-        ui->AddCanvas(*this);
+    if (auto* ui = GetRuntime().FindModule<UiModule>()) ui->AddCanvas(*this);
 }
 
 void Canvas::OnDisabled() {
-    if (auto* ui = GetRuntime().FindModule<UiModule>())
-        ui->RemoveCanvas(*this);
+    if (auto* ui = GetRuntime().FindModule<UiModule>()) ui->RemoveCanvas(*this);
 }
 
 bool Canvas::IsRoot() const {
@@ -32,11 +30,9 @@ bool Canvas::IsRoot() const {
 
 float Canvas::ScaleFactor() const {
     auto* scaler = Object().GetComponent<CanvasScaler>();
-    if (!scaler || !scaler->Enabled())
-        return 1;
+    if (!scaler || !scaler->Enabled()) return 1;
     Vec2 screen{1080, 2360};
-    if (auto* ui = GetRuntime().FindModule<UiModule>())
-        screen = ui->ScreenUnits();
+    if (auto* ui = GetRuntime().FindModule<UiModule>()) screen = ui->ScreenUnits();
     return scaler->ScaleFor(screen);
 }
 
@@ -48,14 +44,10 @@ void Canvas::DriveRoot(RectTransform& rect, Vec2 screenUnits) {
     rect._anchoredPosition = Vec2(0);
     rect._rect = {-size * 0.5f, size * 0.5f};
     Vec3 pos(screenUnits * 0.5f, 0);
-    if (_mode == CanvasMode::Camera)
-        pos.z = _planeDistance;
-    if (Object().LocalPosition() != pos)
-        Object().SetLocalPosition(pos);
-    if (Object().LocalScale() != Vec3(s, s, 1))
-        Object().SetLocalScale({s, s, 1});
-    if (Object().LocalRotation() != Quat(1, 0, 0, 0))
-        Object().SetLocalRotation(Quat(1, 0, 0, 0));
+    if (_mode == CanvasMode::Camera) pos.z = _planeDistance;
+    if (Object().LocalPosition() != pos) Object().SetLocalPosition(pos);
+    if (Object().LocalScale() != Vec3(s, s, 1)) Object().SetLocalScale({s, s, 1});
+    if (Object().LocalRotation() != Quat(1, 0, 0, 0)) Object().SetLocalRotation(Quat(1, 0, 0, 0));
     rect._written = Vec2(pos);
     rect._hasWritten = false;
 }
@@ -83,12 +75,9 @@ template <class F>
 void ForGroups(const SceneObject& object, F&& f) {
     for (const SceneObject* o = &object; o; o = o->Parent())
         for (auto* g : o->GetComponents<CanvasGroup>()) {
-            if (!g->Enabled())
-                continue;
-            if (!f(*g))
-                return;
-            if (g->IgnoreParentGroups())
-                return;
+            if (!g->Enabled()) continue;
+            if (!f(*g)) return;
+            if (g->IgnoreParentGroups()) return;
         }
 }
 }  // namespace

@@ -62,16 +62,13 @@ std::vector<std::string> DebugConsole::Lines() const {
 }
 
 void DebugConsole::OnFrameBegin() {
-    if (!_testBuild)
-        return;
+    if (!_testBuild) return;
     bool toggle = false;
-    if (auto* keys = _runtime.FindModule<KeyboardInput>(); keys && keys->Pressed(Key::F1))
-        toggle = true;
+    if (auto* keys = _runtime.FindModule<KeyboardInput>(); keys && keys->Pressed(Key::F1)) toggle = true;
     if (auto* touch = _runtime.FindModule<TouchInput>()) {
         double now = _runtime.GetTime().unscaledTime;
         for (auto& e : touch->FrameEvents()) {
-            if (e.phase != TouchPhase::Began)
-                continue;
+            if (e.phase != TouchPhase::Began) continue;
             if (e.position.x > CornerSize || e.position.y < ScreenMetrics::UnitHeight - CornerSize) {
                 _taps.clear();
                 continue;
@@ -84,13 +81,11 @@ void DebugConsole::OnFrameBegin() {
             }
         }
     }
-    if (toggle)
-        Toggle();
+    if (toggle) Toggle();
 }
 
 void DebugConsole::OnUpdate() {
-    if (IsOpen())
-        Refresh();
+    if (IsOpen()) Refresh();
 }
 
 void DebugConsole::OnShutdown() {
@@ -99,8 +94,7 @@ void DebugConsole::OnShutdown() {
 }
 
 void DebugConsole::Open() {
-    if (IsOpen() || !_testBuild)
-        return;
+    if (IsOpen() || !_testBuild) return;
     Runtime& rt = _runtime;
     SceneObject& root = rt.CreateObject("DebugConsole");
     root.AddComponent<RectTransform>();
@@ -118,8 +112,7 @@ void DebugConsole::Open() {
     _rows.clear();
     for (size_t ci = 0; ci < _containers.size(); ++ci) {
         auto* container = _containers[ci].TryGet();
-        if (!container)
-            continue;
+        if (!container) continue;
         for (auto& option : container->DebugOptions()) {
             SceneObject& row = Box(rt, &panel, option.name, {920, 140}, NavyLight);
             auto& h = row.AddComponent<HorizontalLayoutGroup>();
@@ -144,8 +137,7 @@ void DebugConsole::Open() {
 }
 
 void DebugConsole::Close() {
-    if (SceneObject* root = _root.TryGet())
-        root->Destroy();
+    if (SceneObject* root = _root.TryGet()) root->Destroy();
     _root = nullptr;
     _rows.clear();
 }
@@ -154,18 +146,15 @@ void DebugConsole::Refresh() {
     for (auto& row : _rows) {
         Text* t = row.value.TryGet();
         auto* container = _containers[row.container].TryGet();
-        if (!t || !container)
-            continue;
+        if (!t || !container) continue;
         for (auto& option : container->DebugOptions())
-            if (option.name == row.name && option.get)
-                t->SetText(std::to_string(option.get()));
+            if (option.name == row.name && option.get) t->SetText(std::to_string(option.get()));
     }
 }
 
 void DebugConsole::Change(size_t index, const std::string& name, int delta) {
     auto* container = _containers[index].TryGet();
-    if (!container)
-        return;
+    if (!container) return;
     for (auto& option : container->DebugOptions())
         if (option.name == name && option.get && option.set) {
             option.set(option.get() + delta);

@@ -10,15 +10,13 @@ using HookFlag = bool ComponentHooks::*;
 
 bool HasHandler(const SceneObject& o, HookFlag flag) {
     for (auto& c : o.Components())
-        if (c->Type().hooks.*flag && c->IsActiveAndEnabled())
-            return true;
+        if (c->Type().hooks.*flag && c->IsActiveAndEnabled()) return true;
     return false;
 }
 
 SceneObject* FindHandler(SceneObject* start, HookFlag flag) {
     for (SceneObject* o = start; o; o = o->Parent())
-        if (HasHandler(*o, flag))
-            return o;
+        if (HasHandler(*o, flag)) return o;
     return nullptr;
 }
 
@@ -26,16 +24,13 @@ SceneObject* FindHandler(SceneObject* start, HookFlag flag) {
 /// components too (a released press must reach whoever took it).
 template <class F>
 void Send(SceneObject* object, HookFlag flag, F&& hook, bool evenDisabled = false) {
-    if (!object)
-        return;
+    if (!object) return;
     std::vector<Ref<Component>> targets;
     for (auto& c : object->Components())
-        if (c->Type().hooks.*flag && (evenDisabled || c->IsActiveAndEnabled()))
-            targets.emplace_back(c.get());
+        if (c->Type().hooks.*flag && (evenDisabled || c->IsActiveAndEnabled())) targets.emplace_back(c.get());
     for (auto& ref : targets) {
         Component* c = ref.TryGet();
-        if (!c)
-            continue;
+        if (!c) continue;
         try {
             hook(*c);
         } catch (const std::exception& e) {
@@ -68,16 +63,14 @@ void EventSystem::Handle(const TouchEvent& touch) {
             break;
         }
         case TouchPhase::Moved:
-            if (!held)
-                return;
+            if (!held) return;
             held->event.delta = touch.position - held->event.position;
             held->event.position = touch.position;
             Move(*held, hit);
             break;
         case TouchPhase::Ended:
         case TouchPhase::Cancelled:
-            if (!held)
-                return;
+            if (!held) return;
             _pointers.erase(touch.pointerId);
             held->event.delta = touch.position - held->event.position;
             held->event.position = touch.position;
@@ -93,8 +86,7 @@ bool EventSystem::StillHeld(const State& s) const {
 
 void EventSystem::UpdateHover(State& s, SceneObject* hit) {
     std::vector<Ref<SceneObject>> chain;
-    for (SceneObject* o = hit; o; o = o->Parent())
-        chain.emplace_back(o);
+    for (SceneObject* o = hit; o; o = o->Parent()) chain.emplace_back(o);
     auto contains = [](const std::vector<Ref<SceneObject>>& list, const Ref<SceneObject>& r) {
         return std::find(list.begin(), list.end(), r) != list.end();
     };
@@ -115,38 +107,32 @@ void EventSystem::Press(State& s, SceneObject* hit) {
     UpdateHover(s, hit);
     SceneObject* press = FindHandler(hit, &ComponentHooks::pointerDown);
     SceneObject* click = FindHandler(hit, &ComponentHooks::pointerClick);
-    if (!press)
-        press = click;
+    if (!press) press = click;
     s.event.pressed = press;
     s.event.dragged = FindHandler(hit, &ComponentHooks::drag);
     s.clickTarget = click;
     s.eligibleForClick = true;
-    if (SceneObject* old = _selected.TryGet(); old != press)
-        _selected = press;
+    if (SceneObject* old = _selected.TryGet(); old != press) _selected = press;
     Send(press, &ComponentHooks::pointerDown, [&](Component& c) { c.OnPointerDown(s.event); });
 }
 
 void EventSystem::Move(State& s, SceneObject* hit) {
     UpdateHover(s, hit);
     SceneObject* drag = s.event.dragged.TryGet();
-    if (!drag)
-        return;
+    if (!drag) return;
     if (!s.event.dragging) {
         float moved = glm::length(s.event.position - s.event.pressPosition);
-        if (s.event.useDragThreshold && moved < DragThreshold)
-            return;
+        if (s.event.useDragThreshold && moved < DragThreshold) return;
         s.event.dragging = true;
         Send(drag, &ComponentHooks::drag, [&](Component& c) { c.OnBeginDrag(s.event); });
-        if (!StillHeld(s))
-            return;
+        if (!StillHeld(s)) return;
         SceneObject* press = s.event.pressed.TryGet();
         if (press != drag) {
             // The drag takes the finger: the pressed object lets go without a click.
             s.eligibleForClick = false;
             Send(press, &ComponentHooks::pointerUp, [&](Component& c) { c.OnPointerUp(s.event); });
             s.event.pressed = nullptr;
-            if (!StillHeld(s))
-                return;
+            if (!StillHeld(s)) return;
         }
     }
     if (SceneObject* d = s.event.dragged.TryGet())
@@ -177,15 +163,13 @@ void EventSystem::Release(State& s, SceneObject* hit, bool click) {
 void EventSystem::ReleaseAll() {
     auto pointers = std::move(_pointers);
     _pointers.clear();
-    for (auto& [id, s] : pointers)
-        Release(*s, nullptr, false);
+    for (auto& [id, s] : pointers) Release(*s, nullptr, false);
 }
 
 void EventSystem::ReleaseIds(const std::vector<int>& ids) {
     for (int id : ids) {
         auto it = _pointers.find(id);
-        if (it == _pointers.end())
-            continue;
+        if (it == _pointers.end()) continue;
         std::shared_ptr<State> s = it->second;
         _pointers.erase(it);
         Release(*s, nullptr, false);
@@ -206,15 +190,13 @@ void EventSystem::ReleaseObject(const SceneObject& object) {
 
 void EventSystem::ReleaseInactive() {
     auto gone = [](const Ref<SceneObject>& r) {
-        if (!r.Token())
-            return false;  // never held anything
+        if (!r.Token()) return false;  // never held anything
         SceneObject* o = r.TryGet();
         return !o || o->IsDestroyed() || !o->ActiveInHierarchy();
     };
     std::vector<int> ids;
     for (auto& [id, s] : _pointers)
-        if (gone(s->event.pressed) || gone(s->event.dragged))
-            ids.push_back(id);
+        if (gone(s->event.pressed) || gone(s->event.dragged)) ids.push_back(id);
     ReleaseIds(ids);
 }
 

@@ -19,8 +19,7 @@ struct Font::Impl {
 };
 
 Font::Font(const std::filesystem::path& file) : _impl(std::make_unique<Impl>()) {
-    if (FT_Init_FreeType(&_impl->library))
-        throw InvalidOperationError("the font library did not start");
+    if (FT_Init_FreeType(&_impl->library)) throw InvalidOperationError("the font library did not start");
     if (FT_New_Face(_impl->library, file.string().c_str(), 0, &_impl->face)) {
         FT_Done_FreeType(_impl->library);
         _impl->library = nullptr;
@@ -34,12 +33,9 @@ Font::Font(const std::filesystem::path& file) : _impl(std::make_unique<Impl>()) 
 }
 
 Font::~Font() {
-    if (_impl->stroker)
-        FT_Stroker_Done(_impl->stroker);
-    if (_impl->face)
-        FT_Done_Face(_impl->face);
-    if (_impl->library)
-        FT_Done_FreeType(_impl->library);
+    if (_impl->stroker) FT_Stroker_Done(_impl->stroker);
+    if (_impl->face) FT_Done_Face(_impl->face);
+    if (_impl->library) FT_Done_FreeType(_impl->library);
 }
 
 bool Font::HasGlyph(uint32_t codepoint) const {
@@ -47,8 +43,7 @@ bool Font::HasGlyph(uint32_t codepoint) const {
 }
 
 float Font::Advance(uint32_t codepoint) {
-    if (auto it = _advances.find(codepoint); it != _advances.end())
-        return it->second;
+    if (auto it = _advances.find(codepoint); it != _advances.end()) return it->second;
     float advance = 0.5f;
     // Unscaled outlines keep the measure the same at every resolution.
     if (!FT_Load_Char(_impl->face, codepoint, FT_LOAD_NO_SCALE | FT_LOAD_NO_HINTING))
@@ -65,11 +60,9 @@ GlyphBitmap Font::Rasterise(uint32_t codepoint, int pixelSize, int outlinePixels
         FT_Set_Pixel_Sizes(_impl->face, 0, static_cast<FT_UInt>(pixelSize));
         _impl->pixelSize = pixelSize;
     }
-    if (FT_Load_Char(_impl->face, codepoint, FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_LIGHT))
-        return out;
+    if (FT_Load_Char(_impl->face, codepoint, FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_LIGHT)) return out;
     FT_Glyph glyph = nullptr;
-    if (FT_Get_Glyph(_impl->face->glyph, &glyph))
-        return out;
+    if (FT_Get_Glyph(_impl->face->glyph, &glyph)) return out;
     if (outlinePixels > 0) {
         FT_Stroker_Set(_impl->stroker, outlinePixels * 64, FT_STROKER_LINECAP_ROUND,
                        FT_STROKER_LINEJOIN_ROUND, 0);
@@ -99,8 +92,7 @@ FontLibrary::FontLibrary() {
 }
 
 Font& FontLibrary::Get(const std::string& name) {
-    if (auto it = _fonts.find(name); it != _fonts.end())
-        return *it->second;
+    if (auto it = _fonts.find(name); it != _fonts.end()) return *it->second;
     if (name.find('/') != std::string::npos || name.find("..") != std::string::npos)
         throw ArgumentError("font");
     for (auto& folder : _folders) {

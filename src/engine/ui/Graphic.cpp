@@ -13,17 +13,16 @@ void Graphic::Describe(Fields& fields) {
     fields.Optional("raycastTarget", _raycastTarget);
 }
 
-void Graphic::SetMaterial(std::shared_ptr<const Material> material) {
+void Graphic::SetMaterial(std::shared_ptr<const UiMaterial> material) {
     std::string name = material ? material->Name() : "";
-    _material = AssetRef<Material>(std::move(material), name);
+    _material = AssetRef<UiMaterial>(std::move(material), name);
     _own.reset();
 }
 
-Material& Graphic::MaterialInstance() {
+UiMaterial& Graphic::MaterialInstance() {
     if (!_own) {
-        _own = _material ? std::make_shared<Material>(*_material) : std::make_shared<Material>();
-        if (_own->Name().empty())
-            _own->SetName("Default");
+        _own = _material ? std::make_shared<UiMaterial>(*_material) : std::make_shared<UiMaterial>();
+        if (_own->Name().empty()) _own->SetName("Default");
     }
     return *_own;
 }
@@ -91,8 +90,7 @@ std::vector<UiQuad> Image::SlicedGeometry(const UiRect& rect, Vec2 size, Vec4 bo
     std::vector<UiQuad> out;
     for (int y = 0; y < 3; ++y)
         for (int x = 0; x < 3; ++x) {
-            if (xs[x + 1] - xs[x] <= 0 || ys[y + 1] - ys[y] <= 0)
-                continue;
+            if (xs[x + 1] - xs[x] <= 0 || ys[y + 1] - ys[y] <= 0) continue;
             out.push_back(
                 Box({xs[x], ys[y]}, {xs[x + 1], ys[y + 1]}, {us[x], vs[y]}, {us[x + 1], vs[y + 1]}));
         }
@@ -113,8 +111,7 @@ std::vector<UiQuad> Image::CropGeometry(const std::vector<UiQuad>& quads, const 
         // Axis-aligned boxes: corner 0 is the low corner and corner 2 the high one.
         float a = q.position[0][axis], b = q.position[2][axis];
         float ca = std::max(a, lo), cb = std::min(b, hi);
-        if (cb <= ca)
-            continue;
+        if (cb <= ca) continue;
         float ua = q.uv[0][axis], ub = q.uv[2][axis];
         auto uvAt = [&](float p) { return b > a ? ua + (ub - ua) * (p - a) / (b - a) : ua; };
         UiQuad c = q;
@@ -131,8 +128,7 @@ std::vector<UiQuad> Image::CropGeometry(const std::vector<UiQuad>& quads, const 
 std::vector<UiQuad> Image::FilledGeometry(const UiRect& rect, FillMethod method, float amount, int origin,
                                           bool clockwise) {
     amount = Clamp01(amount);
-    if (amount <= 0)
-        return {};
+    if (amount <= 0) return {};
     if (method != FillMethod::Radial360) {
         int axis = method == FillMethod::Horizontal ? 0 : 1;
         Vec2 p0 = rect.min, p1 = rect.max, uv0{0, 0}, uv1{1, 1};
@@ -156,8 +152,7 @@ std::vector<UiQuad> Image::FilledGeometry(const UiRect& rect, FillMethod method,
     auto sweepAngle = [&](Vec2 p) {
         float ccw = std::atan2(d0.x * p.y - d0.y * p.x, glm::dot(d0, p));
         float a = -ccw * sign;
-        if (a < 0)
-            a += 2 * glm::pi<float>();
+        if (a < 0) a += 2 * glm::pi<float>();
         return a;
     };
     float total = amount * 2 * glm::pi<float>();
@@ -165,8 +160,7 @@ std::vector<UiQuad> Image::FilledGeometry(const UiRect& rect, FillMethod method,
     static const Vec2 corners[4] = {{1, 1}, {1, -1}, {-1, -1}, {-1, 1}};
     std::vector<float> cornerAngles;
     for (auto& c : corners)
-        if (float a = sweepAngle(c); a > 1e-5f && a < total)
-            cornerAngles.push_back(a);
+        if (float a = sweepAngle(c); a > 1e-5f && a < total) cornerAngles.push_back(a);
     std::sort(cornerAngles.begin(), cornerAngles.end());
     angles.insert(angles.end(), cornerAngles.begin(), cornerAngles.end());
     angles.push_back(total);

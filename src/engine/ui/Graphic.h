@@ -27,20 +27,20 @@ public:
     void SetRaycastTarget(bool value) { _raycastTarget = value; }
 
     /// The material it draws with, or null for the default look.
-    const Material* GetMaterial() const { return _own ? _own.get() : _material.Get(); }
+    const UiMaterial* GetMaterial() const { return _own ? _own.get() : _material.Get(); }
     /// Shares `material` (null: the default look) and drops any own copy.
-    void SetMaterial(std::shared_ptr<const Material> material);
+    void SetMaterial(std::shared_ptr<const UiMaterial> material);
     /// This graphic's own copy of its material, made on first use, so that its properties can change
     /// without touching other graphics.
-    Material& MaterialInstance();
+    UiMaterial& MaterialInstance();
 
     RectTransform* Rect() const;
 
 private:
     Color _color{1, 1, 1, 1};
     Color _tint{1, 1, 1, 1};
-    AssetRef<Material> _material;
-    std::shared_ptr<Material> _own;
+    AssetRef<UiMaterial> _material;
+    std::shared_ptr<UiMaterial> _own;
     bool _raycastTarget = true;
 };
 

@@ -27,13 +27,10 @@ void LayoutGroup::Describe(Fields& fields) {
 std::vector<RectTransform*> LayoutGroup::LaidOutChildren(const SceneObject& object) {
     std::vector<RectTransform*> out;
     for (auto& child : object.Children()) {
-        if (!child->ActiveSelf() || child->IsDestroyed())
-            continue;
+        if (!child->ActiveSelf() || child->IsDestroyed()) continue;
         auto* rt = child->GetComponent<RectTransform>();
-        if (!rt)
-            continue;
-        if (auto* e = child->GetComponent<LayoutElement>(); e && e->Enabled() && e->IgnoreLayout())
-            continue;
+        if (!rt) continue;
+        if (auto* e = child->GetComponent<LayoutElement>(); e && e->Enabled() && e->IgnoreLayout()) continue;
         out.push_back(rt);
     }
     return out;
@@ -41,8 +38,7 @@ std::vector<RectTransform*> LayoutGroup::LaidOutChildren(const SceneObject& obje
 
 Vec2 LayoutGroup::PreferredSizeOf(RectTransform& child) {
     Vec2 size = child.SizeDelta();
-    if (child.AnchorMin() != child.AnchorMax())
-        size = child.CachedRect().Size();
+    if (child.AnchorMin() != child.AnchorMax()) size = child.CachedRect().Size();
     const SceneObject& o = child.Object();
     for (auto* g : o.GetComponents<LayoutGroup>())
         if (g->Enabled()) {
@@ -52,10 +48,8 @@ Vec2 LayoutGroup::PreferredSizeOf(RectTransform& child) {
     if (auto* t = o.GetComponent<Text>(); t && t->Enabled() && !o.GetComponent<LayoutGroup>())
         size = t->PreferredSize();
     if (auto* e = o.GetComponent<LayoutElement>(); e && e->Enabled()) {
-        if (e->PreferredWidth() >= 0)
-            size.x = e->PreferredWidth();
-        if (e->PreferredHeight() >= 0)
-            size.y = e->PreferredHeight();
+        if (e->PreferredWidth() >= 0) size.x = e->PreferredWidth();
+        if (e->PreferredHeight() >= 0) size.y = e->PreferredHeight();
     }
     return size;
 }
@@ -97,8 +91,7 @@ void LinearLayoutGroup::Arrange(RectTransform& self) {
     float leftover = inner[axis] - total - gaps;
     if (controlMain && expandMain && leftover > 0 && !children.empty()) {
         float share = leftover / static_cast<float>(children.size());
-        for (auto& s : sizes)
-            s[axis] += share;
+        for (auto& s : sizes) s[axis] += share;
         leftover = 0;
     }
     Vec2 align = AnchorFraction(_childAlignment);
@@ -128,8 +121,7 @@ Vec2 LinearLayoutGroup::PreferredSize(RectTransform& self) {
         size[axis] += p[axis];
         size[cross] = std::max(size[cross], p[cross]);
     }
-    if (!children.empty())
-        size[axis] += _spacing * static_cast<float>(children.size() - 1);
+    if (!children.empty()) size[axis] += _spacing * static_cast<float>(children.size() - 1);
     return size + Vec2(_padding.x + _padding.y, _padding.z + _padding.w);
 }
 

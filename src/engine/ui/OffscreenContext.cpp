@@ -20,8 +20,7 @@ struct SharedContext {
 
 SharedContext& Shared() {
     static SharedContext shared;
-    if (shared.tried)
-        return shared;
+    if (shared.tried) return shared;
     shared.tried = true;
     if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Log::Warning("no video for an offscreen context: {}", SDL_GetError());
@@ -36,16 +35,14 @@ SharedContext& Shared() {
         return shared;
     }
     shared.context = SDL_GL_CreateContext(shared.window);
-    if (!shared.context)
-        Log::Warning("no GL ES 3 context: {}", SDL_GetError());
+    if (!shared.context) Log::Warning("no GL ES 3 context: {}", SDL_GetError());
     return shared;
 }
 }  // namespace
 
 std::unique_ptr<OffscreenContext> OffscreenContext::Open(int width, int height) {
     SharedContext& shared = Shared();
-    if (!shared.context || width <= 0 || height <= 0)
-        return nullptr;
+    if (!shared.context || width <= 0 || height <= 0) return nullptr;
     SDL_GL_MakeCurrent(shared.window, shared.context);
     std::unique_ptr<OffscreenContext> c(new OffscreenContext());
     c->_width = width;
@@ -92,16 +89,13 @@ std::vector<uint8_t> OffscreenContext::ReadPixels() const {
 
 void OffscreenContext::SavePng(const std::filesystem::path& file) const {
     auto pixels = ReadPixels();
-    for (size_t i = 3; i < pixels.size(); i += 4)
-        pixels[i] = 255;
+    for (size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 255;
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), _width, _height, 32, _width * 4,
                                                         SDL_PIXELFORMAT_ABGR8888);
-    if (!s)
-        throw PlatformError(std::string("no surface for the picture: ") + SDL_GetError());
+    if (!s) throw PlatformError(std::string("no surface for the picture: ") + SDL_GetError());
     int result = IMG_SavePNG(s, file.string().c_str());
     SDL_FreeSurface(s);
-    if (result != 0)
-        throw PlatformError("could not save " + file.string() + ": " + SDL_GetError());
+    if (result != 0) throw PlatformError("could not save " + file.string() + ": " + SDL_GetError());
 }
 
 }  // namespace hf

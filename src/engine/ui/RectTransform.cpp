@@ -11,14 +11,12 @@ namespace hf {
 namespace {
 LayoutGroup* ActiveLayout(const SceneObject& object) {
     for (auto* g : object.GetComponents<LayoutGroup>())
-        if (g->Enabled())
-            return g;
+        if (g->Enabled()) return g;
     return nullptr;
 }
 
 Vec2 ScreenUnitsOf(const Component& c) {
-    if (auto* ui = c.GetRuntime().FindModule<UiModule>())
-        return ui->ScreenUnits();
+    if (auto* ui = c.GetRuntime().FindModule<UiModule>()) return ui->ScreenUnits();
     return {1080, 2360};
 }
 }  // namespace
@@ -79,10 +77,8 @@ Canvas* RectTransform::GetCanvas() const {
 
 bool RectTransform::DrivenByLayout() const {
     SceneObject* p = Object().Parent();
-    if (!p || !ActiveLayout(*p))
-        return false;
-    if (auto* e = Object().GetComponent<LayoutElement>(); e && e->IgnoreLayout())
-        return false;
+    if (!p || !ActiveLayout(*p)) return false;
+    if (auto* e = Object().GetComponent<LayoutElement>(); e && e->IgnoreLayout()) return false;
     return Object().ActiveSelf();
 }
 
@@ -112,14 +108,12 @@ void RectTransform::ApplyParent(const UiRect* parentRect) {
 }
 
 void RectTransform::ArrangeChildren() {
-    if (LayoutGroup* g = ActiveLayout(Object()))
-        g->Arrange(*this);
+    if (LayoutGroup* g = ActiveLayout(Object())) g->Arrange(*this);
 }
 
 void RectTransform::ResolvePath() {
     std::vector<RectTransform*> chain{this};
-    for (RectTransform* p = ParentRect(); p; p = p->ParentRect())
-        chain.push_back(p);
+    for (RectTransform* p = ParentRect(); p; p = p->ParentRect()) chain.push_back(p);
     RectTransform* top = chain.back();
     top->ApplyParent(nullptr);
     for (size_t i = chain.size() - 1; i > 0; --i) {
@@ -132,13 +126,11 @@ void RectTransform::ResolvePath() {
 }
 
 void RectTransform::ResolveTree() {
-    if (!ParentRect())
-        ApplyParent(nullptr);
+    if (!ParentRect()) ApplyParent(nullptr);
     ArrangeChildren();
     for (auto& child : Object().Children()) {
         auto* rt = child->GetComponent<RectTransform>();
-        if (!rt)
-            continue;
+        if (!rt) continue;
         rt->ApplyParent(&_rect);
         rt->ResolveTree();
     }
@@ -153,8 +145,7 @@ void RectTransform::WorldCorners(Vec3 out[4]) {
     UiRect r = Rect();
     const Mat4& m = Object().LocalToWorld();
     Vec2 c[4] = {r.min, {r.min.x, r.max.y}, r.max, {r.max.x, r.min.y}};
-    for (int i = 0; i < 4; ++i)
-        out[i] = Vec3(m * Vec4(c[i], 0, 1));
+    for (int i = 0; i < 4; ++i) out[i] = Vec3(m * Vec4(c[i], 0, 1));
 }
 
 UiRect RectTransform::WorldRect() {

@@ -22,8 +22,7 @@ RectTransform* ScrollRect::Content() const {
 }
 
 RectTransform* ScrollRect::Viewport() const {
-    if (RectTransform* v = _viewport.TryGet())
-        return v;
+    if (RectTransform* v = _viewport.TryGet()) return v;
     return Object().GetComponent<RectTransform>();
 }
 
@@ -34,8 +33,7 @@ void ScrollRect::OnPointerDown(const PointerEvent&) {
 void ScrollRect::OnBeginDrag(const PointerEvent& e) {
     RectTransform* content = Content();
     RectTransform* viewport = Viewport();
-    if (!content || !viewport || _dragging)
-        return;
+    if (!content || !viewport || _dragging) return;
     _dragging = true;
     _pointerId = e.pointerId;
     _velocity = Vec2(0);
@@ -47,8 +45,7 @@ void ScrollRect::OnBeginDrag(const PointerEvent& e) {
 void ScrollRect::OnDrag(const PointerEvent& e) {
     RectTransform* content = Content();
     RectTransform* viewport = Viewport();
-    if (!_dragging || e.pointerId != _pointerId || !content || !viewport)
-        return;
+    if (!_dragging || e.pointerId != _pointerId || !content || !viewport) return;
     Vec2 local = viewport->WorldToLocal(e.position);
     content->SetAnchoredPosition(_contentStart + Mask(local - _pointerStart));
     // Dragged content stays over the viewport.
@@ -56,12 +53,10 @@ void ScrollRect::OnDrag(const PointerEvent& e) {
 }
 
 void ScrollRect::OnEndDrag(const PointerEvent& e) {
-    if (e.pointerId != _pointerId)
-        return;
+    if (e.pointerId != _pointerId) return;
     _dragging = false;
     _pointerId = -1;
-    if (!_inertia)
-        _velocity = Vec2(0);
+    if (!_inertia) _velocity = Vec2(0);
 }
 
 void ScrollRect::OnDisabled() {
@@ -97,25 +92,20 @@ Vec2 ScrollRect::Overshoot() {
 
 void ScrollRect::OnLateFrame() {
     RectTransform* content = Content();
-    if (!content || !Viewport())
-        return;
+    if (!content || !Viewport()) return;
     float dt = GetTime().unscaledDeltaTime;
-    if (dt <= 0)
-        return;
+    if (dt <= 0) return;
     Vec2 pos = content->AnchoredPosition();
     if (_dragging) {
         Vec2 v = (pos - _lastPosition) / dt;
         _velocity = glm::mix(_velocity, v, std::min(1.f, dt * 10));
     } else if (_inertia && glm::length(_velocity) > 0) {
         _velocity *= std::pow(_decelerationRate, dt);
-        if (glm::length(_velocity) < 1)
-            _velocity = Vec2(0);
+        if (glm::length(_velocity) < 1) _velocity = Vec2(0);
         content->SetAnchoredPosition(pos + Mask(_velocity * dt));
         Vec2 over = Overshoot();
-        if (over.x != 0)
-            _velocity.x = 0;
-        if (over.y != 0)
-            _velocity.y = 0;
+        if (over.x != 0) _velocity.x = 0;
+        if (over.y != 0) _velocity.y = 0;
         content->SetAnchoredPosition(content->AnchoredPosition() + over);
     }
     _lastPosition = content->AnchoredPosition();
@@ -124,11 +114,9 @@ void ScrollRect::OnLateFrame() {
 float ScrollRect::VerticalNormalizedPosition() {
     RectTransform* content = Content();
     RectTransform* viewport = Viewport();
-    if (!content || !viewport)
-        return 0;
+    if (!content || !viewport) return 0;
     float range = content->Rect().Height() - viewport->Rect().Height();
-    if (range <= 0)
-        return 1;
+    if (range <= 0) return 1;
     Vec2 before = content->AnchoredPosition();
     content->SetAnchoredPosition(before + Vec2(0, -1e6f));
     Vec2 top = content->AnchoredPosition() + Overshoot();  // position with the top edge at the top
@@ -139,8 +127,7 @@ float ScrollRect::VerticalNormalizedPosition() {
 void ScrollRect::SetVerticalNormalizedPosition(float value) {
     RectTransform* content = Content();
     RectTransform* viewport = Viewport();
-    if (!content || !viewport)
-        return;
+    if (!content || !viewport) return;
     float range = std::max(0.f, content->Rect().Height() - viewport->Rect().Height());
     Vec2 before = content->AnchoredPosition();
     content->SetAnchoredPosition(before + Vec2(0, -1e6f));

@@ -38,8 +38,7 @@ void Selectable::OnEnabled() {
 
 void Selectable::OnDisabled() {
     // A held control lets go at once, so that nothing stays pressed under a hidden screen.
-    if (auto* ui = GetRuntime().FindModule<UiModule>())
-        ui->Events().ReleaseObject(Object());
+    if (auto* ui = GetRuntime().FindModule<UiModule>()) ui->Events().ReleaseObject(Object());
     _pressed = _inside = false;
     UpdateLook();
 }
@@ -49,8 +48,7 @@ void Selectable::OnLateFrame() {
 }
 
 void Selectable::OnPointerDown(const PointerEvent&) {
-    if (!IsInteractable())
-        return;
+    if (!IsInteractable()) return;
     _pressed = _inside = true;
     UpdateLook();
 }
@@ -104,11 +102,9 @@ void Button::OnPointerClick(const PointerEvent&) {
 }
 
 void Button::Press() {
-    if (!IsActiveAndEnabled() || !IsInteractable())
-        return;
+    if (!IsActiveAndEnabled() || !IsInteractable()) return;
     Guard("click", [&] { Clicked(); });
-    for (auto& binding : _onClick)
-        binding.Invoke();
+    for (auto& binding : _onClick) binding.Invoke();
 }
 
 // --- toggle ----------------------------------------------------------------------------------------------
@@ -124,14 +120,12 @@ void Toggle::OnCreated() {
 }
 
 void Toggle::OnPointerClick(const PointerEvent&) {
-    if (!IsActiveAndEnabled() || !IsInteractable())
-        return;
+    if (!IsActiveAndEnabled() || !IsInteractable()) return;
     SetIsOn(!_isOn);
 }
 
 void Toggle::SetIsOn(bool on) {
-    if (on == _isOn)
-        return;
+    if (on == _isOn) return;
     SetIsOnWithoutNotify(on);
     Guard("toggle", [&] { ValueChanged(on); });
 }
@@ -142,8 +136,7 @@ void Toggle::SetIsOnWithoutNotify(bool on) {
 }
 
 void Toggle::UpdateMark() {
-    if (Graphic* g = _graphic.TryGet())
-        g->SetEnabled(_isOn);
+    if (Graphic* g = _graphic.TryGet()) g->SetEnabled(_isOn);
 }
 
 // --- text input ------------------------------------------------------------------------------------------
@@ -170,12 +163,10 @@ void TextInput::SetText(std::string text) {
         auto cps = DecodeUtf8(text);
         if (cps.size() > static_cast<size_t>(_characterLimit)) {
             text.clear();
-            for (size_t i = 0; i < static_cast<size_t>(_characterLimit); ++i)
-                AppendUtf8(text, cps[i]);
+            for (size_t i = 0; i < static_cast<size_t>(_characterLimit); ++i) AppendUtf8(text, cps[i]);
         }
     }
-    if (text == _text)
-        return;
+    if (text == _text) return;
     _text = std::move(text);
     Refresh();
     Guard("text input", [&] { ValueChanged(_text); });
@@ -188,22 +179,17 @@ void TextInput::OnFrame() {
         std::string next = _text;
         // Typed text arrives whole; control characters never enter the line.
         for (uint32_t cp : DecodeUtf8(keys->FrameText()))
-            if (cp >= 0x20 && cp != 0x7F)
-                AppendUtf8(next, cp);
+            if (cp >= 0x20 && cp != 0x7F) AppendUtf8(next, cp);
         for (Key k : keys->FrameKeys())
-            if (k == Key::Backspace)
-                PopUtf8(next);
+            if (k == Key::Backspace) PopUtf8(next);
         SetText(next);
         if (keys->Pressed(Key::Enter)) {
-            if (auto* ui = GetRuntime().FindModule<UiModule>())
-                ui->Events().SetSelected(nullptr);
+            if (auto* ui = GetRuntime().FindModule<UiModule>()) ui->Events().SetSelected(nullptr);
             focused = false;
         }
     }
-    if (keys && focused != _wasFocused)
-        keys->SetWantsText(focused);
-    if (_wasFocused && !focused)
-        Guard("text input", [&] { EditEnded(_text); });
+    if (keys && focused != _wasFocused) keys->SetWantsText(focused);
+    if (_wasFocused && !focused) Guard("text input", [&] { EditEnded(_text); });
     if (focused != _wasFocused) {
         _wasFocused = focused;
         Refresh();
@@ -213,16 +199,13 @@ void TextInput::OnFrame() {
 void TextInput::OnDisabled() {
     Selectable::OnDisabled();
     if (_wasFocused)
-        if (auto* keys = GetRuntime().FindModule<KeyboardInput>())
-            keys->SetWantsText(false);
+        if (auto* keys = GetRuntime().FindModule<KeyboardInput>()) keys->SetWantsText(false);
     _wasFocused = false;
 }
 
 void TextInput::Refresh() {
-    if (Text* t = _textComponent.TryGet())
-        t->SetText(_text + (_wasFocused ? "|" : ""));
-    if (Text* p = _placeholder.TryGet())
-        p->SetEnabled(_text.empty() && !_wasFocused);
+    if (Text* t = _textComponent.TryGet()) t->SetText(_text + (_wasFocused ? "|" : ""));
+    if (Text* p = _placeholder.TryGet()) p->SetEnabled(_text.empty() && !_wasFocused);
 }
 
 // --- dropdown --------------------------------------------------------------------------------------------
@@ -238,16 +221,13 @@ void Dropdown::Describe(Fields& fields) {
 }
 
 void Dropdown::OnCreated() {
-    if (SceneObject* list = _list.TryGet())
-        list->SetActive(false);
-    if (SceneObject* item = _itemTemplate.TryGet())
-        item->SetActive(false);
+    if (SceneObject* list = _list.TryGet()) list->SetActive(false);
+    if (SceneObject* item = _itemTemplate.TryGet()) item->SetActive(false);
     Refresh();
 }
 
 void Dropdown::OnPointerClick(const PointerEvent&) {
-    if (!IsActiveAndEnabled() || !IsInteractable())
-        return;
+    if (!IsActiveAndEnabled() || !IsInteractable()) return;
     if (IsExpanded())
         Hide();
     else
@@ -262,8 +242,7 @@ void Dropdown::SetOptions(std::vector<std::string> options) {
 
 void Dropdown::SetValue(int value) {
     value = std::clamp(value, 0, std::max(0, static_cast<int>(_options.size()) - 1));
-    if (value == _value)
-        return;
+    if (value == _value) return;
     _value = value;
     Refresh();
     Guard("dropdown", [&] { ValueChanged(_value); });
@@ -278,11 +257,9 @@ void Dropdown::Show() {
     SceneObject* list = _list.TryGet();
     SceneObject* item = _itemTemplate.TryGet();
     RectTransform* content = _content.TryGet();
-    if (!list || !item || !content)
-        return;
+    if (!list || !item || !content) return;
     for (auto& old : _items)
-        if (SceneObject* o = old.TryGet())
-            o->Destroy();
+        if (SceneObject* o = old.TryGet()) o->Destroy();
     _items.clear();
     for (size_t i = 0; i < _options.size(); ++i) {
         InstantiateOptions options;
@@ -290,8 +267,7 @@ void Dropdown::Show() {
         SceneObject& copy = Instantiate(*item, options);
         copy.SetName("Item " + std::to_string(i));
         copy.SetActive(true);
-        if (Text* label = copy.GetComponentInChildren<Text>())
-            label->SetText(_options[i]);
+        if (Text* label = copy.GetComponentInChildren<Text>()) label->SetText(_options[i]);
         if (Button* b = copy.GetComponent<Button>()) {
             int index = static_cast<int>(i);
             b->Clicked.Connect(*this, [this, index] {
@@ -305,8 +281,7 @@ void Dropdown::Show() {
 }
 
 void Dropdown::Hide() {
-    if (SceneObject* list = _list.TryGet())
-        list->SetActive(false);
+    if (SceneObject* list = _list.TryGet()) list->SetActive(false);
 }
 
 void Dropdown::Refresh() {

@@ -12,8 +12,7 @@ namespace {
 std::optional<std::string> Attribute(const std::string& tag, const std::string& name) {
     std::regex re("\\s" + name + "\\s*=\\s*\"([^\"]*)\"");
     std::smatch m;
-    if (std::regex_search(tag, m, re))
-        return m[1].str();
+    if (std::regex_search(tag, m, re)) return m[1].str();
     return std::nullopt;
 }
 
@@ -21,8 +20,7 @@ float Number(const std::string& text, const std::string& what) {
     try {
         size_t used = 0;
         float v = std::stof(text, &used);
-        if (v < 0 || v > 16384)
-            throw std::out_of_range(what);
+        if (v < 0 || v > 16384) throw std::out_of_range(what);
         return v;
     } catch (const std::exception&) {
         throw InvalidOperationError("SVG " + what + " is not a size: " + text);
@@ -34,8 +32,7 @@ std::shared_ptr<Sprite> Sprite::FromSvg(std::string resourcePath, std::string sv
     auto s = std::make_shared<Sprite>();
     size_t open = svg.find("<svg");
     size_t close = open == std::string::npos ? open : svg.find('>', open);
-    if (close == std::string::npos)
-        throw InvalidOperationError("not an SVG picture (no <svg> element)");
+    if (close == std::string::npos) throw InvalidOperationError("not an SVG picture (no <svg> element)");
     std::string tag = svg.substr(open, close - open);
     auto w = Attribute(tag, "width"), h = Attribute(tag, "height");
     if (w && h) {
@@ -43,17 +40,14 @@ std::shared_ptr<Sprite> Sprite::FromSvg(std::string resourcePath, std::string sv
     } else if (auto box = Attribute(tag, "viewBox")) {
         std::istringstream in(*box);
         float x, y, bw, bh;
-        if (!(in >> x >> y >> bw >> bh))
-            throw InvalidOperationError("SVG viewBox is not four numbers");
+        if (!(in >> x >> y >> bw >> bh)) throw InvalidOperationError("SVG viewBox is not four numbers");
         s->_size = {bw, bh};
     }
-    if (s->_size.x <= 0 || s->_size.y <= 0)
-        throw InvalidOperationError("SVG picture has no size");
+    if (s->_size.x <= 0 || s->_size.y <= 0) throw InvalidOperationError("SVG picture has no size");
     if (auto slice = Attribute(tag, "data-slice")) {
         std::istringstream in(*slice);
         Vec4 b;
-        if (!(in >> b.x >> b.y >> b.z >> b.w))
-            throw InvalidOperationError("data-slice is not four numbers");
+        if (!(in >> b.x >> b.y >> b.z >> b.w)) throw InvalidOperationError("data-slice is not four numbers");
         if (b.x < 0 || b.y < 0 || b.z < 0 || b.w < 0 || b.x + b.z > s->_size.x || b.y + b.w > s->_size.y)
             throw InvalidOperationError("data-slice borders do not fit the picture");
         s->_border = b;
@@ -63,25 +57,24 @@ std::shared_ptr<Sprite> Sprite::FromSvg(std::string resourcePath, std::string sv
     return s;
 }
 
-void MaterialFloat::Describe(Fields& fields) {
+void UiMaterialFloat::Describe(Fields& fields) {
     fields.Required("name", name);
     fields.Required("value", value);
 }
 
-void Material::Describe(Fields& fields) {
+void UiMaterial::Describe(Fields& fields) {
     fields.Optional("name", _name);
     fields.Optional("effect", _effect);
     fields.Optional("floats", _floats);
 }
 
-float Material::GetFloat(std::string_view name, float fallback) const {
+float UiMaterial::GetFloat(std::string_view name, float fallback) const {
     for (auto& f : _floats)
-        if (f.name == name)
-            return f.value;
+        if (f.name == name) return f.value;
     return fallback;
 }
 
-void Material::SetFloat(std::string_view name, float value) {
+void UiMaterial::SetFloat(std::string_view name, float value) {
     for (auto& f : _floats)
         if (f.name == name) {
             f.value = value;
@@ -90,10 +83,9 @@ void Material::SetFloat(std::string_view name, float value) {
     _floats.push_back({std::string(name), value});
 }
 
-bool Material::HasFloat(std::string_view name) const {
+bool UiMaterial::HasFloat(std::string_view name) const {
     for (auto& f : _floats)
-        if (f.name == name)
-            return true;
+        if (f.name == name) return true;
     return false;
 }
 
@@ -105,11 +97,10 @@ void RegisterUiAssets(AssetStore& store) {
             throw AssetError(f.file.string(), "", e.what());
         }
     });
-    store.RegisterLoader<Material>("UiMaterial", ".json", [&store](const AssetFile& f) {
-        auto m = std::make_shared<Material>();
+    store.RegisterLoader<UiMaterial>("UiMaterial", ".json", [&store](const AssetFile& f) {
+        auto m = std::make_shared<UiMaterial>();
         store.ReadDataAsset(f, "UiMaterial", [&](Fields& fields) { m->Describe(fields); });
-        if (m->Name().empty())
-            m->SetName(f.file.stem().string());
+        if (m->Name().empty()) m->SetName(f.file.stem().string());
         return m;
     });
 }

@@ -32,10 +32,10 @@ private:
     Vec4 _border{0};
 };
 
-HF_ENUM(MaterialEffect, int, Default, Grayscale, Darken)
+HF_ENUM(UiMaterialEffect, int, Default, Grayscale, Darken)
 
 /// One named float of a material.
-struct MaterialFloat {
+struct UiMaterialFloat {
     std::string name;
     float value = 0;
     void Describe(Fields& fields);
@@ -43,13 +43,13 @@ struct MaterialFloat {
 
 /// How a graphic is shaded: an effect of the interface shader and its named float properties.
 /// Graphics share a loaded material until one asks for its own copy.
-class Material {
+class UiMaterial {
 public:
     void Describe(Fields& fields);
     const std::string& Name() const { return _name; }
     void SetName(std::string name) { _name = std::move(name); }
-    MaterialEffect Effect() const { return _effect; }
-    void SetEffect(MaterialEffect e) { _effect = e; }
+    UiMaterialEffect Effect() const { return _effect; }
+    void SetEffect(UiMaterialEffect e) { _effect = e; }
     /// The value of a property, or `fallback` when it has none.
     float GetFloat(std::string_view name, float fallback = 0) const;
     void SetFloat(std::string_view name, float value);
@@ -57,8 +57,8 @@ public:
 
 private:
     std::string _name;
-    MaterialEffect _effect = MaterialEffect::Default;
-    std::vector<MaterialFloat> _floats;
+    UiMaterialEffect _effect = UiMaterialEffect::Default;
+    std::vector<UiMaterialFloat> _floats;
 };
 
 /// Registers sprites ("assets/Sprites/**/*.svg") and interface materials (JSON of type "UiMaterial").

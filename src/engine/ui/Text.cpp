@@ -32,8 +32,7 @@ Font* Text::GetFont() const {
 TextLayoutResult Text::Layout() {
     Font* font = GetFont();
     RectTransform* rt = Rect();
-    if (!font || !rt)
-        return {};
+    if (!font || !rt) return {};
     UiRect rect = rt->Rect();
     auto chars = ParseMarkup(_text, GetColor(), _richText);
     TextSettings s{_fontSize, _lineSpacing, _wrap, _alignment};
@@ -55,8 +54,7 @@ TextLayoutResult Text::Layout() {
 
 Vec2 Text::PreferredSize() {
     Font* font = GetFont();
-    if (!font)
-        return {0, 0};
+    if (!font) return {0, 0};
     auto chars = ParseMarkup(_text, GetColor(), _richText);
     TextSettings s{_autoSize ? _maxSize : _fontSize, _lineSpacing, false, _alignment};
     auto r = LayoutText(*font, chars, UiRect{{0, 0}, {0, 0}}, s);

@@ -60,8 +60,7 @@ void PopUtf8(std::string& text) {
     while (!text.empty()) {
         auto c = static_cast<unsigned char>(text.back());
         text.pop_back();
-        if ((c & 0xC0) != 0x80)
-            return;
+        if ((c & 0xC0) != 0x80) return;
     }
 }
 
@@ -80,8 +79,7 @@ std::vector<StyledChar> ParseMarkup(std::string_view text, Color base, bool rich
     std::vector<StyledChar> out;
     std::vector<Color> stack{base};
     auto emit = [&](std::string_view part) {
-        for (uint32_t cp : DecodeUtf8(part))
-            out.push_back({cp, stack.back()});
+        for (uint32_t cp : DecodeUtf8(part)) out.push_back({cp, stack.back()});
     };
     size_t i = 0;
     while (i < text.size()) {
@@ -108,8 +106,7 @@ std::vector<StyledChar> ParseMarkup(std::string_view text, Color base, bool rich
             }
         }
         size_t next = richText ? text.find('<', i + 1) : std::string_view::npos;
-        if (next == std::string_view::npos)
-            next = text.size();
+        if (next == std::string_view::npos) next = text.size();
         emit(text.substr(i, next - i));
         i = next;
     }
@@ -147,8 +144,7 @@ TextLayoutResult LayoutText(Font& font, const std::vector<StyledChar>& chars, co
                 lines.push_back({lineStart, lastSpace, widthAtSpace});
                 lineStart = lastSpace + 1;
                 width = 0;
-                for (size_t k = lineStart; k < i; ++k)
-                    width += advance(chars[k].codepoint);
+                for (size_t k = lineStart; k < i; ++k) width += advance(chars[k].codepoint);
             } else {
                 lines.push_back({lineStart, i, width});
                 lineStart = i;

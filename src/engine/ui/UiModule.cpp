@@ -16,10 +16,8 @@ UiModule::UiModule(Runtime& runtime) : _runtime(runtime), _events(*this) {}
 UiModule::~UiModule() = default;
 
 const ScreenMetrics& UiModule::Screen() const {
-    if (_screen)
-        return *_screen;
-    if (auto* touch = _runtime.FindModule<TouchInput>())
-        return touch->Screen();
+    if (_screen) return *_screen;
+    if (auto* touch = _runtime.FindModule<TouchInput>()) return touch->Screen();
     static const ScreenMetrics standard;
     return standard;
 }
@@ -31,15 +29,13 @@ Vec2 UiModule::ScreenUnits() const {
 
 void UiModule::SetScreen(const ScreenMetrics& screen) {
     _screen = std::make_unique<ScreenMetrics>(screen);
-    if (auto* touch = _runtime.FindModule<TouchInput>())
-        touch->SetScreen(screen);
+    if (auto* touch = _runtime.FindModule<TouchInput>()) touch->SetScreen(screen);
 }
 
 void UiModule::AddCanvas(Canvas& canvas) {
     canvas._serial = ++_canvasSerial;
     Ref<Canvas> ref(&canvas);
-    if (std::find(_canvases.begin(), _canvases.end(), ref) == _canvases.end())
-        _canvases.push_back(ref);
+    if (std::find(_canvases.begin(), _canvases.end(), ref) == _canvases.end()) _canvases.push_back(ref);
 }
 
 void UiModule::RemoveCanvas(Canvas& canvas) {
@@ -54,25 +50,21 @@ std::vector<Canvas*> UiModule::CanvasesInOrder() const {
             c && c->IsActiveAndEnabled() && c->IsRoot() && c->Object().GetComponent<RectTransform>())
             out.push_back(c);
     std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) {
-        if (a->SortOrder() != b->SortOrder())
-            return a->SortOrder() < b->SortOrder();
+        if (a->SortOrder() != b->SortOrder()) return a->SortOrder() < b->SortOrder();
         return a->EnableSerial() < b->EnableSerial();
     });
     return out;
 }
 
 void UiModule::ResolveLayouts() {
-    for (Canvas* c : CanvasesInOrder())
-        c->Object().GetComponent<RectTransform>()->ResolveTree();
+    for (Canvas* c : CanvasesInOrder()) c->Object().GetComponent<RectTransform>()->ResolveTree();
 }
 
 namespace {
 void CollectNode(SceneObject& o, Canvas& canvas, UiDrawItem inherited, std::vector<UiDrawItem>& out) {
-    if (!o.ActiveSelf() || o.IsDestroyed())
-        return;
+    if (!o.ActiveSelf() || o.IsDestroyed()) return;
     for (auto* g : o.GetComponents<CanvasGroup>()) {
-        if (!g->Enabled())
-            continue;
+        if (!g->Enabled()) continue;
         if (g->IgnoreParentGroups()) {
             inherited.alpha = g->Alpha();
             inherited.blocksRaycasts = g->BlocksRaycasts();
@@ -82,8 +74,7 @@ void CollectNode(SceneObject& o, Canvas& canvas, UiDrawItem inherited, std::vect
         }
     }
     for (auto* g : o.GetComponents<Graphic>()) {
-        if (!g->Enabled() || !g->Rect())
-            continue;
+        if (!g->Enabled() || !g->Rect()) continue;
         UiDrawItem item = inherited;
         item.graphic = g;
         item.canvas = &canvas;
@@ -95,15 +86,13 @@ void CollectNode(SceneObject& o, Canvas& canvas, UiDrawItem inherited, std::vect
             inherited.clip = inherited.clipped ? inherited.clip.Intersect(r) : r;
             inherited.clipped = true;
         }
-    for (size_t i = 0; i < o.ChildCount(); ++i)
-        CollectNode(o.Child(i), canvas, inherited, out);
+    for (size_t i = 0; i < o.ChildCount(); ++i) CollectNode(o.Child(i), canvas, inherited, out);
 }
 }  // namespace
 
 std::vector<UiDrawItem> UiModule::Collect(Canvas& canvas) {
     std::vector<UiDrawItem> out;
-    if (!canvas.Object().ActiveInHierarchy())
-        return out;
+    if (!canvas.Object().ActiveInHierarchy()) return out;
     canvas.Object().GetComponent<RectTransform>()->ResolveTree();
     CollectNode(canvas.Object(), canvas, UiDrawItem{}, out);
     return out;
@@ -112,19 +101,15 @@ std::vector<UiDrawItem> UiModule::Collect(Canvas& canvas) {
 SceneObject* UiModule::Raycast(Vec2 point) {
     auto canvases = CanvasesInOrder();
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
-        if ((*it)->Mode() == CanvasMode::World)
-            continue;
+        if ((*it)->Mode() == CanvasMode::World) continue;
         auto items = Collect(**it);
         for (auto item = items.rbegin(); item != items.rend(); ++item) {
             Graphic* g = item->graphic;
-            if (!g->RaycastTarget() || !item->blocksRaycasts)
-                continue;
-            if (item->clipped && !item->clip.Contains(point))
-                continue;
+            if (!g->RaycastTarget() || !item->blocksRaycasts) continue;
+            if (item->clipped && !item->clip.Contains(point)) continue;
             RectTransform* rt = g->Rect();
             Vec2 local(g->Object().WorldToLocal() * Vec4(point, 0, 1));
-            if (rt->CachedRect().Contains(local))
-                return &g->Object();
+            if (rt->CachedRect().Contains(local)) return &g->Object();
         }
     }
     return nullptr;
@@ -132,13 +117,10 @@ SceneObject* UiModule::Raycast(Vec2 point) {
 
 void UiModule::OnFrameBegin() {
     auto* touch = _runtime.FindModule<TouchInput>();
-    if (!touch)
-        return;
-    if (touch->FocusLostThisFrame())
-        _events.ReleaseAll();
+    if (!touch) return;
+    if (touch->FocusLostThisFrame()) _events.ReleaseAll();
     _events.ReleaseInactive();
-    for (const TouchEvent& e : touch->FrameEvents())
-        _events.Handle(e);
+    for (const TouchEvent& e : touch->FrameEvents()) _events.Handle(e);
 }
 
 void UiModule::OnUpdate() {
@@ -161,13 +143,10 @@ void UiModule::OnShutdown() {
 
 void UiModule::Draw(const UiDrawTarget& target) {
     // A new context (the window was made again) needs its own textures and buffers.
-    if (_renderer && !_renderer->InCurrentContext())
-        _renderer.reset();
-    if (!_renderer)
-        _renderer = std::make_unique<UiRenderer>(*this);
+    if (_renderer && !_renderer->InCurrentContext()) _renderer.reset();
+    if (!_renderer) _renderer = std::make_unique<UiRenderer>(*this);
     _renderer->Begin(target);
-    for (Canvas* c : CanvasesInOrder())
-        _renderer->DrawCanvas(*c, Collect(*c));
+    for (Canvas* c : CanvasesInOrder()) _renderer->DrawCanvas(*c, Collect(*c));
     _renderer->End();
 }
 

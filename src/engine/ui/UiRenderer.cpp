@@ -88,8 +88,7 @@ uint8_t ToByte(float v) {
 /// Raster sizes in steps of about 6 %, so that a scaling animation does not rasterise every frame.
 int Bucket(float pixels) {
     int p = std::clamp(static_cast<int>(std::ceil(pixels)), 1, MaxRaster);
-    if (p <= 32)
-        return p;
+    if (p <= 32) return p;
     int step = 1 << std::max(0, static_cast<int>(std::log2(static_cast<float>(p))) - 4);
     return std::min(MaxRaster, (p + step - 1) / step * step);
 }
@@ -106,14 +105,12 @@ std::string SizedSvg(const Sprite& sprite, int w, int h) {
     if (std::regex_search(tag, m, viewBox)) {
         std::istringstream in(m[1].str());
         Vec4 b;
-        if (in >> b.x >> b.y >> b.z >> b.w)
-            box = b;
+        if (in >> b.x >> b.y >> b.z >> b.w) box = b;
     }
     static const std::regex sizes(R"(\s(width|height|viewBox)\s*=\s*"[^"]*")");
     tag = std::regex_replace(tag, sizes, "");
     bool selfClosing = !tag.empty() && tag.back() == '/';
-    if (selfClosing)
-        tag.pop_back();
+    if (selfClosing) tag.pop_back();
     size_t end = svg.rfind("</svg>");
     std::string inner =
         selfClosing || end == std::string::npos || end < close ? "" : svg.substr(close + 1, end - close - 1);
@@ -192,8 +189,7 @@ struct UiRenderer::Impl {
         // Quads share one index pattern.
         std::vector<uint16_t> indices;
         for (int q = 0; q < 4000; ++q)
-            for (int i : {0, 1, 2, 0, 2, 3})
-                indices.push_back(static_cast<uint16_t>(q * 4 + i));
+            for (int i : {0, 1, 2, 0, 2, 3}) indices.push_back(static_cast<uint16_t>(q * 4 + i));
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * 2), indices.data(),
                      GL_STATIC_DRAW);
@@ -202,19 +198,13 @@ struct UiRenderer::Impl {
 
     void Release() {
         // GL names belong to the context that made them; a context already gone took them along.
-        if (!context || SDL_GL_GetCurrentContext() != context)
-            return;
-        for (auto& p : pages)
-            glDeleteTextures(1, &p.texture);
+        if (!context || SDL_GL_GetCurrentContext() != context) return;
+        for (auto& p : pages) glDeleteTextures(1, &p.texture);
         pages.clear();
-        if (program)
-            glDeleteProgram(program);
-        if (vbo)
-            glDeleteBuffers(1, &vbo);
-        if (ibo)
-            glDeleteBuffers(1, &ibo);
-        if (vao)
-            glDeleteVertexArrays(1, &vao);
+        if (program) glDeleteProgram(program);
+        if (vbo) glDeleteBuffers(1, &vbo);
+        if (ibo) glDeleteBuffers(1, &ibo);
+        if (vao) glDeleteVertexArrays(1, &vao);
     }
 
     // --- atlas ------------------------------------------------------------------------------------------
@@ -242,8 +232,7 @@ struct UiRenderer::Impl {
 
     /// Room for `w` x `h` pixels with a pixel of padding; false when the atlas is full.
     bool Allocate(int w, int h, AtlasEntry& e) {
-        if (pages.empty())
-            AddPage();
+        if (pages.empty()) AddPage();
         for (int attempt = 0; attempt < 2; ++attempt) {
             AtlasPage& p = pages.back();
             if (p.cursorX + w + 2 > PageSize) {
@@ -261,8 +250,7 @@ struct UiRenderer::Impl {
                 p.shelfHeight = std::max(p.shelfHeight, h + 2);
                 return true;
             }
-            if (static_cast<int>(pages.size()) >= MaxPages)
-                break;
+            if (static_cast<int>(pages.size()) >= MaxPages) break;
             AddPage();
         }
         resetAtlas = true;  // cleared at the next frame, everything rasterised anew
@@ -280,21 +268,18 @@ struct UiRenderer::Impl {
     const AtlasEntry* SpriteEntry(const Sprite& sprite, int w, int h) {
         std::string key = "s" + std::to_string(reinterpret_cast<uintptr_t>(&sprite)) + ":" +
                           std::to_string(w) + "x" + std::to_string(h);
-        if (auto it = entries.find(key); it != entries.end())
-            return &it->second;
+        if (auto it = entries.find(key); it != entries.end()) return &it->second;
         std::string svg = SizedSvg(sprite, w, h);
         SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
         SDL_Surface* raw = rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr;
-        if (rw)
-            SDL_RWclose(rw);
+        if (rw) SDL_RWclose(rw);
         if (!raw) {
             Log::Error("sprite {} did not rasterise: {}", sprite.Name(), SDL_GetError());
             return nullptr;
         }
         SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ABGR8888, 0);
         SDL_FreeSurface(raw);
-        if (!s)
-            return nullptr;
+        if (!s) return nullptr;
         AtlasEntry e;
         const AtlasEntry* result = nullptr;
         if (Allocate(s->w, s->h, e)) {
@@ -308,16 +293,13 @@ struct UiRenderer::Impl {
     const AtlasEntry* GlyphEntry(Font& font, uint32_t cp, int px, int outline) {
         std::string key = "g" + std::to_string(reinterpret_cast<uintptr_t>(&font)) + ":" +
                           std::to_string(cp) + ":" + std::to_string(px) + ":" + std::to_string(outline);
-        if (auto it = entries.find(key); it != entries.end())
-            return &it->second;
+        if (auto it = entries.find(key); it != entries.end()) return &it->second;
         GlyphBitmap b = font.Rasterise(cp, px, outline);
         AtlasEntry e;
         e.left = b.left;
         e.top = b.top;
-        if (b.width == 0 || b.height == 0)
-            return &(entries[key] = e);
-        if (!Allocate(b.width, b.height, e))
-            return nullptr;
+        if (b.width == 0 || b.height == 0) return &(entries[key] = e);
+        if (!Allocate(b.width, b.height, e)) return nullptr;
         e.left = b.left;
         e.top = b.top;
         std::vector<uint8_t> rgba(static_cast<size_t>(b.width * b.height * 4));
@@ -338,8 +320,7 @@ struct UiRenderer::Impl {
     // --- batches ----------------------------------------------------------------------------------------
 
     void Flush() {
-        if (vertices.empty())
-            return;
+        if (vertices.empty()) return;
         glUseProgram(program);
         glUniformMatrix4fv(uProjection, 1, GL_FALSE, &projection[0][0]);
         glUniform1i(uTexture, 0);
@@ -372,12 +353,12 @@ struct UiRenderer::Impl {
         vertices.clear();
     }
 
-    void Use(int page, const Material* material, const UiDrawItem& item) {
+    void Use(int page, const UiMaterial* material, const UiDrawItem& item) {
         int effect = material ? static_cast<int>(material->Effect()) : 0;
         Vec4 params{1, 0, 0, 0};
-        if (material && material->Effect() == MaterialEffect::Grayscale)
+        if (material && material->Effect() == UiMaterialEffect::Grayscale)
             params.x = material->GetFloat("_Amount", 1);
-        if (material && material->Effect() == MaterialEffect::Darken)
+        if (material && material->Effect() == UiMaterialEffect::Darken)
             params.x = material->GetFloat("_Brightness", 0.35f);
         bool clipped = item.clipped && screenSpace;
         if (page != batchPage || effect != batchEffect || params != batchParams || clipped != batchClipped ||
@@ -400,8 +381,7 @@ struct UiRenderer::Impl {
     Vec2 PixelsPerLocalUnit(const Mat4& m) const {
         auto toPixels = [&](Vec2 local) {
             Vec4 clip = projection * (m * Vec4(local, 0, 1));
-            if (std::fabs(clip.w) < 1e-6f)
-                return Vec2(0);
+            if (std::fabs(clip.w) < 1e-6f) return Vec2(0);
             Vec2 ndc = Vec2(clip) / clip.w;
             return (ndc * 0.5f + 0.5f) * Vec2(viewport.z, viewport.w);
         };
@@ -412,16 +392,13 @@ struct UiRenderer::Impl {
     void DrawImage(Image& image, const UiDrawItem& item) {
         RectTransform* rt = image.Rect();
         UiRect rect = rt->CachedRect();
-        if (rect.Width() <= 0 || rect.Height() <= 0)
-            return;
+        if (rect.Width() <= 0 || rect.Height() <= 0) return;
         const Mat4& m = image.Object().LocalToWorld();
         Color c = Multiply(image.GetColor(), image.Tint());
         c.a *= item.alpha;
-        if (c.a <= 0)
-            return;
+        if (c.a <= 0) return;
         auto quads = image.Geometry(rect);
-        if (quads.empty())
-            return;
+        if (quads.empty()) return;
         const Sprite* sprite = image.GetSprite();
         const AtlasEntry* e = nullptr;
         static const AtlasEntry white{0, 1, 1, 2, 2, 0, 0};
@@ -433,8 +410,7 @@ struct UiRenderer::Impl {
                  (image.Type() == ImageType::Filled && image.GetFillMethod() != FillMethod::Radial360));
             Vec2 pixels = sliced ? sprite->Size() * ppl : rect.Size() * ppl;
             e = SpriteEntry(*sprite, Bucket(pixels.x), Bucket(pixels.y));
-            if (!e)
-                return;
+            if (!e) return;
         } else {
             e = &white;
         }
@@ -452,32 +428,26 @@ struct UiRenderer::Impl {
 
     void DrawText(Text& text, const UiDrawItem& item) {
         Font* font = text.GetFont();
-        if (!font || text.GetText().empty())
-            return;
+        if (!font || text.GetText().empty()) return;
         auto layout = text.Layout();
         const Mat4& m = text.Object().LocalToWorld();
         Vec2 ppl = PixelsPerLocalUnit(m);
         float pxPerUnit = ppl.y;
-        if (pxPerUnit <= 0)
-            return;
+        if (pxPerUnit <= 0) return;
         int px = std::max(1, static_cast<int>(std::lround(text.LaidOutSize() * pxPerUnit)));
         int outline = text.OutlineWidth() > 0
                           ? std::max(1, static_cast<int>(std::lround(text.OutlineWidth() * pxPerUnit)))
                           : 0;
-        const Material* material = text.GetMaterial();
+        const UiMaterial* material = text.GetMaterial();
         auto pass = [&](int outlinePx, bool outlinePass) {
             for (auto& g : layout.glyphs) {
-                if (g.codepoint == ' ')
-                    continue;
+                if (g.codepoint == ' ') continue;
                 const AtlasEntry* e = GlyphEntry(*font, g.codepoint, px, outlinePx);
-                if (!e || e->w == 0)
-                    continue;
+                if (!e || e->w == 0) continue;
                 Color c = Multiply(outlinePass ? text.OutlineColor() : g.color, text.Tint());
-                if (outlinePass)
-                    c.a *= text.GetColor().a;
+                if (outlinePass) c.a *= text.GetColor().a;
                 c.a *= item.alpha;
-                if (c.a <= 0)
-                    continue;
+                if (c.a <= 0) continue;
                 Use(e->page, material, item);
                 Vec3 pen = Vec3(m * Vec4(g.pen, 0, 1));
                 Vec3 offset{0};
@@ -501,8 +471,7 @@ struct UiRenderer::Impl {
                 Quad(world, uv, c);
             }
         };
-        if (outline > 0)
-            pass(outline, true);
+        if (outline > 0) pass(outline, true);
         pass(0, false);
     }
 };
@@ -522,8 +491,7 @@ bool UiRenderer::InCurrentContext() const {
 void UiRenderer::Begin(const UiDrawTarget& target) {
     Impl& d = *_impl;
     if (d.resetAtlas) {
-        for (auto& p : d.pages)
-            glDeleteTextures(1, &p.texture);
+        for (auto& p : d.pages) glDeleteTextures(1, &p.texture);
         d.pages.clear();
         d.entries.clear();
         d.resetAtlas = false;
@@ -538,8 +506,7 @@ void UiRenderer::Begin(const UiDrawTarget& target) {
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    if (d.pages.empty())
-        d.AddPage();
+    if (d.pages.empty()) d.AddPage();
 }
 
 void UiRenderer::DrawCanvas(Canvas& canvas, const std::vector<UiDrawItem>& items) {

@@ -18,8 +18,7 @@ void WindowFrame::Describe(Fields& fields) {
 }
 
 void WindowFrame::OnEnabled() {
-    if (_playOnEnable)
-        Show();
+    if (_playOnEnable) Show();
 }
 
 void WindowFrame::Show() {
@@ -29,8 +28,7 @@ void WindowFrame::Show() {
 }
 
 void WindowFrame::Hide() {
-    if (_state == State::Hidden || _state == State::Hiding)
-        return;
+    if (_state == State::Hidden || _state == State::Hiding) return;
     _state = State::Hiding;
     _time = 0;
 }
@@ -48,21 +46,18 @@ void WindowFrame::Apply(float t) {
 }
 
 void WindowFrame::OnFrame() {
-    if (!IsAnimating())
-        return;
+    if (!IsAnimating()) return;
     _time += GetTime().unscaledDeltaTime;
     float t = _duration > 0 ? Clamp01(_time / _duration) : 1;
     Apply(_state == State::Showing ? t : 1 - t);
-    if (t < 1)
-        return;
+    if (t < 1) return;
     if (_state == State::Showing) {
         _state = State::Shown;
         Shown();
     } else {
         _state = State::Hidden;
         Hidden();
-        for (auto& b : _onHidden)
-            b.Invoke();
+        for (auto& b : _onHidden) b.Invoke();
     }
 }
 

@@ -54,8 +54,7 @@ protected:
     }
     bool InsideAWall(Vec3 p) const {
         for (auto& w : _walls)
-            if (w.Contains(p, 0.05f))
-                return true;
+            if (w.Contains(p, 0.05f)) return true;
         return false;
     }
 
@@ -76,11 +75,9 @@ TEST_F(NavigationTest, FarAgentsRoundEveryCornerOfAWindingLevel) {
         agents.push_back(&Agent({-8.f + (i % 12) * 1.4f, 0, -9.f + (i / 12) * 1.2f}));
     for (int frame = 0; frame < 60 * 25; ++frame) {
         // As the enemies' followers do: the destination again every frame.
-        for (auto* a : agents)
-            a->SetDestination(goal);
+        for (auto* a : agents) a->SetDestination(goal);
         Step();
-        for (auto* a : agents)
-            ASSERT_FALSE(InsideAWall(a->Object().Position())) << "frame " << frame;
+        for (auto* a : agents) ASSERT_FALSE(InsideAWall(a->Object().Position())) << "frame " << frame;
     }
     for (auto* a : agents) {
         EXPECT_LT(FlatDistance(a->Object().Position(), goal), 3.f);
@@ -213,8 +210,7 @@ TEST_F(NavigationTest, TheCrowdGrowsSoThatEveryAgentJoins) {
     std::vector<NavMeshAgent*> agents;
     for (int i = 0; i < 150; ++i)
         agents.push_back(&Agent({-15.f + (i % 15) * 2.f, 0, -15.f + (i / 15) * 2.f}));
-    for (auto* a : agents)
-        a->SetDestination({0, 0, 0});
+    for (auto* a : agents) a->SetDestination({0, 0, 0});
     Step(10);
     for (auto* a : agents) {
         EXPECT_TRUE(a->IsOnNavMesh());

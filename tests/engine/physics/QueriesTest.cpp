@@ -59,10 +59,8 @@ TEST_F(QueriesTest, CollidersFollowTheirObjectsScale) {
         SCOPED_TRACE(c.shape);
         SceneObject& o = Object(c.shape, {0, 0, 0}, layer::Walls);
         o.SetLocalScale(c.scale);
-        if (c.shape == std::string("box"))
-            o.AddComponent<BoxCollider>();
-        if (c.shape == std::string("sphere"))
-            o.AddComponent<SphereCollider>();
+        if (c.shape == std::string("box")) o.AddComponent<BoxCollider>();
+        if (c.shape == std::string("sphere")) o.AddComponent<SphereCollider>();
         if (c.shape == std::string("capsule"))
             o.AddComponent<CapsuleCollider>().SetAxis(0);  // 2 long, 1 wide
         float x = 0;

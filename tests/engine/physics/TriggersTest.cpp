@@ -14,8 +14,7 @@ struct StoppingBullet : Component {
         return first;
     }
     void OnTriggerEnter(Collider& other) override {
-        if (First().empty())
-            First() = other.Object().Name();
+        if (First().empty()) First() = other.Object().Name();
         Object().Destroy();
     }
 };
@@ -91,12 +90,9 @@ TEST_F(TriggersTest, SwitchingEitherSideOffEndsTheContactAtOnce) {
         auto& visitor = Box("Visitor", {0, 0, 0}, {1, 1, 1}, layer::Enemies);
         Body(visitor, true);
         Step(2);
-        if (way == VisitorCollider)
-            visitor.SetEnabled(false);
-        if (way == VisitorObject)
-            visitor.Object().SetActive(false);
-        if (way == TriggerCollider)
-            zone.SetEnabled(false);
+        if (way == VisitorCollider) visitor.SetEnabled(false);
+        if (way == VisitorObject) visitor.Object().SetActive(false);
+        if (way == TriggerCollider) zone.SetEnabled(false);
         // The exit comes before any further step.
         EXPECT_EQ(Journal(), (Lines{"Zone enter Visitor", "Zone exit Visitor"}));
         Step(2);

@@ -109,19 +109,16 @@ TEST_F(ControlsTest, TheDebugConsoleOpensOnlyInATestBuild) {
     SceneObject* root = Rt().Scenes().Active().Roots().back().get();
     auto buttons = root->GetComponentsInChildren<Button>();
     for (Button* b : buttons)
-        if (b->Object().Name() == "+" && b->Object().Parent()->Name() == "SetLevelProgress")
-            b->Press();
+        if (b->Object().Name() == "+" && b->Object().Parent()->Name() == "SetLevelProgress") b->Press();
     for (Button* b : buttons)
-        if (b->Object().Name() == "-" && b->Object().Parent()->Name() == "Lives")
-            b->Press();
+        if (b->Object().Name() == "-" && b->Object().Parent()->Name() == "Lives") b->Press();
     EXPECT_EQ(options.level, 2);
     EXPECT_EQ(options.lives, 0);
     Step();
     auto values = root->GetComponentsInChildren<Text>();
     bool shown = false;
     for (Text* t : values)
-        if (t->Object().Parent()->Name() == "Value" && t->GetText() == "2")
-            shown = true;
+        if (t->Object().Parent()->Name() == "Value" && t->GetText() == "2") shown = true;
     EXPECT_TRUE(shown);
     keys.PushKey(Key::F1);
     Step();
@@ -132,16 +129,14 @@ TEST_F(ControlsTest, TheDebugConsoleOpensOnlyInATestBuild) {
         Step(40);
     }
     EXPECT_FALSE(console.IsOpen());
-    for (int i = 0; i < 3; ++i)
-        Tap({50, 2300});
+    for (int i = 0; i < 3; ++i) Tap({50, 2300});
     EXPECT_TRUE(console.IsOpen());
 }
 
 TEST_F(ControlsTest, TheDebugConsoleStaysShutOutsideATestBuild) {
     auto& console = AddDebugConsole(Rt(), false);
     Rt().Module<KeyboardInput>().PushKey(Key::F1);
-    for (int i = 0; i < 3; ++i)
-        Tap({50, 2300});
+    for (int i = 0; i < 3; ++i) Tap({50, 2300});
     EXPECT_FALSE(console.IsOpen());
 }
 

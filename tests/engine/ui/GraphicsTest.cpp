@@ -169,11 +169,9 @@ TEST(ImageGeometryTest, RadialFillSweepsClockwiseFromItsOrigin) {
     EXPECT_NEAR(area(Image::FilledGeometry(rect, FillMethod::Radial360, 0.125f, 0, true)), 1250, 1e-1f);
     // A quarter from the bottom, clockwise, covers the lower left: its points have x <= 0.
     for (auto& q : Image::FilledGeometry(rect, FillMethod::Radial360, 0.25f, 0, true))
-        for (auto& p : q.position)
-            EXPECT_LE(p.x, 1e-3f);
+        for (auto& p : q.position) EXPECT_LE(p.x, 1e-3f);
     for (auto& q : Image::FilledGeometry(rect, FillMethod::Radial360, 0.25f, 0, false))
-        for (auto& p : q.position)
-            EXPECT_GE(p.x, -1e-3f);
+        for (auto& p : q.position) EXPECT_GE(p.x, -1e-3f);
 }
 
 TEST(SpriteTest, ReadsSizeAndSliceFromTheSvg) {
