@@ -1,8 +1,10 @@
 #include "engine/ui/Font.h"
 
 #include <SDL2/SDL_filesystem.h>
+
 #include <SDL2/SDL_stdinc.h>
 #include <ft2build.h>
+#include <algorithm>
 #include FT_FREETYPE_H
 #include FT_GLYPH_H
 #include FT_STROKER_H
@@ -78,7 +80,8 @@ GlyphBitmap Font::Rasterise(uint32_t codepoint, int pixelSize, int outlinePixels
         out.coverage.resize(static_cast<size_t>(out.width) * static_cast<size_t>(out.height));
         for (int y = 0; y < out.height; ++y)
             for (int x = 0; x < out.width; ++x)
-                out.coverage[static_cast<size_t>(y * out.width + x)] = b.buffer[y * b.pitch + x];
+                out.coverage[static_cast<size_t>(y) * static_cast<size_t>(out.width) +
+                             static_cast<size_t>(x)] = b.buffer[y * b.pitch + x];
     }
     FT_Done_Glyph(glyph);
     return out;

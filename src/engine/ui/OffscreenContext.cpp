@@ -80,7 +80,7 @@ std::vector<uint8_t> OffscreenContext::ReadPixels() const {
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, _width, _height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
     std::vector<uint8_t> out(bottomUp.size());
-    size_t row = static_cast<size_t>(_width * 4);
+    size_t row = static_cast<size_t>(_width) * 4;
     for (int y = 0; y < _height; ++y)
         std::copy_n(&bottomUp[static_cast<size_t>(_height - 1 - y) * row], row,
                     &out[static_cast<size_t>(y) * row]);
