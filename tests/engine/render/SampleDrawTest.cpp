@@ -27,7 +27,7 @@ TEST_F(SampleDrawTest, DrawsTheSampleSceneAtPhoneSizes) {
     std::filesystem::create_directories(folder);
     for (auto [w, h] : {std::pair{540, 1180}, std::pair{1080, 1920}}) {
         test::OffscreenGl gl(w, h);
-        if (!gl.Ok()) GTEST_SKIP() << "no GL ES 3 context: " << gl.Why();
+        ASSERT_TRUE(gl.Ok()) << "no GL ES 3 context: " << gl.Why();
         _render->SetTarget(w, h, Vec4(0, 0, w, h));
         ASSERT_TRUE(_render->Render());
         EXPECT_TRUE(_render->Multisampled());

@@ -46,7 +46,7 @@ protected:
 
 TEST_F(DrawingTest, DrawsImagesTextAndClipsInSortOrder) {
     auto gl = Context(540, 1180);
-    if (!gl) GTEST_SKIP() << "no GL ES 3 context here";
+    ASSERT_TRUE(gl) << "no GL ES 3 context here";
     SceneObject& canvas = MakeCanvas(0);
     MakeImage(canvas, "Red", {0, 0}, {400, 400}).GetComponent<Image>()->SetColor({1, 0, 0, 1});
     SceneObject& masked = MakeImage(canvas, "Mask", {0, -600}, {200, 200});
@@ -129,7 +129,7 @@ TEST_F(DrawingTest, SharedTemplatesScreenshots) {
     for (auto [w, h] : {std::pair{540, 1180}, std::pair{1080, 1920}}) {
         SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
         auto gl = Context(w, h);
-        if (!gl) GTEST_SKIP() << "no GL ES 3 context here";
+        ASSERT_TRUE(gl) << "no GL ES 3 context here";
         SceneObject& canvas = MakeCanvas();
         auto place = [this](const std::string& p, SceneObject& parent) -> SceneObject& {
             return Place(p, parent);
