@@ -2,11 +2,13 @@
 
 #include "engine/EngineContent.h"
 #include "engine/assets/AssetStore.h"
+#include "kestrum/KestrumContent.h"
 
 namespace hive {
 
 void RegisterGameContent(hf::AssetStore& store) {
     hf::RegisterEngineContent(store);
+    kestrum::RegisterKestrumContent(store);
 }
 
 }  // namespace hive
