@@ -38,11 +38,16 @@ void OvManager::OnCreated() {
 void OvManager::OnStarted() {
     if (!dataManager) return;
     dataManager->IncrementPlayerLaunchCount();
-    if (dataManager->GetPlayerLaunchCount() == 20 && mmpManager) {
-        mmpManager->OnMmpsInit.Connect(*this, [this] {
-            if (mmpManager) mmpManager->SendEvent("20_game_launch");
-        });
+    if (dataManager->GetPlayerLaunchCount() != 20 || !mmpManager) return;
+    // The ad-mediation SDK may have answered before this first frame; the milestone must not wait for
+    // an initialisation that already happened.
+    if (mmpManager->IsInit()) {
+        mmpManager->SendEvent("20_game_launch");
+        return;
     }
+    mmpManager->OnMmpsInit.Connect(*this, [this] {
+        if (mmpManager) mmpManager->SendEvent("20_game_launch");
+    });
 }
 
 void OvManager::OnApplicationPause(bool paused) {

@@ -35,9 +35,12 @@ void AdMediationStandIn::SetExtraParameter(const std::string& key, const std::st
 
 void AdMediationStandIn::Initialize() {
     Record("initialize");
+    // Starting takes a real SDK a while: it answers on the second frame, after the first frame's starts.
     _later.After(0, [this] {
-        _initialized = true;
-        Initialized(SdkConfiguration{countryCode, geography});
+        _later.After(0, [this] {
+            _initialized = true;
+            Initialized(SdkConfiguration{countryCode, geography});
+        });
     });
 }
 
@@ -51,6 +54,7 @@ bool AdMediationStandIn::IsRewardedAdReady(const std::string& adUnitId) const {
 
 void AdMediationStandIn::Load(Format& format, const std::string& adUnitId) {
     Record("load", {{"format", std::string(format.name)}, {"unit", adUnitId}});
+    ++(&format == &_interstitial ? interstitialLoads : rewardedLoads);
     bool fail = failNextLoads > 0;
     if (fail) --failNextLoads;
     _later.After(0, [this, &format, adUnitId, fail] {

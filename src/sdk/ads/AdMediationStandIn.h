@@ -56,6 +56,8 @@ public:
     std::string countryCode = "US";
     ConsentGeography geography = ConsentGeography::Unknown;
     std::optional<std::string> consentError;
+    int interstitialLoads = 0;
+    int rewardedLoads = 0;
 
 private:
     struct Format {
