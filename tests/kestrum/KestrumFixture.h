@@ -104,6 +104,7 @@ protected:
 
     OvManager& Ov() { return *OvManager::instance; }
     sdk::StandInSdks& Sdks() { return *_sdks; }
+    hf::AssetStore& Assets() { return *_store; }
     std::string StoredString(const std::string& storedName) const;
     int StoredInt(const std::string& storedName) const;
 
