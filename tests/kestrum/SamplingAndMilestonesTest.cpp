@@ -111,7 +111,6 @@ TEST_F(Milestones, AMilestoneReachedBeforeAttributionStartsIsSentOnceItHas) {
 }
 
 TEST_F(Milestones, AttributionStartsAfterTheAdSdkAndAgainAtEveryResume) {
-    Sdks();  // stand-ins are made at launch
     LaunchWithAds();
     EXPECT_EQ(Sdks().attribution.connects, 1);
     for (int i = 0; i < 2; ++i) {
