@@ -30,7 +30,7 @@ public:
     void OnFrame() override;
 
     bool ShowInterstitial(std::function<void()> action, float delay, bool force);
-    void _ShowInterstitial();
+    void _ShowInterstitial();  // NOLINT(bugprone-reserved-identifier): the layer's published name
     bool IsInterstitial(bool ignoreDelay) const;
     bool IsInterstitialAdReady(bool ignoreDelay) const;
     void ResetInterstitialDelay();

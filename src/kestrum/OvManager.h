@@ -68,6 +68,7 @@ public:
     void OnDestroyed() override;
 
 private:
+    // NOLINTNEXTLINE(bugprone-reserved-identifier): the layer's published name
     void _OnGameFinished(bool levelComplete, const std::function<std::string()>* data);
 
     hf::AssetRef<OvConfig> _ovConfigAsset;

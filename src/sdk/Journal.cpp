@@ -28,7 +28,8 @@ void Journal::Write(std::string_view service, std::string_view call,
     nlohmann::ordered_json line;
     line["sdk"] = service;
     line["call"] = call;
-    for (auto& [key, value] : fields) std::visit([&](const auto& v) { line[key] = v; }, value);
+    // No structured binding here: the lint's compiler refuses a lambda that captures one.
+    for (auto& field : fields) std::visit([&](const auto& v) { line[field.first] = v; }, field.second);
     std::string text = line.dump() + "\n";
     std::error_code ec;
     auto size = std::filesystem::exists(_file, ec) ? std::filesystem::file_size(_file, ec) : 0;
