@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/assets/AssetStore.h"
-#include "kestrum/OvInspectorAttributes.h"
+#include "kestrum/OvEditorAttributes.h"
 
 namespace kestrum {
 
@@ -54,7 +54,7 @@ struct OvConfig {
     /// The asset at "OvConfigData".
     static std::shared_ptr<const OvConfig> Create();
 
-    /// How an inspector shows the fields.
+    /// How the editor shows the fields.
     static const std::vector<OvFieldAnnotation>& Annotations();
 };
 

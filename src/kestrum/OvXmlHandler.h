@@ -1,5 +1,5 @@
 #pragma once
-// A build-time helper that edits an XML document of the application (the Android manifest): it adds,
+// A build-time tool that edits an XML document of the application (the Android manifest): it adds,
 // updates and removes elements matched by their attributes.
 #include <filesystem>
 #include <functional>

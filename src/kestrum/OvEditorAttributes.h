@@ -1,5 +1,5 @@
 #pragma once
-// Marks for the configuration's fields that tell an inspector how to show them. They change no behaviour:
+// Marks for the configuration's fields that tell the editor how to show them. They change no behaviour:
 // the configuration lists them beside the fields they mark.
 #include <cstdint>
 #include <initializer_list>
@@ -37,17 +37,17 @@ struct OvReadOnlyAttribute {};
 struct OvSortingLayerSelectorAttribute {};
 struct OvTagSelectorAttribute {};
 
-using OvInspectorAttribute =
+using OvEditorAttribute =
     std::variant<OvBoolShowAttribute, OvEnumShowAttribute, OvFlagShowAttribute, OvPredicateShowAttribute,
                  OvReadOnlyAttribute, OvSortingLayerSelectorAttribute, OvTagSelectorAttribute>;
 
 /// One mark on one field.
 struct OvFieldAnnotation {
     std::string_view field;
-    OvInspectorAttribute attribute;
+    OvEditorAttribute attribute;
 };
 
-/// The inspector of the layer's root manager; it adds nothing of its own.
+/// The editor of the layer's root manager; it adds nothing of its own.
 class OvManagerEditor {};
 
 }  // namespace kestrum
