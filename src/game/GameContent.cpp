@@ -6,6 +6,7 @@
 #include "game/feedback/MusicService.h"
 #include "game/feedback/SoundEffectService.h"
 #include "game/flow/CoroutineRunner.h"
+#include "kestrum/KestrumContent.h"
 
 namespace hive {
 
@@ -16,6 +17,7 @@ void RegisterGameContent(hf::AssetStore& store) {
     components.Register<CoroutineRunner>();
     components.Register<SoundEffectService>();
     components.Register<MusicService>();
+    kestrum::RegisterKestrumContent(store);
 }
 
 }  // namespace hive
