@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include "engine/ui/Sprite.h"
 
 #include "engine/assets/AssetStore.h"
 
@@ -14,12 +15,8 @@ struct I18nTable {
     void Describe(hf::Fields& fields);
 };
 
-/// A language's flag picture: an SVG sprite, kept as its resource path and text until the sprite loader
-/// of the interface draws it.
-struct OvFlagSprite {
-    std::string resourcePath;
-    std::string svg;
-};
+/// A language's flag picture: an interface sprite.
+using OvFlagSprite = hf::Sprite;
 
 /// Loads the string tables under "I18n" (completed from "I18nBase") and the flags under "Sprites/Flags".
 class I18nResourcesManager : public hf::Component {

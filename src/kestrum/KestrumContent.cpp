@@ -43,15 +43,6 @@ void RegisterKestrumContent(hf::AssetStore& store) {
     RegisterKestrumComponents(store.Components());
     store.RegisterData<OvConfig>("OvConfig");
     store.RegisterData<I18nTable>("I18nTable");
-    // Flags are SVG sprites; until the interface's sprite loader draws them, a flag is its checked text.
-    store.RegisterLoader<OvFlagSprite>("", ".svg", [](const hf::AssetFile& f) {
-        if (f.text.find("<svg") == std::string::npos)
-            throw hf::AssetError(f.file.string(), "", "not an SVG picture");
-        auto flag = std::make_shared<OvFlagSprite>();
-        flag->resourcePath = f.resourcePath;
-        flag->svg = f.text;
-        return flag;
-    });
 }
 
 }  // namespace kestrum

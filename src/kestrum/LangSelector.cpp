@@ -17,7 +17,7 @@ void LangSelector::Init(const std::string& lang, std::function<void()> onChoose)
     OvManager* root = BaseManager::OVMANAGER;
     if (auto* image = icon.TryGet()) {
         auto flag = root && root->i18nManager ? root->i18nManager->GetLangSprite(lang) : nullptr;
-        image->sprite = flag ? flag->resourcePath : std::string();
+        image->sprite = flag ? flag->Name() : std::string();
     }
     _onClick = [lang, onChoose = std::move(onChoose)] {
         OvManager* manager = BaseManager::OVMANAGER;

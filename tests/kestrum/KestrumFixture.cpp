@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "engine/EngineContent.h"
 #include "kestrum/KestrumContent.h"
 #include "kestrum/OvBootstrapper.h"
 
@@ -33,6 +34,7 @@ void KestrumTest::MakeAssets() {
 OvManager& KestrumTest::Launch() {
     if (!_assets) MakeAssets();
     _store = std::make_unique<hf::AssetStore>(Rt(), _assets->Path());
+    hf::RegisterEngineContent(*_store);
     RegisterKestrumContent(*_store);
     _sdks = &sdk::AddStandInSdks(Rt());
     OvBootstrapper::Configure(

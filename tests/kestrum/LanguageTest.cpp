@@ -47,7 +47,7 @@ TEST_F(Language, AStoredLanguageWithoutATableReadsEnglishLikeItsFlag) {
     EXPECT_EQ(i18n.GetLanguage(), "EN");
     EXPECT_EQ(i18n.GetString("SETTINGS_TITLE"), "Settings");
     ASSERT_NE(i18n.GetCurrentSprite(), nullptr);
-    EXPECT_EQ(i18n.GetCurrentSprite()->resourcePath, "Sprites/Flags/EN");
+    EXPECT_EQ(i18n.GetCurrentSprite()->Name(), "Sprites/Flags/EN");
     EXPECT_EQ(StoredString("LANGUAGE1"), "JA");
 }
 
