@@ -11,7 +11,8 @@
 #include <thread>
 
 #include "KestrumFixture.h"
-#include "kestrum/CurlMultiPoster.h"
+#include "engine/platform/HttpClient.h"
+#include "kestrum/PlatformBindings.h"
 
 namespace kestrum::test {
 namespace {
@@ -90,8 +91,9 @@ private:
 class Loopback : public KestrumTest {
 protected:
     void LaunchAgainst(int port) {
-        poster = &AddCurlMultiPoster(Rt());
-        http = poster;
+        client = &Rt().AddModule(std::make_unique<hf::HttpClient>(), hf::module_order::Platform);
+        poster = std::make_unique<PlatformHttpPoster>(*client);
+        http = poster.get();
         Configure(R"("URL_PROD": "http://127.0.0.1:)" + std::to_string(port) +
                   R"(/v", "gameOvId": "game-key-42")");
         Launch();
@@ -110,11 +112,12 @@ protected:
     void PumpWhilePausedUntil(const std::function<bool()>& done) {
         auto deadline = Clock::now() + std::chrono::seconds(5);
         while (!done() && Clock::now() < deadline) {
-            poster->Pump();
+            client->Pump();
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
     }
-    CurlMultiPoster* poster = nullptr;
+    hf::HttpClient* client = nullptr;
+    std::unique_ptr<PlatformHttpPoster> poster;
 };
 
 TEST_F(Loopback, TheServerReceivesTheSessionAtAPauseAndAtQuit) {
