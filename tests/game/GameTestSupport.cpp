@@ -33,8 +33,10 @@ StaticDataService& GameDataTest::StaticData() {
 }
 
 AssetCopy::AssetCopy() {
-    std::filesystem::copy(hf::test::SourceAssets() / "StaticData", Root() / "StaticData",
-                          std::filesystem::copy_options::recursive);
+    // The static data and what its records name.
+    for (const char* folder : {"StaticData", "Sounds"})
+        std::filesystem::copy(hf::test::SourceAssets() / folder, Root() / folder,
+                              std::filesystem::copy_options::recursive);
 }
 
 void AssetCopy::Write(const std::string& resourcePath, const std::string& text) const {

@@ -57,6 +57,7 @@ void WeaponStaticData::Describe(hf::Fields& fields) {
     fields.Optional("WeaponParameters", WeaponParameters);
     fields.Optional("Progressing", Progressing);
     fields.Optional("UnlockCondition", UnlockCondition);
+    fields.Optional("ShotSound", ShotSound);
 }
 
 }  // namespace hive

@@ -1,6 +1,7 @@
 #pragma once
 // One weapon: its key, looks, rarity, parameters at upgrade level 0 and at the top, price and unlock level.
 #include <string>
+#include "game/data/SoundPreset.h"
 
 #include "engine/assets/AssetStore.h"
 #include "game/data/Parameters.h"
@@ -42,6 +43,7 @@ struct WeaponStaticData {
     hive::WeaponParameters WeaponParameters;
     WeaponProgressing Progressing;
     WeaponUnlockCondition UnlockCondition;
+    SoundPreset ShotSound;  // played at every shot
 
     /// The unit shown behind a parameter value in the weapon details window; throws for ids that are no
     /// weapon row.
