@@ -178,7 +178,7 @@ TEST_F(LevelPerkServiceTest, AFullKindStillRecordsItsPerksWithoutASlot) {
 }
 
 TEST_F(LevelPerkServiceTest, APerkOfNeitherKindIsRefusedByTheContainer) {
-    CollectedPerksContainer container(Perks(), StaticData());
+    CollectedPerksContainer container(Perks());
     PerkStaticData plain;
     EXPECT_EQ(MessageOf<hf::Error>([&] { container.CanAddPerk(&plain); }), "Something wrong");
     EXPECT_EQ(MessageOf<hf::Error>([&] { container.CanAddPerk(nullptr); }), "Something wrong");

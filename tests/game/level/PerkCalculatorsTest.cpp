@@ -376,8 +376,8 @@ TEST_F(PerkCalculatorsTest, WrongIdsAreRefused) {
 }
 
 TEST_F(PerkCalculatorsTest, TheLevelsCalculatorsReadTheBalanceAndTheEquippedWeaponOnce) {
-    const auto& defaults = StaticData().Balance().DefaultParameters;
     PerkProgressCalculator& calculator = Perks().ProgressCalculator();
+    const auto& defaults = StaticData().Balance().DefaultParameters;
     auto equipped = _weapons->GetCurrenWeaponParameters(_weapons->EquippedWeapon());
     EXPECT_EQ(calculator.Weapons.BaseParameters().Magazine, equipped->Magazine);
     EXPECT_EQ(&calculator.Grenades.BaseParameters(), &StaticData().GrenadeStaticData().GrenadeParameters);

@@ -3,12 +3,10 @@
 #include <algorithm>
 
 #include "game/data/StaticDataService.h"
+#include "game/level/loop/ILevelLoopService.h"
+#include "game/level/perks/LevelPerkService.h"
 
 namespace hive {
-
-CollectedPerksContainer::CollectedPerksContainer(LevelPerkService& perkService,
-                                                 IStaticDataService& staticData)
-    : _perkService(perkService), _staticData(staticData) {}
 
 bool CollectedPerksContainer::HasPerk(const PerkStaticData* perk) const {
     return std::find(_collectedPerks.begin(), _collectedPerks.end(), perk) != _collectedPerks.end();
@@ -24,7 +22,9 @@ void CollectedPerksContainer::AddPerk(const PerkStaticData* perk) {
     Slots* slots = SlotsFor(perk);
     if (!slots) return;
     int index = FreeSlot(*slots, perk->ChainTypeID);
-    if (index >= 0) (*slots)[static_cast<size_t>(index)] = &_staticData.ForPerkChain(perk->ChainTypeID);
+    if (index >= 0)
+        (*slots)[static_cast<size_t>(index)] =
+            &_perkService.LevelLoopService().StaticData().ForPerkChain(perk->ChainTypeID);
     _collectedPerks.push_back(perk);
 }
 

@@ -7,7 +7,6 @@
 
 namespace hive {
 
-class IStaticDataService;
 class LevelPerkService;
 
 /// Five slots for weapon chains and five for skill chains, each filled by the first perk of its chain.
@@ -17,7 +16,7 @@ public:
     /// A chain per slot, null for an empty one, in the order of the chains' first perks.
     using Slots = std::array<const PerkChainStaticData*, MaxSlots>;
 
-    CollectedPerksContainer(LevelPerkService& perkService, IStaticDataService& staticData);
+    explicit CollectedPerksContainer(LevelPerkService& perkService) : _perkService(perkService) {}
 
     bool HasPerk(const PerkStaticData* perk) const;
     /// Whether the perk's kind has a slot that is empty or holds its chain; throws for a perk of neither
@@ -41,7 +40,6 @@ private:
     static int FreeSlot(const Slots& slots, PerkChainTypeID chain);
 
     LevelPerkService& _perkService;
-    IStaticDataService& _staticData;
     std::vector<const PerkStaticData*> _collectedPerks;
     Slots _weaponsSlots{};
     Slots _skillsSlots{};

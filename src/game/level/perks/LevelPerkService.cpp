@@ -11,7 +11,7 @@ namespace hive {
 
 LevelPerkService::LevelPerkService(ILevelLoopService& levelLoopService)
     : _levelLoopService(levelLoopService),
-      _perksContainer(*this, levelLoopService.StaticData()),
+      _perksContainer(*this),
       _progressCalculator(std::make_unique<PerkProgressCalculator>(*this)) {}
 
 std::vector<const PerkStaticData*> LevelPerkService::GetRandomPerksToChoose() {
