@@ -58,6 +58,11 @@ TEST(Math, RoundingTable) {
         EXPECT_EQ(RoundHalfToEven(c.v), c.even) << c.v;
         EXPECT_EQ(CeilToInt(c.v), c.ceil) << c.v;
     }
+    // Single-precision products a hair above a whole number stay on it; real fractions still round up.
+    EXPECT_EQ(CeilToInt(100 * (1 + 0.2f)), 121);
+    EXPECT_EQ(CeilToIntStable(100 * (1 + 0.2f)), 120);
+    EXPECT_EQ(CeilToIntStable(120.01), 121);
+    EXPECT_EQ(CeilToIntStable(-0.5), 0);
     EXPECT_FLOAT_EQ(DeltaAngle(350, 10), 20);
     EXPECT_FLOAT_EQ(DeltaAngle(10, 350), -20);
     EXPECT_FLOAT_EQ(WrapDegrees(-30), 330);

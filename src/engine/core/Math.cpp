@@ -119,6 +119,9 @@ int64_t RoundHalfToEven(double value) {
 int CeilToInt(double value) {
     return static_cast<int>(std::ceil(value));
 }
+int CeilToIntStable(double value) {
+    return static_cast<int>(std::ceil(value - 1e-4));
+}
 int FloorToInt(double value) {
     return static_cast<int>(std::floor(value));
 }

@@ -61,6 +61,9 @@ inline int RoundToInt(double value) {
     return static_cast<int>(RoundHalfToEven(value));
 }
 int CeilToInt(double value);
+/// Rounds up, but a value less than 1e-4 above a whole number is that number: single-precision products
+/// such as 100 x 1.2f land a hair above 120, and must not round up to 121.
+int CeilToIntStable(double value);
 int FloorToInt(double value);
 
 inline float Clamp01(float v) {

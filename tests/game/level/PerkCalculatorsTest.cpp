@@ -104,10 +104,10 @@ TEST_F(PerkCalculatorsTest, WorkedFigures) {
          0.2},
         {"health -0.95", {{ID::AddMaxHealth, -0.95f}}, [](auto& t) { return t.Player().MaxHealth(); }, 5},
         {"health -2", {{ID::AddMaxHealth, -2}}, [](auto& t) { return t.Player().MaxHealth(); }, 5},
-        // Products are taken in single precision before rounding up: 1 - 0.9 is a little above 0.1, and
-        // 1 + 0.2 a little above 1.2.
-        {"health -0.9", {{ID::AddMaxHealth, -0.9f}}, [](auto& t) { return t.Player().MaxHealth(); }, 6},
-        {"health +0.2", {{ID::AddMaxHealth, 0.2f}}, [](auto& t) { return t.Player().MaxHealth(); }, 61},
+        // Single-precision factors land a hair above their value (1 + 0.2f is above 1.2): rounding up must
+        // not turn 50 x 1.2 into 61.
+        {"health -0.9", {{ID::AddMaxHealth, -0.9f}}, [](auto& t) { return t.Player().MaxHealth(); }, 5},
+        {"health +0.2", {{ID::AddMaxHealth, 0.2f}}, [](auto& t) { return t.Player().MaxHealth(); }, 60},
         {"health +0.25", {{ID::AddMaxHealth, 0.25f}}, [](auto& t) { return t.Player().MaxHealth(); }, 63},
         {"speed -2", {{ID::MovementSpeed, -2}}, [](auto& t) { return t.Player().MovementSpeed(); }, 0},
         {"speed +0.5", {{ID::MovementSpeed, 0.5f}}, [](auto& t) { return t.Player().MovementSpeed(); }, 6},

@@ -15,8 +15,8 @@ float EnergeticAuraCalculator::AuraRadius() const {
 }
 
 int EnergeticAuraCalculator::DamagePerTick() const {
-    return hf::CeilToInt(_parameters.DamagePerTick *
-                         GetProgress(Bonus(PerkParameterTypeID::AuraDamagePerTick)));
+    return hf::CeilToIntStable(_parameters.DamagePerTick *
+                               GetProgress(Bonus(PerkParameterTypeID::AuraDamagePerTick)));
 }
 
 float EnergeticAuraCalculator::DamageTickDelay() const {

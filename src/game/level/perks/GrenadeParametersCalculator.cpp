@@ -32,8 +32,8 @@ float GrenadeParametersCalculator::GetReloadCooldown(GrenadeTypeID typeID) const
 }
 
 int GrenadeParametersCalculator::FragGrenadeExplosionDamage() const {
-    return hf::CeilToInt(_parameters.FragGrenadeParameters.ExplosionDamage *
-                         GetProgress(Bonus(ID::FragGrenadeExplosionDamage)));
+    return hf::CeilToIntStable(_parameters.FragGrenadeParameters.ExplosionDamage *
+                               GetProgress(Bonus(ID::FragGrenadeExplosionDamage)));
 }
 
 float GrenadeParametersCalculator::FragGrenadeExplosionRadius() const {

@@ -14,7 +14,7 @@ bool HealthRegenerationCalculator::IsUnlocked() const {
 int HealthRegenerationCalculator::RegenerationHealthAmount() const {
     float share = std::max(Bonus(PerkParameterTypeID::RegenerationAmount), 0.f);
     int maxHealth = _perkService.ProgressCalculator().PlayerParameters.MaxHealth();
-    return hf::CeilToInt(share * static_cast<float>(maxHealth));
+    return hf::CeilToIntStable(share * static_cast<float>(maxHealth));
 }
 
 float HealthRegenerationCalculator::Cooldown() const {

@@ -9,7 +9,7 @@ namespace hive {
 int PlayerParametersCalculator::MaxHealth() const {
     float health =
         GetProgress(Bonus(PerkParameterTypeID::AddMaxHealth)) * static_cast<float>(_parameters.MaxHealth);
-    return hf::CeilToInt(health);
+    return hf::CeilToIntStable(health);
 }
 
 float PlayerParametersCalculator::MovementSpeed() const {

@@ -42,7 +42,8 @@ float WeaponParametersCalculator::FireTempo() const {
 }
 
 int WeaponParametersCalculator::BulletDamage() const {
-    return hf::CeilToInt(_parameters->BulletForce.BulletDamage * GetProgress(Bonus(ID::WeaponBulletDamage)));
+    return hf::CeilToIntStable(_parameters->BulletForce.BulletDamage *
+                               GetProgress(Bonus(ID::WeaponBulletDamage)));
 }
 
 float WeaponParametersCalculator::BulletSpeed() const {
