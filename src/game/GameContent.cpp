@@ -6,6 +6,15 @@
 #include "game/feedback/MusicService.h"
 #include "game/feedback/SoundEffectService.h"
 #include "game/flow/CoroutineRunner.h"
+#include "game/level/camera/AreaCamera.h"
+#include "game/level/camera/CutSceneCameraFollow.h"
+#include "game/level/camera/GameCameraController.h"
+#include "game/level/camera/RigidbodyCameraFollow.h"
+#include "game/level/characters/AgentFollow.h"
+#include "game/level/characters/DummyFollow.h"
+#include "game/level/characters/Health.h"
+#include "game/level/characters/TriggerObserver.h"
+#include "game/level/input/FloatingJoystick.h"
 #include "kestrum/KestrumContent.h"
 
 namespace hive {
@@ -17,6 +26,15 @@ void RegisterGameContent(hf::AssetStore& store) {
     components.Register<CoroutineRunner>();
     components.Register<SoundEffectService>();
     components.Register<MusicService>();
+    components.Register<Health>();
+    components.Register<AgentFollow>();
+    components.Register<DummyFollow>();
+    components.Register<TriggerObserver>();
+    components.Register<GameCameraController>();
+    components.Register<RigidbodyCameraFollow>();
+    components.Register<CutSceneCameraFollow>();
+    components.Register<AreaCamera>();
+    components.Register<FloatingJoystick>();
     kestrum::RegisterKestrumContent(store);
 }
 

@@ -1,0 +1,43 @@
+#pragma once
+// The common base of the player and of every enemy.
+#include <memory>
+
+#include "engine/scene/Component.h"
+#include "game/level/characters/CharacterDeathControl.h"
+
+namespace hive {
+
+class Health;
+class IStaticDataService;
+class ISoundEffectService;
+
+/// A fighting figure: its health, its one death and the services that its kinds share.
+class Character : public hf::Component {
+public:
+    void Describe(hf::Fields& fields) override;
+    void Constructor(IStaticDataService& staticData, ISoundEffectService& soundService);
+    void OnDestroyed() override;
+
+    virtual hive::Health& Health() const;
+    /// Made by `Init`; throws before it.
+    CharacterDeathControl& DeathControl() const;
+
+    /// Makes the death control over the health and subscribes to its death.
+    virtual void Init();
+    virtual void Subscribe();
+    virtual void UnSubscribe();
+    virtual void OnDeath() {}
+
+protected:
+    IStaticDataService* StaticData() const { return _staticData; }
+    ISoundEffectService* SoundService() const { return _soundService; }
+
+private:
+    hf::Ref<hive::Health> _health;
+    std::unique_ptr<CharacterDeathControl> _deathControl;
+    IStaticDataService* _staticData = nullptr;
+    bool _isSubscribed = false;
+    ISoundEffectService* _soundService = nullptr;
+};
+
+}  // namespace hive
