@@ -8,6 +8,7 @@
 
 #include "game/GameTestSupport.h"
 #include "game/level/LevelTestSupport.h"
+#include "game/level/characters/IAimTarget.h"
 #include "game/level/loop/LevelExperienceController.h"
 #include "game/level/loop/LevelStatsController.h"
 #include "game/level/loop/LevelTextNotificationService.h"
@@ -154,11 +155,20 @@ TEST(LevelTextNotificationService, NoticesReadAsTextAndShowTime) {
     EXPECT_EQ(data.ToString(), "Hold the zone; ShowTime: 2.5");
 }
 
-/// Targets that the controller only keeps and compares, never reads.
+/// A target that only reports its deactivation.
+struct PlainTarget : IAimTarget, hf::Tracked {
+    hf::Signal<IAimTarget&> deactivated;
+    hf::SceneObject* Transform() const override { return nullptr; }
+    std::string ICO() const override { return ""; }
+    bool IsAlive() const override { return true; }
+    bool VisibleOnScree() const override { return false; }
+    hf::Signal<IAimTarget&>& Deactivated() override { return deactivated; }
+};
+
 struct TargetStandIns {
-    int a = 0, b = 0;
-    IAimTarget& A() { return *reinterpret_cast<IAimTarget*>(&a); }
-    IAimTarget& B() { return *reinterpret_cast<IAimTarget*>(&b); }
+    PlainTarget a, b;
+    IAimTarget& A() { return a; }
+    IAimTarget& B() { return b; }
 };
 
 TEST(TargetPointsController, KeepsEachTargetOnceInOrderOfHighlighting) {
@@ -179,6 +189,13 @@ TEST(TargetPointsController, KeepsEachTargetOnceInOrderOfHighlighting) {
     controller.StopHighlightTarget(targets.A());
     EXPECT_EQ(controller.ActiveTargets(), std::vector<IAimTarget*>{&targets.B()});
     EXPECT_EQ(events, (std::vector<std::string>{"start A", "start B", "stop A"}));
+
+    // A target that deactivates leaves the list by itself, once.
+    targets.b.deactivated(targets.b);
+    targets.b.deactivated(targets.b);
+    EXPECT_TRUE(controller.ActiveTargets().empty());
+    EXPECT_EQ(events.back(), "stop B");
+    EXPECT_EQ(events.size(), 4u);
 }
 
 }  // namespace

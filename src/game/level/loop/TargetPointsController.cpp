@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/core/Error.h"
+#include "game/level/characters/IAimTarget.h"
 
 namespace hive {
 
@@ -13,6 +14,9 @@ void TargetPointsController::StartHighlightTarget(IAimTarget& aimTarget) {
         throw hf::InvalidOperationError(
             fmt::format("cant add {} from list", static_cast<const void*>(&aimTarget)));
     _activeTargets.push_back(&aimTarget);
+    _subscriptions.emplace_back(
+        &aimTarget,
+        aimTarget.Deactivated().Connect(*this, [this](IAimTarget& target) { StopHighlightTarget(target); }));
     StartHighlightTargetEvent.Raise(aimTarget);
 }
 
@@ -20,6 +24,12 @@ void TargetPointsController::StopHighlightTarget(IAimTarget& aimTarget) {
     auto it = std::find(_activeTargets.begin(), _activeTargets.end(), &aimTarget);
     if (it == _activeTargets.end()) return;
     _activeTargets.erase(it);
+    for (auto sub = _subscriptions.begin(); sub != _subscriptions.end(); ++sub)
+        if (sub->first == &aimTarget) {
+            aimTarget.Deactivated().Disconnect(sub->second);
+            _subscriptions.erase(sub);
+            break;
+        }
     StopHighlightTargetEvent.Raise(aimTarget);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 // The targets that the off-screen pointers show, in order of highlighting.
+#include <utility>
 #include <vector>
 
 #include "engine/core/Signal.h"
@@ -9,11 +10,11 @@ namespace hive {
 class IAimTarget;
 
 /// Level tasks highlight their targets here; the pointer controller reads the list and its events.
-class TargetPointsController {
+class TargetPointsController : public hf::Tracked {
 public:
     /// Throws when the target is listed already; the list is unchanged then.
     void StartHighlightTarget(IAimTarget& aimTarget);
-    /// Does nothing for a target that is not listed.
+    /// Does nothing for a target that is not listed. A listed target that deactivates stops by itself.
     void StopHighlightTarget(IAimTarget& aimTarget);
 
     const std::vector<IAimTarget*>& ActiveTargets() const { return _activeTargets; }
@@ -23,6 +24,7 @@ public:
 
 private:
     std::vector<IAimTarget*> _activeTargets;
+    std::vector<std::pair<IAimTarget*, hf::Connection>> _subscriptions;
 };
 
 }  // namespace hive
