@@ -6,6 +6,13 @@
 #include "game/feedback/MusicService.h"
 #include "game/feedback/SoundEffectService.h"
 #include "game/flow/CoroutineRunner.h"
+#include "game/ui/widgets/AnimatedButton.h"
+#include "game/ui/widgets/PointerEventsObserver.h"
+#include "game/ui/widgets/UiParticle.h"
+#include "game/ui/windows/InfoWindow.h"
+#include "game/ui/windows/NewWeaponWindow.h"
+#include "game/ui/windows/SettingsButton.h"
+#include "game/ui/windows/SettingsWindow.h"
 
 namespace hive {
 
@@ -16,6 +23,13 @@ void RegisterGameContent(hf::AssetStore& store) {
     components.Register<CoroutineRunner>();
     components.Register<SoundEffectService>();
     components.Register<MusicService>();
+    components.Register<PointerEventsObserver>();
+    components.Register<AnimatedButton>();
+    components.Register<UiParticle>();
+    components.Register<SettingsButton>();
+    components.Register<SettingsWindow>();
+    components.Register<InfoWindow>();
+    components.Register<NewWeaponWindow>();
 }
 
 }  // namespace hive

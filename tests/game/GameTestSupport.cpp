@@ -33,8 +33,8 @@ StaticDataService& GameDataTest::StaticData() {
 }
 
 AssetCopy::AssetCopy() {
-    std::filesystem::copy(hf::test::SourceAssets() / "StaticData", Root() / "StaticData",
-                          std::filesystem::copy_options::recursive);
+    // All of it: static data names templates, sprites and clips in the other folders.
+    std::filesystem::copy(hf::test::SourceAssets(), Root(), std::filesystem::copy_options::recursive);
 }
 
 void AssetCopy::Write(const std::string& resourcePath, const std::string& text) const {
