@@ -15,6 +15,13 @@
 #include "game/level/characters/Health.h"
 #include "game/level/characters/TriggerObserver.h"
 #include "game/level/input/FloatingJoystick.h"
+#include "game/ui/widgets/AnimatedButton.h"
+#include "game/ui/widgets/PointerEventsObserver.h"
+#include "game/ui/widgets/UiParticle.h"
+#include "game/ui/windows/InfoWindow.h"
+#include "game/ui/windows/NewWeaponWindow.h"
+#include "game/ui/windows/SettingsButton.h"
+#include "game/ui/windows/SettingsWindow.h"
 #include "kestrum/KestrumContent.h"
 
 namespace hive {
@@ -36,6 +43,13 @@ void RegisterGameContent(hf::AssetStore& store) {
     components.Register<AreaCamera>();
     components.Register<FloatingJoystick>();
     kestrum::RegisterKestrumContent(store);
+    components.Register<PointerEventsObserver>();
+    components.Register<AnimatedButton>();
+    components.Register<UiParticle>();
+    components.Register<SettingsButton>();
+    components.Register<SettingsWindow>();
+    components.Register<InfoWindow>();
+    components.Register<NewWeaponWindow>();
 }
 
 }  // namespace hive

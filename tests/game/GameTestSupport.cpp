@@ -33,10 +33,8 @@ StaticDataService& GameDataTest::StaticData() {
 }
 
 AssetCopy::AssetCopy() {
-    // The static data and what its records name.
-    for (const char* folder : {"StaticData", "Sounds"})
-        std::filesystem::copy(hf::test::SourceAssets() / folder, Root() / folder,
-                              std::filesystem::copy_options::recursive);
+    // All of it: static data names templates, sprites and clips in the other folders.
+    std::filesystem::copy(hf::test::SourceAssets(), Root(), std::filesystem::copy_options::recursive);
 }
 
 void AssetCopy::Write(const std::string& resourcePath, const std::string& text) const {

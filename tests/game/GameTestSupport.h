@@ -40,7 +40,7 @@ protected:
     std::unique_ptr<StaticDataService> _staticData;
 };
 
-/// A copy of the source static data in a temporary folder, for tests that change one file.
+/// A copy of the source assets in a temporary folder, for tests that change one file.
 class AssetCopy {
 public:
     AssetCopy();

@@ -1,0 +1,67 @@
+#include "game/ui/UIFactory.h"
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "game/data/StaticDataService.h"
+#include "game/ui/widgets/UiParticle.h"
+
+namespace hive {
+
+void UIFactory::CreateUiRoot() {
+    hf::SceneObject& root = Instantiate(UiRootPath);
+    _uiRoot = &root;
+    _uiRootCanvas = root.GetComponent<hf::Canvas>();
+}
+
+hf::RectTransform& UIFactory::CrateWindow(WindowTypeId windowTypeId) {
+    const WindowConfig& config = _staticData.ForWindow(windowTypeId);
+    if (!_uiRoot) throw hf::InvalidOperationError("there is no interface root to open a window under");
+    hf::SceneObject& window = Instantiate(config.Prefab.Object(), *_uiRoot);
+    auto* rect = window.GetComponent<hf::RectTransform>();
+    if (!rect) throw hf::InvalidOperationError("window " + config.Prefab.Path() + " has no RectTransform");
+    return *rect;
+}
+
+hf::SceneObject& UIFactory::CreatePerkButton(hf::SceneObject& container) {
+    return Instantiate(_staticData.UiPrefabsCollection().PerkButtonPrefab.Object(), container);
+}
+
+hf::SceneObject& UIFactory::CreatePerkSlot(hf::SceneObject& weaponsSlotsField) {
+    return Instantiate(_staticData.UiPrefabsCollection().PerkSlotPrefab.Object(), weaponsSlotsField);
+}
+
+hf::SceneObject& UIFactory::CreateMoveTutorial(hf::SceneObject& gameHudTransform) {
+    hf::SceneObject& tutorial =
+        Instantiate(_staticData.UiPrefabsCollection().MoveTutorialPrefab.Object(), gameHudTransform);
+    tutorial.SetLocalPosition(hf::Vec3(0));
+    return tutorial;
+}
+
+hf::SceneObject& UIFactory::CreateSkillSlotView(hf::SceneObject& field) {
+    return Instantiate(_staticData.UiPrefabsCollection().SkillSlotPrefab.Object(), field);
+}
+
+hf::SceneObject& UIFactory::CreatePerkSelectWindowCurrencyForChooseButton(hf::SceneObject& buttonsField) {
+    return Instantiate(_staticData.UiPrefabsCollection().PerkSelectWindowCurrencyForChooseButton.Object(),
+                       buttonsField);
+}
+
+UiParticle& UIFactory::CreateUiParticle(hf::SceneObject& parent) {
+    UiParticle* particle = _uiParticlesContainer.TryReuseParticle();
+    if (!particle) {
+        hf::SceneObject& made = Instantiate(_staticData.UiPrefabsCollection().UiParticle.Object());
+        particle = made.GetComponent<UiParticle>();
+        if (!particle) {
+            made.Destroy();
+            throw hf::InvalidOperationError("the particle template has no UiParticle");
+        }
+        _uiParticlesContainer.Add(*particle);
+    }
+    hf::SceneObject& object = particle->Object();
+    object.SetParent(&parent, false);
+    object.SetLocalPosition(hf::Vec3(0));
+    object.SetActive(true);
+    return *particle;
+}
+
+}  // namespace hive

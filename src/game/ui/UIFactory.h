@@ -1,0 +1,67 @@
+#pragma once
+// The interface factory: the interface root, windows, slots and pooled reward particles.
+#include <string>
+
+#include "engine/core/Ref.h"
+#include "game/data/TypeIds.h"
+#include "game/level/Factory.h"
+#include "game/ui/UiParticlesContainer.h"
+
+namespace hf {
+class Canvas;
+class RectTransform;
+}  // namespace hf
+
+namespace hive {
+
+class IStaticDataService;
+class UiParticle;
+
+class IUIFactory {
+public:
+    virtual ~IUIFactory() = default;
+    /// The canvas of the last interface root made; null before the first and once its scene is gone.
+    virtual hf::Canvas* UiRoot() const = 0;
+    /// Forgets every pooled particle; the particles themselves are not touched.
+    virtual void ResetContainers() = 0;
+    virtual void CreateUiRoot() = 0;
+    /// The window's template under the interface root, injected and not moved; its rectangle.
+    virtual hf::RectTransform& CrateWindow(WindowTypeId windowTypeId) = 0;
+    virtual hf::SceneObject& CreatePerkButton(hf::SceneObject& container) = 0;
+    virtual hf::SceneObject& CreatePerkSlot(hf::SceneObject& weaponsSlotsField) = 0;
+    /// Under the heads-up display at local position zero.
+    virtual hf::SceneObject& CreateMoveTutorial(hf::SceneObject& gameHudTransform) = 0;
+    virtual hf::SceneObject& CreateSkillSlotView(hf::SceneObject& field) = 0;
+    /// An idle particle of the pool, or a new one, under `parent` at local position zero and active.
+    virtual UiParticle& CreateUiParticle(hf::SceneObject& parent) = 0;
+    virtual hf::SceneObject& CreatePerkSelectWindowCurrencyForChooseButton(hf::SceneObject& buttonsField) = 0;
+};
+
+class UIFactory : public Factory, public IUIFactory {
+public:
+    static constexpr const char* UiRootPath = "UI/UiRoot";
+
+    UIFactory(hf::AssetStore& assets, hf::IResolver& resolver, IStaticDataService& staticData)
+        : Factory(assets, resolver), _staticData(staticData) {}
+
+    hf::Canvas* UiRoot() const override { return _uiRootCanvas.TryGet(); }
+    void ResetContainers() override { _uiParticlesContainer.Reset(); }
+    void CreateUiRoot() override;
+    hf::RectTransform& CrateWindow(WindowTypeId windowTypeId) override;
+    hf::SceneObject& CreatePerkButton(hf::SceneObject& container) override;
+    hf::SceneObject& CreatePerkSlot(hf::SceneObject& weaponsSlotsField) override;
+    hf::SceneObject& CreateMoveTutorial(hf::SceneObject& gameHudTransform) override;
+    hf::SceneObject& CreateSkillSlotView(hf::SceneObject& field) override;
+    UiParticle& CreateUiParticle(hf::SceneObject& parent) override;
+    hf::SceneObject& CreatePerkSelectWindowCurrencyForChooseButton(hf::SceneObject& buttonsField) override;
+
+    const UiParticlesContainer& Particles() const { return _uiParticlesContainer; }
+
+private:
+    hf::Ref<hf::Canvas> _uiRootCanvas;
+    hf::Ref<hf::SceneObject> _uiRoot;
+    IStaticDataService& _staticData;
+    UiParticlesContainer _uiParticlesContainer;
+};
+
+}  // namespace hive
