@@ -28,7 +28,8 @@ HF_ENUM(TextAnchor, int, UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleC
 /// 0, 0.5 or 1 along x (left to right) and y (bottom to top) for an anchor.
 inline Vec2 AnchorFraction(TextAnchor a) {
     int i = static_cast<int>(a);
-    return {static_cast<float>(i % 3) * 0.5f, 1.f - static_cast<float>(i / 3) * 0.5f};
+    int column = i % 3, row = i / 3;
+    return {static_cast<float>(column) * 0.5f, 1.f - static_cast<float>(row) * 0.5f};
 }
 
 }  // namespace hf
