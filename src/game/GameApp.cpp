@@ -16,6 +16,10 @@
 #include "engine/scene/Runtime.h"
 #include "engine/ui/UiModule.h"
 #include "game/GameContent.h"
+#include "game/analytics/AnalyticsBootstrap.h"
+#include "game/flow/GameHost.h"
+#include "game/profile/PreferenceStorage.h"
+#include "sdk/Journal.h"
 
 namespace hive {
 
@@ -53,7 +57,9 @@ int RunGame() {
     try {
         std::filesystem::path data = DesktopPlatform::DataFolder();
         Log::OpenFile((data / "hivefall.log").string());
+        sdk::Journal::Shared().Open(data / "analytics.jsonl");
         Preferences preferences(data);
+        PreferenceStorage storage(preferences);
 
         // The window outlives the runtime, so that modules release their graphics while its context stands.
         std::unique_ptr<App> app;
@@ -81,6 +87,9 @@ int RunGame() {
         runtime.AddModule(std::make_unique<WindowTarget>(*app->GetWindow(), render),
                           module_order::Render - 1);
         runtime.Scenes().SetSource(&assets);
+        // The desktop build is the development editor, where the testers' console may open.
+        AddGameHost(runtime, assets, storage, platform.Platform() == RuntimePlatform::Editor);
+        AnalyticsBootstrap::AutoInitialize(runtime);
         try {
             runtime.Scenes().LoadNow(FirstScene);
         } catch (const AssetError& e) {
@@ -93,6 +102,7 @@ int RunGame() {
         preferences.Save();
         http.Flush(QuitFlushSeconds);
         Log::Info("quit");
+        sdk::Journal::Shared().Close();
         Log::CloseFile();
         return 0;
     } catch (const std::exception& e) {

@@ -5,7 +5,13 @@
 #include "game/data/GameDataTypes.h"
 #include "game/feedback/MusicService.h"
 #include "game/feedback/SoundEffectService.h"
+#include "game/flow/BootstrapInstaller.h"
 #include "game/flow/CoroutineRunner.h"
+#include "game/flow/GameRunner.h"
+#include "game/flow/LoadingCurtain.h"
+#include "game/flow/LoadingWindow.h"
+#include "game/flow/ProjectContext.h"
+#include "game/flow/RectTransformBar.h"
 #include "game/level/camera/AreaCamera.h"
 #include "game/level/camera/CutSceneCameraFollow.h"
 #include "game/level/camera/GameCameraController.h"
@@ -50,6 +56,12 @@ void RegisterGameContent(hf::AssetStore& store) {
     components.Register<SettingsWindow>();
     components.Register<InfoWindow>();
     components.Register<NewWeaponWindow>();
+    components.Register<GameRunner>();
+    components.Register<ProjectContext>();
+    components.Register<BootstrapInstaller>();
+    components.Register<LoadingCurtain>();
+    components.Register<LoadingWindow>();
+    components.Register<RectTransformBar>();
 }
 
 }  // namespace hive

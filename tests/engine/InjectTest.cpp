@@ -111,6 +111,23 @@ TEST(Container, FactoriesAndPlainInstances) {
     auto made = c.Instantiate<Service>();
     EXPECT_NE(made.get(), &c.Resolve<Service>());
     EXPECT_EQ(journal.lines.size(), 2u);
+    // Instances given to the container count as made when bound; an unbound copy does not count.
+    EXPECT_EQ(c.CreationOrder(), (std::vector<std::string>{"Journal", "Service"}));
+}
+
+struct First {};
+struct Second {};
+struct TakesTwo {
+    void Constructor(Second&, First&) {}
+};
+
+TEST(Container, AnInjectedMethodGetsItsServicesInParameterOrder) {
+    Container c;
+    c.Bind<First>().To<First>();
+    c.Bind<Second>().To<Second>();
+    TakesTwo target;
+    detail::CallInjected(&target, &TakesTwo::Constructor, c);
+    EXPECT_EQ(c.CreationOrder(), (std::vector<std::string>{"Second", "First"}));
 }
 
 }  // namespace

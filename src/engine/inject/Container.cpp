@@ -127,6 +127,12 @@ void Container::Dispose() {
     _creationOrder.clear();
 }
 
+std::vector<std::string> Container::CreationOrder() const {
+    std::vector<std::string> names;
+    for (size_t index : _creationOrder) names.push_back(_entries[index].implName);
+    return names;
+}
+
 size_t Container::InstanceCount() const {
     size_t n = 0;
     for (auto& e : _entries)

@@ -191,6 +191,8 @@ public:
     void Dispose();
     bool IsBuilt() const { return _built; }
     size_t InstanceCount() const;
+    /// The classes made so far, in the order they were made (instances given to the container included).
+    std::vector<std::string> CreationOrder() const;
 
 private:
     struct Made {

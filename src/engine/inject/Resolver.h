@@ -1,5 +1,6 @@
 #pragma once
 // What injection needs of the container: the instance bound to a type.
+#include <tuple>
 #include <typeindex>
 
 #include "engine/core/TypeName.h"
@@ -36,7 +37,9 @@ void CallInjected(C* self, void (C::*method)(P...), IResolver& resolver) {
             return resolver.Resolve<ServiceOf<Param>>();
         }
     };
-    (self->*method)(resolve(std::type_identity<P>{})...);
+    // Braces resolve the parameters left to right, as constructor injection does.
+    std::tuple<P...> services{resolve(std::type_identity<P>{})...};
+    std::apply([self, method](P... p) { (self->*method)(p...); }, services);
 }
 }  // namespace detail
 

@@ -1,0 +1,33 @@
+#include "game/flow/states/LobbyState.h"
+
+#include "engine/scene/Runtime.h"
+#include "game/analytics/AnalyticsTracker.h"
+#include "game/flow/LoadingCurtain.h"
+#include "game/flow/SceneLoader.h"
+#include "game/profile/LevelManagerService.h"
+#include "game/profile/WeaponsService.h"
+
+namespace hive {
+
+void LobbyState::Enter() {
+    _runtime.SetTimeScale(1);
+    _analytics.TrackSceneLoadStart(LobbyScene);
+    _curtain.Show(ILoadingCurtain::LoadingType::SceneLoad);
+    ValidateWeapons();
+    _sceneLoader.Load(LobbyScene, [this] { OnLevelLoad(); });
+}
+
+void LobbyState::ValidateWeapons() {
+    int progress = _levelManager.LevelProgress();
+    for (auto& [type, weapon] : _weaponsService.AllWeapons())
+        if (!_weaponsService.IsWeaponUnlocked(type) && progress >= weapon->UnlockCondition.LevelToUnlock)
+            _weaponsService.UnlockWeapon(type);
+}
+
+void LobbyState::OnLevelLoad() {
+    _analytics.TrackSceneLoadEnd(LobbyScene);
+    _curtain.Hide();
+    _analytics.TrackLobbyEnter();
+}
+
+}  // namespace hive

@@ -1,0 +1,46 @@
+#pragma once
+// Loads the lobby scene under the scene-load curtain, unlocking the weapons that the progress has reached.
+#include "game/flow/StateMachine.h"
+
+namespace hf {
+class Runtime;
+}
+
+namespace hive {
+
+class ISceneLoader;
+class ILoadingCurtain;
+class IWeaponsService;
+class ILevelManagerService;
+class IAnalyticsTracker;
+
+class LobbyState : public IState, public IGameState {
+public:
+    static constexpr const char* LobbyScene = "Lobby";
+
+    LobbyState(ISceneLoader& sceneLoader, ILoadingCurtain& curtain, IWeaponsService& weaponsService,
+               ILevelManagerService& levelManager, IAnalyticsTracker& analytics, hf::Runtime& runtime)
+        : _sceneLoader(sceneLoader),
+          _curtain(curtain),
+          _weaponsService(weaponsService),
+          _levelManager(levelManager),
+          _analytics(analytics),
+          _runtime(runtime) {}
+
+    /// Also sets the time scale back to 1, which a pause window's restart may have left at 0.
+    void Enter() override;
+    void Exit() override {}
+
+private:
+    void ValidateWeapons();
+    void OnLevelLoad();
+
+    ISceneLoader& _sceneLoader;
+    ILoadingCurtain& _curtain;
+    IWeaponsService& _weaponsService;
+    ILevelManagerService& _levelManager;
+    IAnalyticsTracker& _analytics;
+    hf::Runtime& _runtime;
+};
+
+}  // namespace hive
