@@ -38,6 +38,11 @@ struct Machine : ITickable, IInitializable, IDisposable {
     void Tick() override { log.Add("tick"); }
     void Dispose() override { log.Add("dispose"); }
 };
+struct Ticker : ITickable {
+    ILog& log;
+    explicit Ticker(ILog& l) : log(l) {}
+    void Tick() override { log.Add("second tick"); }
+};
 struct A;
 struct B;
 struct A {
@@ -99,7 +104,18 @@ TEST(Container, AMissingBindingOrACycleNamesTheChain) {
     } catch (const InjectionError& e) {
         EXPECT_STREQ(e.what(), "no binding for IReader (needed by NeedsNeedy -> Needy)");
     }
-    EXPECT_THROW(c.Bind<A>().To<A>(), InjectionError);  // bound twice
+}
+
+TEST(Container, AKeyOfSeveralBindingsTicksEachButResolvesNone) {
+    Container c;
+    Journal journal;
+    c.Bind<ILog>().FromInstance(journal);
+    c.Bind<Machine, ITickable>().To<Machine>();
+    c.Bind<Ticker, ITickable>().To<Ticker>();
+    EXPECT_THROW(c.Resolve<ITickable>(), InjectionError);
+    c.Build();
+    c.Tick();
+    EXPECT_EQ(journal.lines, (std::vector<std::string>{"tick", "second tick"}));
 }
 
 TEST(Container, FactoriesAndPlainInstances) {

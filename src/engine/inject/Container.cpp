@@ -10,10 +10,8 @@ Container::~Container() {
 
 size_t Container::AddBinding(std::vector<Key> keys) {
     size_t index = _entries.size();
-    for (auto& k : keys) {
-        if (_byType.count(k.type)) throw InjectionError(k.name + " is already bound");
-        _byType.emplace(k.type, index);
-    }
+    // A key may serve several bindings (each state machine is ticked); resolving it then is ambiguous.
+    for (auto& k : keys) _byType[k.type].push_back(index);
     Entry e;
     e.keys = std::move(keys);
     _entries.push_back(std::move(e));
@@ -84,8 +82,12 @@ void* Container::ResolveRaw(std::type_index type, const std::string& typeName) {
         throw InjectionError("no binding for " + typeName +
                              (chain.empty() ? "" : " (needed by " + chain + ")"));
     }
-    Entry& e = _entries[it->second];
-    if (!e.made) Make(it->second, typeName);
+    if (it->second.size() > 1)
+        throw InjectionError("more than one binding for " + typeName + " (" +
+                             std::to_string(it->second.size()) + ")");
+    size_t index = it->second.front();
+    Entry& e = _entries[index];
+    if (!e.made) Make(index, typeName);
     return Cast(e, type);
 }
 

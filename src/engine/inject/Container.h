@@ -224,7 +224,7 @@ private:
     std::string Chain() const;
 
     std::vector<Entry> _entries;
-    std::unordered_map<std::type_index, size_t> _byType;
+    std::unordered_map<std::type_index, std::vector<size_t>> _byType;
     std::vector<std::string> _resolving;
     std::vector<size_t> _creationOrder;
     bool _built = false;

@@ -25,6 +25,8 @@
 #include "game/flow/states/LoadLevelState.h"
 #include "game/flow/states/LoadProgressState.h"
 #include "game/flow/states/LobbyState.h"
+#include "game/level/camera/CameraService.h"
+#include "game/level/input/InputService.h"
 #include "game/profile/IPreferenceStorage.h"
 #include "game/profile/LevelManagerService.h"
 #include "game/profile/PersistenceProgressService.h"
@@ -34,6 +36,8 @@
 #include "game/profile/TutorialService.h"
 #include "game/profile/WalletService.h"
 #include "game/profile/WeaponsService.h"
+#include "game/ui/UIFactory.h"
+#include "game/ui/windows/WindowService.h"
 
 namespace hive {
 
@@ -120,11 +124,15 @@ void BootstrapInstaller::BindServices(hf::Container& container) {
     BindStaticDataService(container);
     // Services that join later (the factories, the window service, the level's registries, services and
     // calculators) take their places in this order as they arrive.
+    BindSingle<IUIFactory, UIFactory>(container);
+    BindSingle<IWindowService, WindowService>(container);
     BindSingle<IPersistenceProgressService, PersistenceProgressService>(container);
     BindSingle<IFPSMeter, FPSMeter>(container);
     BindSingle<ISaveLoadService, SaveLoadService>(container);
     BindSingle<IVibrationService, VibrationService>(container);
     BindSingle<IRandomService, RandomService>(container);
+    BindSingle<IInputService, InputService>(container);
+    BindSingle<ICameraService, CameraService>(container);
     BindSingle<ILevelManagerService, LevelManagerService>(container);
     BindSingle<IWeaponsService, WeaponsService>(container);
     BindSingle<IWalletService, WalletService>(container);
