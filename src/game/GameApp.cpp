@@ -17,9 +17,13 @@
 #include "engine/ui/UiModule.h"
 #include "game/GameContent.h"
 #include "game/analytics/AnalyticsBootstrap.h"
+#include "game/analytics/PublisherGameHooks.h"
 #include "game/flow/GameHost.h"
 #include "game/profile/PreferenceStorage.h"
+#include "kestrum/OvBootstrapper.h"
+#include "kestrum/PlatformBindings.h"
 #include "sdk/Journal.h"
+#include "sdk/StandInSdks.h"
 
 namespace hive {
 
@@ -61,8 +65,13 @@ int RunGame() {
         Preferences preferences(data);
         PreferenceStorage storage(preferences);
 
-        // The window outlives the runtime, so that modules release their graphics while its context stands.
+        // The window outlives the runtime, so that modules release their graphics while its context stands;
+        // so do the publisher layer's platform bindings, which its objects use until they go.
         std::unique_ptr<App> app;
+        std::unique_ptr<kestrum::PreferencesStore> publisherStore;
+        std::unique_ptr<kestrum::PlatformHttpPoster> publisherHttp;
+        std::unique_ptr<kestrum::PlatformDevice> publisherDevice;
+        PublisherGameHooks publisherHooks;
         Runtime runtime(RuntimeOptions{.seed = std::random_device{}(), .drawing = true});
         auto& platform = runtime.AddModule<IPlatform>(
             std::make_unique<DesktopPlatform>(preferences, Identity), module_order::Platform);
@@ -88,8 +97,19 @@ int RunGame() {
                           module_order::Render - 1);
         runtime.Scenes().SetSource(&assets);
         // The desktop build is the development editor, where the testers' console may open.
-        AddGameHost(runtime, assets, storage, platform.Platform() == RuntimePlatform::Editor);
+        bool testBuild = platform.Platform() == RuntimePlatform::Editor;
+        AddGameHost(runtime, assets, storage, testBuild);
+        // The publisher layer starts with the analytics, before the first scene.
+        auto& sdks = sdk::AddStandInSdks(runtime);
+        publisherStore = std::make_unique<kestrum::PreferencesStore>(preferences);
+        publisherHttp = std::make_unique<kestrum::PlatformHttpPoster>(http);
+        publisherDevice = std::make_unique<kestrum::PlatformDevice>(platform, testBuild);
+        kestrum::OvBootstrapper::Configure({&runtime, &assets, publisherStore.get(), publisherHttp.get(),
+                                            publisherDevice.get(), &sdks.ads, &sdks.attribution,
+                                            &sdks.social});
+        AnalyticsBootstrap::SetPublisherStart(&kestrum::OvBootstrapper::ExecuteOvManager);
         AnalyticsBootstrap::AutoInitialize(runtime);
+        AnalyticsBootstrap::SetPublisherHooks(&publisherHooks);
         try {
             runtime.Scenes().LoadNow(FirstScene);
         } catch (const AssetError& e) {
