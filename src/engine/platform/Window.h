@@ -14,7 +14,9 @@ struct WindowOptions {
     std::string title = "Hivefall";
     int width = 540;  // pixels of the phone-shaped default
     int height = 1180;
-    int msaaSamples = 4;
+    // The renderer multisamples its own frame and copies it to the window, which a multisampled window
+    // refuses: the window itself takes none.
+    int msaaSamples = 0;
 };
 
 /// Owns the window and its GL context. Opening throws `PlatformError` with one clear line when there is no
