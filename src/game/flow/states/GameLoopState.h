@@ -4,11 +4,18 @@
 
 namespace hive {
 
+class IUIFactory;
+
 class GameLoopState : public IState, public IUpdatable, public IGameState {
 public:
-    void Enter() override {}
+    explicit GameLoopState(IUIFactory& uiFactory) : _uiFactory(uiFactory) {}
+    /// Empties the interface particle pool; the level machine's start joins here once it exists.
+    void Enter() override;
     void Update() override {}
     void Exit() override {}
+
+private:
+    IUIFactory& _uiFactory;
 };
 
 }  // namespace hive

@@ -1,5 +1,7 @@
 #include "game/flow/states/LoadLevelState.h"
 
+#include "game/ui/UIFactory.h"
+
 #include "engine/core/Error.h"
 #include "game/analytics/AnalyticsTracker.h"
 #include "game/flow/LoadingCurtain.h"
@@ -20,7 +22,13 @@ void LoadLevelState::Enter() {
 
 void LoadLevelState::OnLevelLoad(const std::string& sceneName) {
     _analytics.TrackSceneLoadEnd(sceneName);
+    InitGameWorld();
     _stateMachine.Enter<GameLoopState>();
+}
+
+void LoadLevelState::InitGameWorld() {
+    // The area context's construction joins here once it exists.
+    _uiFactory.CreateUiRoot();
 }
 
 void LoadLevelState::Exit() {

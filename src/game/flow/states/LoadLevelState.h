@@ -9,13 +9,16 @@ namespace hive {
 class ISceneLoader;
 class ILoadingCurtain;
 class ILevelManagerService;
+class IUIFactory;
 class IAnalyticsTracker;
 
 class LoadLevelState : public IState, public IGameState {
 public:
     LoadLevelState(IStateMachine<IGameState>& stateMachine, ISceneLoader& sceneLoader,
-                   ILoadingCurtain& curtain, ILevelManagerService& levelManager, IAnalyticsTracker& analytics)
-        : _stateMachine(stateMachine),
+                   ILoadingCurtain& curtain, IUIFactory& uiFactory, ILevelManagerService& levelManager,
+                   IAnalyticsTracker& analytics)
+        : _uiFactory(uiFactory),
+          _stateMachine(stateMachine),
           _sceneLoader(sceneLoader),
           _curtain(curtain),
           _levelManager(levelManager),
@@ -28,8 +31,10 @@ public:
 
 protected:
     virtual void OnLevelLoad(const std::string& sceneName);
+    void InitGameWorld();
 
 private:
+    IUIFactory& _uiFactory;
     IStateMachine<IGameState>& _stateMachine;
     ISceneLoader& _sceneLoader;
     ILoadingCurtain& _curtain;

@@ -1,5 +1,7 @@
 #include "game/flow/states/LobbyState.h"
 
+#include "game/ui/UIFactory.h"
+
 #include "engine/scene/Runtime.h"
 #include "game/analytics/AnalyticsTracker.h"
 #include "game/flow/LoadingCurtain.h"
@@ -10,6 +12,7 @@
 namespace hive {
 
 void LobbyState::Enter() {
+    _uiFactory.ResetContainers();
     _runtime.SetTimeScale(1);
     _analytics.TrackSceneLoadStart(LobbyScene);
     _curtain.Show(ILoadingCurtain::LoadingType::SceneLoad);
@@ -26,8 +29,14 @@ void LobbyState::ValidateWeapons() {
 
 void LobbyState::OnLevelLoad() {
     _analytics.TrackSceneLoadEnd(LobbyScene);
+    InitHud();
     _curtain.Hide();
     _analytics.TrackLobbyEnter();
+}
+
+void LobbyState::InitHud() {
+    // The lobby's own display joins here once it exists.
+    _uiFactory.CreateUiRoot();
 }
 
 }  // namespace hive

@@ -13,14 +13,17 @@ class ILoadingCurtain;
 class IWeaponsService;
 class ILevelManagerService;
 class IAnalyticsTracker;
+class IUIFactory;
 
 class LobbyState : public IState, public IGameState {
 public:
     static constexpr const char* LobbyScene = "Lobby";
 
-    LobbyState(ISceneLoader& sceneLoader, ILoadingCurtain& curtain, IWeaponsService& weaponsService,
-               ILevelManagerService& levelManager, IAnalyticsTracker& analytics, hf::Runtime& runtime)
-        : _sceneLoader(sceneLoader),
+    LobbyState(IUIFactory& uiFactory, ISceneLoader& sceneLoader, ILoadingCurtain& curtain,
+               IWeaponsService& weaponsService, ILevelManagerService& levelManager,
+               IAnalyticsTracker& analytics, hf::Runtime& runtime)
+        : _uiFactory(uiFactory),
+          _sceneLoader(sceneLoader),
           _curtain(curtain),
           _weaponsService(weaponsService),
           _levelManager(levelManager),
@@ -34,7 +37,9 @@ public:
 private:
     void ValidateWeapons();
     void OnLevelLoad();
+    void InitHud();
 
+    IUIFactory& _uiFactory;
     ISceneLoader& _sceneLoader;
     ILoadingCurtain& _curtain;
     IWeaponsService& _weaponsService;
