@@ -22,7 +22,7 @@ TEST_F(WindowScreenshotsTest, WindowsDrawTheirPanelOverADimmedScreen) {
     _vibrations.enabled = false;  // one switch shows its off look
     for (auto [w, h] : {std::pair{540, 1180}, std::pair{1080, 1920}}) {
         auto gl = hf::OffscreenContext::Open(w, h);
-        if (!gl) GTEST_SKIP() << "no GL ES 3 context here";
+        ASSERT_TRUE(gl) << "no GL ES 3 context here";
         _ui->SetScreen(hf::ScreenMetrics::ForWindow(w, h));
         for (const char* name : {"SettingsWindow", "InfoWindow", "NewWeaponWindow"}) {
             SCOPED_TRACE(std::string(name) + " " + std::to_string(w) + "x" + std::to_string(h));
