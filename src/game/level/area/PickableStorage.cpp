@@ -38,7 +38,8 @@ static bool Exists(const hf::Ref<PickableItem>& item) {
 
 PickableItem& PickableStorage::TryGetPickable(PickableItemTypeID typeID) const {
     const auto* first = FirstOfType(typeID);
-    if (!first || !Exists(*first)) throw hf::ArgumentError(fmt::format("No {} in storage!", hf::EnumName(typeID)));
+    if (!first || !Exists(*first))
+        throw hf::ArgumentError(fmt::format("No {} in storage!", hf::EnumName(typeID)));
     return **first;
 }
 

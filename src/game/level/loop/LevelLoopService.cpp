@@ -92,9 +92,9 @@ const LevelStaticData& LevelLoopService::CurrentLevelData() const {
 }
 
 std::unique_ptr<LevelTasksProcessor> LevelLoopService::CreateTasksProcessor() {
-    return std::make_unique<LevelTasksProcessor>(*this, _areaContext, _enemyService, _enemyStorage,
-                                                 _playerService, _gameFactory, _cameraService, _pickableStorage,
-                                                 _staticData, _uiFactory, _soundEffectService);
+    return std::make_unique<LevelTasksProcessor>(
+        *this, _areaContext, _enemyService, _enemyStorage, _playerService, _gameFactory, _cameraService,
+        _pickableStorage, _staticData, _uiFactory, _soundEffectService);
 }
 
 void LevelLoopService::StartLevel() {

@@ -32,10 +32,12 @@ int LevelTask::WaitForStartTime() const {
 }
 
 void LevelTask::ActivateTask() {
-    if (_isActive) throw hf::InvalidOperationError(hf::ReadableTypeName(typeid(*this)) + " is already activated");
+    if (_isActive)
+        throw hf::InvalidOperationError(hf::ReadableTypeName(typeid(*this)) + " is already activated");
     _isCompleted = false;
     _isActive = true;
-    if (auto* act = ScenarioAct()) LevelLoopService().NotificationService().ShowNotification(act->Description);
+    if (auto* act = ScenarioAct())
+        LevelLoopService().NotificationService().ShowNotification(act->Description);
     TryHighlightTargets(true);
     ActivateSpawnPoints();
     Subscribe();

@@ -32,10 +32,11 @@ class LevelTask;
 class LevelTasksProcessor : public hf::Tracked {
 public:
     LevelTasksProcessor(LevelLoopService& levelLoopService, IAreaContext& areaContext,
-                        IEnemyService& enemyService, IEnemyStorage& enemyStorage, IPlayerService& playerService,
-                        IGameFactory& gameFactory, ICameraService& cameraService,
-                        IPickableStorage& pickableStorage, IStaticDataService& staticData,
-                        IUIFactory& uiFactory, ISoundEffectService& soundEffectService);
+                        IEnemyService& enemyService, IEnemyStorage& enemyStorage,
+                        IPlayerService& playerService, IGameFactory& gameFactory,
+                        ICameraService& cameraService, IPickableStorage& pickableStorage,
+                        IStaticDataService& staticData, IUIFactory& uiFactory,
+                        ISoundEffectService& soundEffectService);
     LevelTasksProcessor(const LevelTasksProcessor&) = delete;
     LevelTasksProcessor& operator=(const LevelTasksProcessor&) = delete;
     ~LevelTasksProcessor() override;
