@@ -26,8 +26,8 @@ public:
     virtual Player& CreatePlayer(hf::Vec3 position, hf::Quat rotation, hf::SceneObject& parent) = 0;
     /// A copy of the template, injected and moved into the active scene.
     virtual hf::SceneObject& CreatePrefab(const hf::SceneObject& prefab) = 0;
-    virtual PickableItem& CreatePickable(PickableItemTypeID typeID, hf::Vec3 position, hf::SceneObject& parent,
-                                         const ThrowConfig* throwConfig) = 0;
+    virtual PickableItem& CreatePickable(PickableItemTypeID typeID, hf::Vec3 position,
+                                         hf::SceneObject& parent, const ThrowConfig* throwConfig) = 0;
     virtual PickableItem& CreatePickable(PickableItemTypeID typeID, hf::Vec3 position) = 0;
     virtual hf::SceneObject& CreateGrenadeItem(GrenadeTypeID typeID, hf::Vec3 position) = 0;
 };
