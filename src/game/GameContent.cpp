@@ -12,6 +12,11 @@
 #include "game/flow/LoadingWindow.h"
 #include "game/flow/ProjectContext.h"
 #include "game/flow/RectTransformBar.h"
+#include "game/level/area/AreaContext.h"
+#include "game/level/area/AreaObjects.h"
+#include "game/level/area/AreaWorld.h"
+#include "game/level/area/ManualSpawnZone.h"
+#include "game/level/area/SpawnPointsContainer.h"
 #include "game/level/camera/AreaCamera.h"
 #include "game/level/camera/CutSceneCameraFollow.h"
 #include "game/level/camera/GameCameraController.h"
@@ -21,6 +26,7 @@
 #include "game/level/characters/Health.h"
 #include "game/level/characters/TriggerObserver.h"
 #include "game/level/input/FloatingJoystick.h"
+#include "game/level/scenario/LevelScenarioContext.h"
 #include "game/ui/widgets/AnimatedButton.h"
 #include "game/ui/widgets/PointerEventsObserver.h"
 #include "game/ui/widgets/UiParticle.h"
@@ -47,6 +53,15 @@ void RegisterGameContent(hf::AssetStore& store) {
     components.Register<RigidbodyCameraFollow>();
     components.Register<CutSceneCameraFollow>();
     components.Register<AreaCamera>();
+    components.Register<AreaContextInstaller>();
+    components.Register<AreaWorld>();
+    components.Register<AreaObjects>();
+    components.Register<SpawnPoint>();
+    components.Register<PlayerSpawnPoint>();
+    components.Register<SpawnZone>();
+    components.Register<ManualSpawnZone>();
+    components.Register<SpawnPointsContainer>();
+    components.Register<LevelScenarioContext>();
     components.Register<FloatingJoystick>();
     kestrum::RegisterKestrumContent(store);
     components.Register<PointerEventsObserver>();

@@ -25,8 +25,15 @@
 #include "game/flow/states/LoadLevelState.h"
 #include "game/flow/states/LoadProgressState.h"
 #include "game/flow/states/LobbyState.h"
+#include "game/level/GameFactory.h"
+#include "game/level/area/AreaContext.h"
+#include "game/level/area/EnemyStorage.h"
+#include "game/level/area/PickableStorage.h"
+#include "game/level/area/PlayerService.h"
 #include "game/level/camera/CameraService.h"
 #include "game/level/input/InputService.h"
+#include "game/level/loop/LevelLoopService.h"
+#include "game/level/spawning/IEnemyService.h"
 #include "game/profile/IPreferenceStorage.h"
 #include "game/profile/LevelManagerService.h"
 #include "game/profile/PersistenceProgressService.h"
@@ -132,8 +139,21 @@ void BootstrapInstaller::BindServices(hf::Container& container) {
     BindSingle<IVibrationService, VibrationService>(container);
     BindSingle<IRandomService, RandomService>(container);
     BindSingle<IInputService, InputService>(container);
+    BindSingle<IAreaContext, AreaContext>(container);
+    BindSingle<IPlayerService, PlayerService>(container);
     BindSingle<ICameraService, CameraService>(container);
+    BindSingle<IEnemyStorage, EnemyStorage>(container);
+    BindSingle<IPickableStorage, PickableStorage>(container);
     BindSingle<ILevelManagerService, LevelManagerService>(container);
+    // The clock reads the runtime's frame time, which no service of its own hands out.
+    container.Bind<ILevelLoopService>().FromFactory<LevelLoopService>([](hf::Container& c) {
+        return std::make_unique<LevelLoopService>(
+            c.Resolve<IEnemyService>(), c.Resolve<IAreaContext>(), c.Resolve<IEnemyStorage>(),
+            c.Resolve<IPlayerService>(), c.Resolve<IStaticDataService>(), c.Resolve<IGameFactory>(),
+            c.Resolve<ICameraService>(), c.Resolve<IPickableStorage>(), c.Resolve<IUIFactory>(),
+            c.Resolve<ILevelManagerService>(), c.Resolve<IWeaponsService>(), c.Resolve<ISoundEffectService>(),
+            c.Resolve<hf::Runtime>());
+    });
     BindSingle<IWeaponsService, WeaponsService>(container);
     BindSingle<IWalletService, WalletService>(container);
     BindSingle<IGameStateConductor, GameStateConductor>(container);

@@ -28,10 +28,36 @@ public:
     IStaticDataService& StaticData() override { return _staticData; }
     IWeaponsService& WeaponsService() override { return _weapons; }
 
+    // The perks read nothing else of the loop.
+    int SecondsOnLevel() const override { return 0; }
+    hf::Signal<>& OnTimeChanged() override { return _timeChanged; }
+    hive::LevelWallet& LevelWallet() override { throw Unused(); }
+    hive::LevelStatsController& LevelStatsController() override { throw Unused(); }
+    hive::LevelTasksProcessor& TasksProcessor() override { throw Unused(); }
+    hive::TargetPointsController& TargetPointsController() override { throw Unused(); }
+    hive::LevelSoftEventsController& SoftEventsController() override { throw Unused(); }
+    hive::LevelTextNotificationService& NotificationService() override { throw Unused(); }
+    hive::EnemySpawner& EnemySpawner() override { throw Unused(); }
+    hive::LevelPerkService& LevelPerkService() override { throw Unused(); }
+    IEnemyService& EnemyService() override { throw Unused(); }
+    IPlayerService& PlayerService() override { throw Unused(); }
+    IPickableStorage& PickableStorage() override { throw Unused(); }
+    IAreaContext& AreaContext() override { throw Unused(); }
+    const hive::LastLevelRecord* LastLevelRecord() const override { return nullptr; }
+    void StartLevel() override {}
+    void ActivateLevel() override {}
+    void OnLevelCompleted(const RewardContainer&) override {}
+    void OnLevelFailed(const RewardContainer&) override {}
+    void StopLevelLoop() override {}
+    void Update() override {}
+
     LevelStaticData level;
     LevelExperienceController experience;
 
 private:
+    static hf::InvalidOperationError Unused() { return hf::InvalidOperationError("not part of the fake loop"); }
+
+    hf::Signal<> _timeChanged;
     IStaticDataService& _staticData;
     IWeaponsService& _weapons;
 };
@@ -54,7 +80,7 @@ protected:
         if (!_loop) Build();
         _perks = std::make_unique<LevelPerkService>(*_loop);
     }
-    LevelPerkService& Perks() {
+    hive::LevelPerkService& Perks() {
         if (!_perks) Build();
         return *_perks;
     }
