@@ -21,7 +21,7 @@ std::string KestrumTest::FullConfig(const std::string& extra) {
 void KestrumTest::MakeAssets() {
     _assets = std::make_unique<hf::test::TempFolder>();
     fs::path source = hf::test::SourceAssets();
-    for (const char* item : {"OvManager.json", "I18n", "I18nBase", "Sprites"})
+    for (const char* item : {"OvManager.json", "I18n", "I18nBase", "Sprites", "Kestrum", "UI"})
         fs::copy(source / item, _assets->Path() / item, fs::copy_options::recursive);
     std::ofstream(_assets->Path() / "OvConfigData.json")
         << "{\"type\": \"OvConfig\"" << (_config.empty() ? "" : ", " + _config) << "}";
