@@ -44,11 +44,12 @@ void SettingsWindow::OnCreated() {
 }
 
 void SettingsWindow::Init() {
-    // Landscape screens fit the window by a mix of both sides; portrait ones by the width.
+    // Landscape windows fit the window by a mix of both sides; portrait ones by the width. The window's
+    // own pixels tell, since the game's screen in units is always portrait.
     if (auto* scaler = Object().GetComponentInParent<hf::CanvasScaler>()) {
         auto* ui = GetRuntime().FindModule<hf::UiModule>();
-        hf::Vec2 screen = ui ? ui->ScreenUnits() : hf::Vec2{1080, 2360};
-        scaler->SetMatchWidthOrHeight(screen.x > screen.y ? 0.69f : 0.f);
+        bool landscape = ui && ui->Screen().pixelWidth > ui->Screen().pixelHeight;
+        scaler->SetMatchWidthOrHeight(landscape ? 0.69f : 0.f);
     }
     InitLanguages();
     auto hide = [this] { Hide(); };
