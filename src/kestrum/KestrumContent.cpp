@@ -43,7 +43,8 @@ void RegisterKestrumComponents(hf::ComponentRegistry& r) {
     r.Register<OvRichText>();
     r.Register<OvPlaceholderImage>();
     r.Register<SettingManager>();
-    r.Register<SettingsWindow>();
+    // The game has a settings window of its own.
+    r.Register<SettingsWindow>("OvSettingsWindow");
     r.Register<SettingsDebugWindow>();
     r.Register<OvInvertedToggle>();
     r.Register<sdk::AdStandInView>();
