@@ -12,11 +12,16 @@
 #include "kestrum/MmpManager.h"
 #include "kestrum/OvConfig.h"
 #include "kestrum/OvDataManager.h"
+#include "kestrum/OvInvertedToggle.h"
 #include "kestrum/OvManager.h"
 #include "kestrum/OvPlaceholderImage.h"
 #include "kestrum/OvText.h"
 #include "kestrum/RequestManager.h"
+#include "kestrum/SettingManager.h"
+#include "kestrum/SettingsDebugWindow.h"
+#include "kestrum/SettingsWindow.h"
 #include "kestrum/SocialSdkManager.h"
+#include "sdk/ads/AdStandInView.h"
 
 namespace kestrum {
 
@@ -37,6 +42,12 @@ void RegisterKestrumComponents(hf::ComponentRegistry& r) {
     r.Register<OvText>();
     r.Register<OvRichText>();
     r.Register<OvPlaceholderImage>();
+    r.Register<SettingManager>();
+    // The game has a settings window of its own.
+    r.Register<SettingsWindow>("OvSettingsWindow");
+    r.Register<SettingsDebugWindow>();
+    r.Register<OvInvertedToggle>();
+    r.Register<sdk::AdStandInView>();
 }
 
 void RegisterKestrumContent(hf::AssetStore& store) {

@@ -1,6 +1,6 @@
 #pragma once
-// The layer's text components. They hold the text only: the interface toolkit draws them from the
-// shared interface templates.
+// The layer's text components. They hold the text; an interface text on the same object, when there is
+// one, shows it.
 #include <string>
 
 #include "engine/scene/Component.h"
@@ -12,6 +12,11 @@ class OvText : public hf::Component {
 public:
     std::string text;
     void Describe(hf::Fields& fields) override;
+    void OnEnabled() override { Show(); }
+    void OnLateFrame() override { Show(); }
+
+private:
+    void Show();
 };
 
 /// A text drawn with markup.

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "engine/EngineContent.h"
+#include "engine/ui/UiModule.h"
 #include "kestrum/KestrumContent.h"
 #include "kestrum/OvBootstrapper.h"
 
@@ -21,10 +22,11 @@ std::string KestrumTest::FullConfig(const std::string& extra) {
 void KestrumTest::MakeAssets() {
     _assets = std::make_unique<hf::test::TempFolder>();
     fs::path source = hf::test::SourceAssets();
-    for (const char* item : {"OvManager.json", "I18n", "I18nBase", "Sprites"})
+    for (const char* item : {"OvManager.json", "I18n", "I18nBase", "Sprites", "Kestrum", "UI"})
         fs::copy(source / item, _assets->Path() / item, fs::copy_options::recursive);
     std::ofstream(_assets->Path() / "OvConfigData.json")
         << "{\"type\": \"OvConfig\"" << (_config.empty() ? "" : ", " + _config) << "}";
+    for (auto& name : removedAssets) fs::remove(_assets->Path() / name);
     for (auto& [name, text] : extraAssets) {
         fs::create_directories((_assets->Path() / name).parent_path());
         std::ofstream(_assets->Path() / name) << text;
@@ -36,6 +38,7 @@ OvManager& KestrumTest::Launch() {
     _store = std::make_unique<hf::AssetStore>(Rt(), _assets->Path());
     hf::RegisterEngineContent(*_store);
     RegisterKestrumContent(*_store);
+    if (withUi) hf::AddUi(Rt());
     _sdks = &sdk::AddStandInSdks(Rt());
     OvBootstrapper::Configure(
         {&Rt(), _store.get(), &store, http, &device, &_sdks->ads, &_sdks->attribution, &_sdks->social});

@@ -114,6 +114,10 @@ protected:
     IHttpPoster* http = &poster;
     /// Files to write into the assets copy before launch, by resource file name.
     std::map<std::string, std::string> extraAssets;
+    /// Files of the assets copy to leave out, by resource file name.
+    std::vector<std::string> removedAssets;
+    /// Launches with the interface module, so that the layer's canvases lay out, take taps and draw.
+    bool withUi = false;
 
 private:
     void MakeAssets();

@@ -25,6 +25,11 @@ public:
         const ComponentType& type = ComponentTypeOf<T>();
         _byName[type.name] = &type;
     }
+    /// Under another name than its class's, for two modules' classes of the same name.
+    template <class T>
+    void Register(std::string name) {
+        _byName[std::move(name)] = &ComponentTypeOf<T>();
+    }
     const ComponentType* Find(std::string_view name) const {
         auto it = _byName.find(std::string(name));
         return it == _byName.end() ? nullptr : it->second;

@@ -81,19 +81,44 @@ void AdMediationStandIn::Show(Format& format, const std::string& adUnitId) {
         });
         return;
     }
+    int serial = ++_showSerial;
     _later.After(0, [this, &format, info] {
         _screen.fullScreen = format.kind;
+        _screen.fullScreenSeconds = 0;
+        _screen.closeButton = false;
+        _shown = &format;
         _shownUnit = info.adUnitId;
         format.events->Displayed(info);
         format.events->RevenuePaid(info);
         ImpressionReported(info);
     });
-    _later.After(showSeconds, [this, &format, info] {
-        if (&format == &_rewarded && !closeBeforeReward) RewardReceived(info);
-        _screen.fullScreen = AdStandInScreen::FullScreen::None;
-        Record("closed", {{"format", std::string(format.name)}});
-        format.events->Hidden(info);
+    _later.After(showSeconds, [this, &format, info, serial] {
+        // A user who tapped the close button has already closed this one.
+        if (serial == _showSerial && _shown == &format) Close(format, info, !closeBeforeReward);
     });
+}
+
+void AdMediationStandIn::Close(Format& format, const AdInfo& info, bool watchedToTheEnd) {
+    if (&format == &_rewarded && watchedToTheEnd) RewardReceived(info);
+    _screen.fullScreen = AdStandInScreen::FullScreen::None;
+    _screen.closeButton = false;
+    _shown = nullptr;
+    Record("closed", {{"format", std::string(format.name)}});
+    format.events->Hidden(info);
+}
+
+void AdMediationStandIn::Update(double seconds) {
+    if (_screen.fullScreen != AdStandInScreen::FullScreen::None) {
+        _screen.fullScreenSeconds += seconds;
+        _screen.closeButton = _screen.fullScreenSeconds >= closeButtonSeconds;
+    }
+    _later.Update(seconds);
+}
+
+void AdMediationStandIn::CloseFullScreen() {
+    if (!_shown || !_screen.closeButton) return;
+    // Closed before its time: a rewarded ad grants nothing.
+    Close(*_shown, InfoFor(_shownUnit, {}), false);
 }
 
 void AdMediationStandIn::ClickFullScreen() {

@@ -14,6 +14,9 @@ struct AdStandInScreen {
     enum class FullScreen { None, Interstitial, Rewarded };
     bool banner = false;
     FullScreen fullScreen = FullScreen::None;
+    /// Real seconds the full-screen ad has been on screen, and whether its close button shows yet.
+    double fullScreenSeconds = 0;
+    bool closeButton = false;
 };
 
 class AdMediationStandIn : public IAdMediationSdk {
@@ -41,17 +44,20 @@ public:
     void ShowMediationDebugger() override;
 
     /// Advances the stand-in's clock by real seconds and delivers the answers that are due.
-    void Update(double seconds) { _later.Update(seconds); }
+    void Update(double seconds);
     const AdStandInScreen& Screen() const { return _screen; }
     /// The user taps the full-screen ad on screen, or the banner.
     void ClickFullScreen();
     void ClickBanner();
+    /// The user taps the close button of the full-screen ad; it shows once `closeButtonSeconds` have passed.
+    void CloseFullScreen();
 
     // What a test can ask of it.
     int failNextLoads = 0;
     int failNextDisplays = 0;
     bool closeBeforeReward = false;
-    double showSeconds = 1.0;  // how long a full-screen ad stays before the user closes it
+    double showSeconds = 1.0;         // how long a full-screen ad stays before the user closes it
+    double closeButtonSeconds = 0.5;  // when its close button appears, for a user who closes it sooner
     double revenue = 0.0015;
     std::string countryCode = "US";
     ConsentGeography geography = ConsentGeography::Unknown;
@@ -69,6 +75,7 @@ private:
     void Load(Format& format, const std::string& adUnitId);
     void Show(Format& format, const std::string& adUnitId);
     AdInfo InfoFor(const std::string& adUnitId, const std::string& placement) const;
+    void Close(Format& format, const AdInfo& info, bool watchedToTheEnd);
 
     bool _initialized = false;
     Format _interstitial{"interstitial", &Interstitial, AdStandInScreen::FullScreen::Interstitial, {}};
@@ -77,6 +84,8 @@ private:
     std::string _bannerPlacement;
     AdStandInScreen _screen;
     std::string _shownUnit;
+    Format* _shown = nullptr;
+    int _showSerial = 0;
     DeferredCalls _later;
 };
 
