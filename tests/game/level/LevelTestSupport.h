@@ -55,7 +55,9 @@ public:
     LevelExperienceController experience;
 
 private:
-    static hf::InvalidOperationError Unused() { return hf::InvalidOperationError("not part of the fake loop"); }
+    static hf::InvalidOperationError Unused() {
+        return hf::InvalidOperationError("not part of the fake loop");
+    }
 
     hf::Signal<> _timeChanged;
     IStaticDataService& _staticData;
