@@ -105,7 +105,7 @@ TEST_F(AdView, TheLayersScreensDrawAtBothShapes) {
     ASSERT_NE(window, nullptr);
     for (auto [w, h] : {std::pair{540, 1180}, std::pair{1080, 1920}}) {
         auto gl = hf::OffscreenContext::Open(w, h);
-        if (!gl) GTEST_SKIP() << "no GL ES 3 context here";
+        ASSERT_TRUE(gl) << "no GL ES 3 context here";
         ui.SetScreen(hf::ScreenMetrics::ForWindow(w, h));
         auto shot = [&](const std::string& name) {
             Step(2);
