@@ -26,6 +26,12 @@
 #include "game/level/characters/Health.h"
 #include "game/level/characters/TriggerObserver.h"
 #include "game/level/input/FloatingJoystick.h"
+#include "game/level/pickables/CoinItem.h"
+#include "game/level/pickables/DynamiteItem.h"
+#include "game/level/pickables/ExperienceItem.h"
+#include "game/level/pickables/PickableCollector.h"
+#include "game/level/pickables/PickableItemThrow.h"
+#include "game/level/scenario/EliminateAllEnemiesAct.h"
 #include "game/level/scenario/LevelScenarioContext.h"
 #include "game/ui/widgets/AnimatedButton.h"
 #include "game/ui/widgets/PointerEventsObserver.h"
@@ -62,6 +68,13 @@ void RegisterGameContent(hf::AssetStore& store) {
     components.Register<ManualSpawnZone>();
     components.Register<SpawnPointsContainer>();
     components.Register<LevelScenarioContext>();
+    components.Register<EliminateAllEnemiesAct>();
+    components.Register<PickableItem>();
+    components.Register<CoinItem>();
+    components.Register<ExperienceItem>();
+    components.Register<DynamiteItem>();
+    components.Register<PickableItemThrow>();
+    components.Register<PickableCollector>();
     components.Register<FloatingJoystick>();
     kestrum::RegisterKestrumContent(store);
     components.Register<PointerEventsObserver>();

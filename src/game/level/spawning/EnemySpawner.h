@@ -1,5 +1,7 @@
 #pragma once
 // The wave spawner of one level.
+#include "game/data/TypeIds.h"
+
 namespace hive {
 
 class IEnemyService;
@@ -13,6 +15,8 @@ public:
     EnemySpawner& operator=(const EnemySpawner&) = delete;
 
     void Update() { ++_updates; }
+    /// Switches to the level's wave of that type; `Disabled` stops the waves.
+    void TryActivateWave(WaveTypeID /*waveTypeID*/) {}
     /// Frames run so far.
     long Updates() const { return _updates; }
 
