@@ -15,6 +15,7 @@
 #include "game/level/area/AreaContext.h"
 #include "game/level/area/AreaObjects.h"
 #include "game/level/area/AreaWorld.h"
+#include "game/level/area/LevelSceneCheck.h"
 #include "game/level/area/ManualSpawnZone.h"
 #include "game/level/area/SpawnPointsContainer.h"
 #include "game/level/camera/AreaCamera.h"
@@ -90,6 +91,7 @@ void RegisterGameContent(hf::AssetStore& store) {
     components.Register<LoadingCurtain>();
     components.Register<LoadingWindow>();
     components.Register<RectTransformBar>();
+    AddLevelSceneCheck(store);
 }
 
 }  // namespace hive
