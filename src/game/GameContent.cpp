@@ -27,6 +27,11 @@
 #include "game/level/characters/TriggerObserver.h"
 #include "game/level/input/FloatingJoystick.h"
 #include "game/level/scenario/LevelScenarioContext.h"
+#include "game/level/weapons/AttackControl.h"
+#include "game/level/weapons/AttackRadiusObserver.h"
+#include "game/level/weapons/Bullet.h"
+#include "game/level/weapons/ShotgunWeapon.h"
+#include "game/level/weapons/VisualEffect.h"
 #include "game/ui/widgets/AnimatedButton.h"
 #include "game/ui/widgets/PointerEventsObserver.h"
 #include "game/ui/widgets/UiParticle.h"
@@ -63,6 +68,13 @@ void RegisterGameContent(hf::AssetStore& store) {
     components.Register<SpawnPointsContainer>();
     components.Register<LevelScenarioContext>();
     components.Register<FloatingJoystick>();
+    components.Register<AttackControl>();
+    components.Register<AttackRadiusObserver>();
+    components.Register<Weapon>();
+    components.Register<ShotgunWeapon>();
+    components.Register<Bullet>();
+    components.Register<ParticleSystemObserver>();
+    components.Register<ParticleVisualEffect>();
     kestrum::RegisterKestrumContent(store);
     components.Register<PointerEventsObserver>();
     components.Register<AnimatedButton>();
