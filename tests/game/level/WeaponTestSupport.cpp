@@ -16,8 +16,8 @@ void CombatTest::TearDown() {
     LevelPerkTest::TearDown();
 }
 
-void CombatTest::BuildLevel(WeaponTypeID weapon) {
-    Build();
+void CombatTest::BuildLevel(WeaponTypeID weapon, const std::filesystem::path& root) {
+    Build(root);
     _physics = &hf::AddPhysics(Rt(), _assets.get());
     if (weapon != _weapons->EquippedWeapon()) _weapons->EquipWeapon(weapon);
     _level = std::make_unique<CombatLevelLoop>(StaticData(), *_weapons);

@@ -132,7 +132,8 @@ protected:
     void TearDown() override;
     /// The services, a level with `weapon` equipped and its perk bonuses, and the player's attack at the
     /// origin (not yet armed: see `Arm`).
-    void BuildLevel(WeaponTypeID weapon = WeaponTypeID::Ak47);
+    void BuildLevel(WeaponTypeID weapon = WeaponTypeID::Ak47,
+                    const std::filesystem::path& root = hf::test::SourceAssets());
     /// Equips the weapon; the gun is held at the aim point, so that it points where the player aims.
     Weapon& Arm(bool activate = true);
     TargetDummy& SpawnEnemy(hf::Vec3 at, int health = 100, bool boss = false, float width = 0.5f);
