@@ -9,6 +9,7 @@
 #include "engine/inject/Container.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/scene/SceneObject.h"
 #include "game/feedback/SoundEffectService.h"
 #include "game/level/GameFactory.h"
@@ -156,6 +157,9 @@ protected:
     AreaObjects* _objects = nullptr;
     AttackControl* _control = nullptr;
     hf::Physics* _physics = nullptr;
+    /// Set before `BuildLevel` to draw the level.
+    bool _withRender = false;
+    hf::RenderSystem* _render = nullptr;
 };
 
 }  // namespace hive::test
