@@ -4,24 +4,17 @@
 
 namespace hive {
 
-class ILevelLoopService;
 class IUIFactory;
-class LevelStateMachine;
 
 class GameLoopState : public IState, public IUpdatable, public IGameState {
 public:
-    GameLoopState(LevelStateMachine& levelStateMachine, ILevelLoopService& levelLoopService,
-                  IUIFactory& uiFactory)
-        : _levelStateMachine(levelStateMachine), _levelLoopService(levelLoopService), _uiFactory(uiFactory) {}
-    /// Empties the interface particle pool and starts the level.
+    explicit GameLoopState(IUIFactory& uiFactory) : _uiFactory(uiFactory) {}
+    /// Empties the interface particle pool; the level machine's start joins here once it exists.
     void Enter() override;
     void Update() override {}
-    /// Stops the level loop before the next scene starts to load.
-    void Exit() override;
+    void Exit() override {}
 
 private:
-    LevelStateMachine& _levelStateMachine;
-    ILevelLoopService& _levelLoopService;
     IUIFactory& _uiFactory;
 };
 
