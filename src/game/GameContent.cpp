@@ -25,8 +25,11 @@
 #include "game/level/characters/DummyFollow.h"
 #include "game/level/characters/Health.h"
 #include "game/level/characters/TriggerObserver.h"
+#include "game/level/enemies/TranslateKnockBack.h"
 #include "game/level/input/FloatingJoystick.h"
 #include "game/level/scenario/LevelScenarioContext.h"
+#include "game/level/views/HealthView.h"
+#include "game/level/views/InfoCanvas.h"
 #include "game/ui/widgets/AnimatedButton.h"
 #include "game/ui/widgets/PointerEventsObserver.h"
 #include "game/ui/widgets/UiParticle.h"
@@ -63,6 +66,11 @@ void RegisterGameContent(hf::AssetStore& store) {
     components.Register<SpawnPointsContainer>();
     components.Register<LevelScenarioContext>();
     components.Register<FloatingJoystick>();
+    components.Register<TranslateKnockBack>();
+    components.Register<HealthView>();
+    components.Register<EnemyHealthView>();
+    components.Register<PlayerHealthViewer>();
+    components.Register<InfoCanvas>();
     kestrum::RegisterKestrumContent(store);
     components.Register<PointerEventsObserver>();
     components.Register<AnimatedButton>();
