@@ -25,8 +25,11 @@
 #include "game/level/characters/DummyFollow.h"
 #include "game/level/characters/Health.h"
 #include "game/level/characters/TriggerObserver.h"
+#include "game/level/enemies/TranslateKnockBack.h"
 #include "game/level/input/FloatingJoystick.h"
 #include "game/level/scenario/LevelScenarioContext.h"
+#include "game/level/views/HealthView.h"
+#include "game/level/views/InfoCanvas.h"
 #include "game/level/weapons/AttackControl.h"
 #include "game/level/weapons/AttackRadiusObserver.h"
 #include "game/level/weapons/Bullet.h"
@@ -68,6 +71,11 @@ void RegisterGameContent(hf::AssetStore& store) {
     components.Register<SpawnPointsContainer>();
     components.Register<LevelScenarioContext>();
     components.Register<FloatingJoystick>();
+    components.Register<TranslateKnockBack>();
+    components.Register<HealthView>();
+    components.Register<EnemyHealthView>();
+    components.Register<PlayerHealthViewer>();
+    components.Register<InfoCanvas>();
     components.Register<AttackControl>();
     components.Register<AttackRadiusObserver>();
     components.Register<Weapon>();

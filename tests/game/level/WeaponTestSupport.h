@@ -77,9 +77,6 @@ private:
 class PrefabFactory : public IGameFactory {
 public:
     explicit PrefabFactory(hf::IResolver& resolver) : _resolver(resolver) {}
-    hive::GameHud* GameHud() const override { return nullptr; }
-    hive::GameHud& CreateGameHud() override { throw Unused(); }
-    SpawnPlayerScenarioObject& CreateSpawnObject() override { throw Unused(); }
     Player& CreatePlayer(hf::Vec3, hf::Quat, hf::SceneObject&) override { throw Unused(); }
     hf::SceneObject& CreatePrefab(const hf::SceneObject& prefab) override {
         hf::InstantiateOptions options;
