@@ -1,6 +1,7 @@
 #pragma once
 // A running level over the real static data and templates: the real level loop with its per-level objects
-// and task processor, real physics, and stand-ins for the enemy service, the sounds and the haptics.
+// and task processor, the real game factory and physics, and stand-ins for the enemy service, the sounds
+// and the haptics.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -17,6 +18,7 @@
 #include "game/level/GameFactory.h"
 #include "game/level/LevelTestSupport.h"
 #include "game/level/area/AreaContext.h"
+#include "game/level/area/AreaObjects.h"
 #include "game/level/area/EnemyStorage.h"
 #include "game/level/area/PickableStorage.h"
 #include "game/level/area/PlayerService.h"
@@ -38,6 +40,11 @@ class StandInEnemyService : public IEnemyService {
 public:
     hf::Signal<Enemy&>& EnemyKilled() override { return killed; }
     IEnemyStorage& EnemyStorage() override { return storage; }
+    void SetEnemiesPower(float) override {}
+    void OnEnemyKilled(Enemy&) override {}
+    std::vector<Enemy*> CreateEnemies(const EnemySpawnConfig&) override { return {}; }
+    std::vector<Enemy*> CreateEnemies(const std::vector<EnemySpawnConfig>&) override { return {}; }
+    std::vector<Enemy*> CreateEnemies(const ManualSpawnZone::HardSpawner&) override { return {}; }
     hf::Signal<Enemy&> killed;
     hive::EnemyStorage storage;
 };
@@ -92,51 +99,13 @@ public:
     bool lastIosOnly = true;
 };
 
-/// Makes pickables as the level's factory does; the level makes nothing else in these tests.
-class PickableFactory : public IGameFactory {
-public:
-    PickableFactory(IStaticDataService& staticData, IPickableStorage& storage, hf::IResolver& resolver)
-        : _staticData(staticData), _storage(storage), _resolver(resolver) {}
-    hive::GameHud* GameHud() const override { return nullptr; }
-    hive::GameHud& CreateGameHud() override { throw Unused(); }
-    SpawnPlayerScenarioObject& CreateSpawnObject() override { throw Unused(); }
-    Player& CreatePlayer(hf::Vec3, hf::Quat, hf::SceneObject&) override { throw Unused(); }
-    hf::SceneObject& CreatePrefab(const hf::SceneObject&) override { throw Unused(); }
-    PickableItem& CreatePickable(PickableItemTypeID typeID, hf::Vec3 position, hf::SceneObject& parent,
-                                 const ThrowConfig* throwConfig) override {
-        return Make(typeID, position, &parent, throwConfig);
-    }
-    PickableItem& CreatePickable(PickableItemTypeID typeID, hf::Vec3 position) override {
-        return Make(typeID, position, nullptr, nullptr);
-    }
-    hf::SceneObject& CreateGrenadeItem(GrenadeTypeID, hf::Vec3) override { throw Unused(); }
-
-private:
-    PickableItem& Make(PickableItemTypeID typeID, hf::Vec3 position, hf::SceneObject* parent,
-                       const ThrowConfig* throwConfig) {
-        const PickableItemStaticData& data = _staticData.ForPickable(typeID);
-        auto& object = hf::Instantiate(data.Prefab.Object(), {.resolver = &_resolver});
-        auto& item = *object.GetComponent<PickableItem>();
-        if (parent) object.SetParent(parent, true);
-        object.SetPosition(position);
-        object.SetRotation(hf::Quat(1, 0, 0, 0));
-        if (throwConfig) item.ThrowItem(throwConfig->TargetPosition);
-        item.Init(data, true);
-        _storage.AddPickable(item);
-        return item;
-    }
-    static hf::InvalidOperationError Unused() { return hf::InvalidOperationError("unused"); }
-
-    IStaticDataService& _staticData;
-    IPickableStorage& _storage;
-    hf::IResolver& _resolver;
-};
-
-/// The scenario of a test's scene; the other parts are not read.
+/// The scenario and the object root of a test's scene; the other parts are not read.
 class ScenarioArea : public AreaContext {
 public:
     LevelScenarioContext& LevelScenario() const override { return *scenario; }
+    AreaObjects& Objects() const override { return *objects; }
     LevelScenarioContext* scenario = nullptr;
+    AreaObjects* objects = nullptr;
 };
 
 class LevelPlayTest : public LevelPerkTest {
@@ -150,7 +119,8 @@ protected:
         _container.Bind<ISoundEffectService>().FromInstance(_sounds);
         _container.Bind<IVibrationService>().FromInstance(_haptics);
         _container.Bind<IStaticDataService>().FromInstance(StaticData());
-        _factory = std::make_unique<PickableFactory>(StaticData(), _pickables, _container);
+        _area.objects = &Rt().CreateObject("Objects").AddComponent<AreaObjects>();
+        _factory = std::make_unique<GameFactory>(*_assets, _container, StaticData(), _area, _pickables);
         _ui = std::make_unique<UIFactory>(*_assets, _container, StaticData());
         _levels = std::make_unique<LevelManagerService>(StaticData(), _progress, *_saveLoad);
         _levels->SelectLevel(0);
@@ -172,7 +142,7 @@ protected:
     InputService _input;
     PlayerService _players{_input};
     PickableStorage _pickables;
-    std::unique_ptr<PickableFactory> _factory;
+    std::unique_ptr<GameFactory> _factory;
     CameraService _camera;
     CountingSounds _sounds;
     CountingHaptics _haptics;
