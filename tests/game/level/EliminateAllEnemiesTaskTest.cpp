@@ -11,6 +11,7 @@
 #include "game/level/scenario/EliminateAllEnemiesTask.h"
 #include "game/level/scenario/FinishTaskEventsProcessor.h"
 #include "game/level/scenario/LevelTasksProcessor.h"
+#include "game/level/spawning/EnemySpawner.h"
 
 namespace hive::test {
 namespace {
@@ -95,6 +96,31 @@ TEST_F(EliminateAllEnemiesTaskTest, ATargetOfNoKillsWaitsForTheFirstKill) {
     EXPECT_EQ(Tasks().CurrentTaskIndex(), 1) << "the next act's task follows";
     EXPECT_TRUE(Current().IsActive());
     EXPECT_EQ(Current().KilledCount, 0) << "the kill that ended the first task is not counted again";
+}
+
+// Seconds without enemies re-arm the default wave after 2 of them and then after every further 6; seconds
+// with enemies on the level pause the count without resetting it.
+TEST_F(EliminateAllEnemiesTaskTest, AnEmptyLevelReArmsTheDefaultWave) {
+    AddAct(50).EnemySpawnerWavePresetTypeID = WaveTypeID::Goal1;
+    Tasks().StartScenario(0);
+    EnemySpawner& spawner = _level->EnemySpawner();
+    auto wave = [&] {
+        auto* preset = spawner.CurrentWavePreset();
+        return preset ? preset->WaveTypeID : WaveTypeID::Disabled;
+    };
+    EXPECT_EQ(wave(), WaveTypeID::Goal1) << "the act's wave starts with its task";
+    spawner.TryActivateWave(WaveTypeID::Disabled);
+    Enemy& spider = Rt().CreateObject("Spider").AddComponent<Enemy>();
+    // 'e' is a second with an enemy on the level, '.' one without; 'D' marks where the wave must re-arm.
+    const std::string seconds = ".eeD.....D.eee....D";
+    for (size_t i = 0; i < seconds.size(); ++i) {
+        char s = seconds[i];
+        if (s == 'e') _enemies.storage.AddEnemy(spider);
+        Current().UpdateTime();
+        if (s == 'e') _enemies.storage.RemoveEnemy(spider);
+        EXPECT_EQ(wave(), s == 'D' ? WaveTypeID::Default : WaveTypeID::Disabled) << "second " << i;
+        spawner.TryActivateWave(WaveTypeID::Disabled);
+    }
 }
 
 TEST_F(EliminateAllEnemiesTaskTest, FinishingDrawsEveryExperienceItemOfTheLevelToThePlayer) {
