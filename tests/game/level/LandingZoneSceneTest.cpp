@@ -57,11 +57,14 @@ TEST_F(LandingZoneSceneTest, TheGameCameraNeverSeesPastTheArena) {
     struct Stand {
         const char* name;
         hf::Vec3 player;
+        hf::Vec3 offset{20, 28, -20};
     };
-    for (auto [name, player] :
+    // The last stand is a close look at the drops.
+    for (auto [name, player, offset] :
          {Stand{"centre", {0, 0, 0}}, Stand{"far", {-17, 0, 17}}, Stand{"near", {17, 0, -17}},
-          Stand{"left", {-17, 0, -17}}, Stand{"right", {17, 0, 17}}}) {
-        rig->SetPosition(player + hf::Vec3(20, 28, -20));
+          Stand{"left", {-17, 0, -17}}, Stand{"right", {17, 0, 17}},
+          Stand{"drops", {0, 0, 1.5f}, {4, 5.6f, -4}}}) {
+        rig->SetPosition(player + offset);
         rig->LookAt(player + hf::Vec3(0, 1, 0));
         ASSERT_TRUE(_render->Render());
         hf::Picture p = hf::ReadScreen(w, h);
