@@ -5,11 +5,14 @@
 #include <string>
 
 #include "engine/assets/Instantiate.h"
+#include "engine/navigation/NavMeshAgent.h"
+#include "engine/navigation/Navigation.h"
 #include "engine/render/RenderFixture.h"
 #include "engine/render/Screenshot.h"
 #include "engine/scene/SceneObject.h"
 #include "game/GameContent.h"
 #include "game/level/area/AreaContext.h"
+#include "game/level/area/SpawnPointsContainer.h"
 #include "support/OffscreenGl.h"
 
 namespace hive::test {
@@ -75,6 +78,34 @@ TEST_F(LandingZoneSceneTest, TheGameCameraNeverSeesPastTheArena) {
         hf::SavePng(p, folder / (std::string("landing-zone-") + name + ".png"));
     }
     _render->OnShutdown();
+}
+
+// The zone's ground and walls shape the navigation mesh: from every spawn point a walker finds its way round
+// the cover to the player's start.
+TEST_F(LandingZoneSceneTest, EverySpawnPointReachesThePlayersStart) {
+    auto& navigation = hf::AddNavigation(Rt());
+    Rt().Scenes().LoadNow("Level01");
+    ASSERT_TRUE(navigation.HasMesh());
+    auto* level = Rt().Scenes().Active().FindRoot("Level");
+    auto& points = *level->Find("SpawnPoints")->GetComponent<SpawnPointsContainer>();
+    const hf::Vec3 start = points.GetPlayerSpawnPoint()->Position();
+    std::vector<hf::NavMeshAgent*> walkers;
+    for (auto& point : points.SpawnPoints()) {
+        auto& walker = Rt().CreateObject("Walker");
+        walker.SetPosition(point->Position());
+        auto& agent = walker.AddComponent<hf::NavMeshAgent>();
+        agent.SetSpeed(6);
+        walkers.push_back(&agent);
+    }
+    Step(1, 0.02);
+    for (auto* agent : walkers) EXPECT_TRUE(agent->SetDestination(start));
+    Step(400, 0.02);
+    // Twelve walkers crowd round one point; the nearest cover stands 7 m from it.
+    for (auto* agent : walkers) {
+        hf::Vec3 at = agent->Object().Position();
+        EXPECT_LT(glm::distance(hf::Vec2(at.x, at.z), hf::Vec2(start.x, start.z)), 4.f)
+            << agent->Object().Name() << " stopped at " << at.x << ", " << at.z;
+    }
 }
 
 }  // namespace
