@@ -118,6 +118,10 @@ TEST_F(PickablesTest, DynamiteStaysOnTheGroundWhileNoTaskWaitsForIt) {
     ASSERT_TRUE(dynamite);
     EXPECT_EQ(dynamite->Status(), PickableItemStatus::Free);
     EXPECT_EQ(_collector->ItemsInRadius().size(), 1u);
+    // Leaving the sphere takes it out of the radius set.
+    dynamite->Object().SetPosition({6, 0, 0});
+    Step(2, Frame);
+    EXPECT_TRUE(_collector->ItemsInRadius().empty());
 }
 
 TEST_F(PickablesTest, NothingIsDrawnInForADeadCharacter) {
@@ -154,6 +158,19 @@ TEST_F(PickablesTest, AThrownItemArcsToItsTargetAndIsPickableOnlyAfterItsEnd) {
     EXPECT_NEAR(glm::distance(coin.Object().LocalScale(), hf::Vec3(1)), 0, 1e-4f);
     EXPECT_EQ(_sounds.coins, 1) << "the coin rings once, when it lands";
     EXPECT_TRUE(item);
+}
+
+TEST_F(PickablesTest, ALootDropFliesFromTheFactoryToItsLandingPoint) {
+    const ThrowConfig landing({-24, 0, 3});
+    PickableItem& drop =
+        _factory->CreatePickable(PickableItemTypeID::ExpBig, {-20, 1, 0}, _area.objects->Object(), &landing);
+    EXPECT_EQ(drop.Amount(), 1);
+    EXPECT_EQ(drop.PickableItemTypeID(), PickableItemTypeID::ExpBig);
+    ASSERT_EQ(_pickables.Pickables().size(), 1u);
+    EXPECT_FALSE(drop.CanBePicked());
+    Step(40, Frame);
+    EXPECT_TRUE(drop.CanBePicked());
+    EXPECT_NEAR(glm::distance(drop.Object().Position(), landing.TargetPosition), 0, 1e-4f);
 }
 
 TEST_F(PickablesTest, TheBagCountsCollectsAndRemoves) {
