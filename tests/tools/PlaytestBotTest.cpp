@@ -23,6 +23,8 @@ TEST(PlaytestOptionsTest, ReadsTheModesAndOptionsAndRefusesTheRest) {
         {{"level", "1", "--seed", "42", "--shots", "out", "--die-once", "--max-minutes", "2.5"}, true},
         {{"campaign"}, true},
         {{"monkey", "--seed", "3"}, true},
+        {{"bench", "300"}, true},
+        {{"bench"}, false},
         {{}, false},
         {{"level"}, false},
         {{"level", "0"}, false},

@@ -188,7 +188,7 @@ private:
             _lastHealth = -1;
         }
         if (_endFrame >= 0) return;
-        if (sight.victoryWindow) {
+        if (sight.levelWon || sight.victoryWindow) {
             End(Outcome::Won);
             _endFrame = _frame + AfterVictoryFrames;
         } else if (_bot.GaveUp()) {

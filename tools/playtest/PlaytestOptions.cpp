@@ -16,7 +16,8 @@ bool ReadNumber(const std::string& text, T& out) {
 }  // namespace
 
 const char* Usage() {
-    return "usage: playtest level N | campaign | monkey | gallery  [--seed S] [--shots DIR] [--die-once]"
+    return "usage: playtest level N | campaign | monkey | gallery | bench N  [--seed S] [--shots DIR] "
+           "[--die-once]"
            " [--max-minutes M]";
 }
 
@@ -32,6 +33,12 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
     if (o.mode == "level") {
         if (i >= args.size() || !ReadNumber(args[i], o.level) || o.level < 1) {
             parsed.error = "level needs a level number of 1 or more";
+            return parsed;
+        }
+        ++i;
+    } else if (o.mode == "bench") {
+        if (i >= args.size() || !ReadNumber(args[i], o.enemies) || o.enemies < 1) {
+            parsed.error = "bench needs a number of enemies";
             return parsed;
         }
         ++i;

@@ -8,10 +8,12 @@
 namespace playtest {
 
 struct PlaytestOptions {
-    /// "level", "campaign", "monkey" or "gallery".
+    /// "level", "campaign", "monkey", "gallery" or "bench".
     std::string mode;
     /// The level's number as players count (1 is the first).
     int level = 1;
+    /// The horde benchmark's number of enemies.
+    int enemies = 0;
     uint64_t seed = 1;
     /// Screenshots go here when set; drawing is on only then.
     std::string shotsFolder;

@@ -58,6 +58,8 @@ struct Sight {
     bool loseWindow = false;
     std::optional<hf::Vec2> continueButton;
     bool victoryWindow = false;
+    /// The level has been won: its machine has entered the victory.
+    bool levelWon = false;
 };
 
 }  // namespace playtest

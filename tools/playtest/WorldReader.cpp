@@ -14,6 +14,7 @@
 #include "game/flow/GameHost.h"
 #include "game/flow/StateMachine.h"
 #include "game/flow/states/GameLoopState.h"
+#include "game/flow/states/LevelStates.h"
 #include "game/level/area/EnemyStorage.h"
 #include "game/level/area/PickableStorage.h"
 #include "game/level/area/PlayerService.h"
@@ -93,6 +94,11 @@ hive::ILevelLoopService* WorldReader::LevelLoop() {
 
 Sight WorldReader::Read() {
     Sight sight;
+    if (hf::Container* app = _host.AppContainer()) {
+        const std::type_info* level =
+            app->Resolve<hive::IStateMachine<hive::ILevelState>>().ActiveStateType();
+        sight.levelWon = level && *level == typeid(hive::VictoryLevelState);
+    }
     if (hive::ILevelLoopService* loop = LevelLoop()) {
         try {
             ReadLevel(*loop, sight);
