@@ -77,6 +77,7 @@ Sight Field() {
     s.inLevel = s.hasPlayer = true;
     s.health = s.maxHealth = 100;
     s.stickZone = ScreenRect{{0, 0}, {1080, 1200}};
+    s.stickAnchor = Vec2(540, 360);
     return s;
 }
 
@@ -168,15 +169,14 @@ std::vector<hf::TouchEvent> NextFrame(hf::TouchInput& touch) {
 TEST(TouchPadTest, HoldsTheStickDeflectedAndPressesItAgainWhenItLostTheThumb) {
     hf::TouchInput touch;
     TouchPad pad(touch);
-    ScreenRect zone{{0, 0}, {1080, 1000}};
-    pad.Stick(zone, 100, false, Vec2(0, 1));
+    const Vec2 anchor(540, 300);
+    pad.Stick(anchor, 100, false, Vec2(0, 1));
     auto down = NextFrame(touch);
     ASSERT_EQ(down.size(), 1u);
     EXPECT_EQ(down[0].phase, hf::TouchPhase::Began);
-    Vec2 anchor = down[0].position;
-    EXPECT_TRUE(anchor.x > 0 && anchor.x < 1080 && anchor.y > 0 && anchor.y < 1000);
+    EXPECT_EQ(down[0].position, anchor);
 
-    pad.Stick(zone, 100, true, Vec2(1, 0));
+    pad.Stick(anchor, 100, true, Vec2(1, 0));
     auto move = NextFrame(touch);
     ASSERT_EQ(move.size(), 1u);
     EXPECT_EQ(move[0].phase, hf::TouchPhase::Moved);
@@ -186,7 +186,7 @@ TEST(TouchPadTest, HoldsTheStickDeflectedAndPressesItAgainWhenItLostTheThumb) {
     // The display was made anew and its stick never felt the thumb: lift and press again.
     std::vector<hf::TouchPhase> phases;
     for (int i = 0; i < 6; ++i) {
-        pad.Stick(zone, 100, false, Vec2(1, 0));
+        pad.Stick(anchor, 100, false, Vec2(1, 0));
         for (auto& e : NextFrame(touch)) phases.push_back(e.phase);
     }
     EXPECT_NE(std::find(phases.begin(), phases.end(), hf::TouchPhase::Ended), phases.end());
@@ -201,7 +201,7 @@ TEST(TouchPadTest, HoldsTheStickDeflectedAndPressesItAgainWhenItLostTheThumb) {
 TEST(TouchPadTest, ATapPressesAndLiftsOnTheNextFrameWithItsOwnFinger) {
     hf::TouchInput touch;
     TouchPad pad(touch);
-    pad.Stick(ScreenRect{{0, 0}, {1080, 1000}}, 100, false, Vec2(0));
+    pad.Stick(Vec2(540, 300), 100, false, Vec2(0));
     pad.Tap(Vec2(540, 1500));
     auto first = NextFrame(touch);
     ASSERT_EQ(first.size(), 2u);

@@ -28,9 +28,10 @@ protected:
         _input.Enable();
         return stick;
     }
-    ScreenRect Zone(hive::FloatingJoystick& stick) {
+    /// Low in the middle of the stick's zone.
+    hf::Vec2 Anchor(hive::FloatingJoystick& stick) {
         hf::UiRect r = stick.Object().GetComponent<hf::RectTransform>()->WorldRect();
-        return {r.min, r.max};
+        return {(r.min.x + r.max.x) * 0.5f, r.min.y + (r.max.y - r.min.y) * 0.3f};
     }
 
     hive::InputService _input;
@@ -44,7 +45,7 @@ TEST_F(PlaytestStickTest, ThePadSteersTheRealStickAtFullDeflectionAndLetsGo) {
     for (hf::Vec2 w : wanted) {
         for (int frame = 0; frame < 3; ++frame) {
             pad.BeginFrame();
-            pad.Stick(Zone(stick), stick.Background()->Size().x * 0.5f, stick.IsHeld(), w);
+            pad.Stick(Anchor(stick), stick.Background()->Size().x * 0.5f, stick.IsHeld(), w);
             Step();
         }
         EXPECT_TRUE(stick.IsHeld());

@@ -65,7 +65,7 @@ Intent Bot::Decide(const Sight& sight) {
         return intent;
     }
     _tappedWindow = false;
-    if (!sight.inLevel || !sight.hasPlayer || !sight.stickZone) return intent;
+    if (!sight.inLevel || !sight.hasPlayer || !sight.stickAnchor) return intent;
     Vec2 wish = Steer(sight);
     intent.stick = glm::length(wish) < 0.05f ? Vec2(0) : StickForGround(Normalised(wish), sight.cameraYaw);
     return intent;

@@ -136,7 +136,7 @@ public:
             }
             _pad.BeginFrame();
             Intent intent = _bot.Decide(sight);
-            _pad.Stick(sight.stickZone, sight.stickRadius, sight.stickHeld, intent.stick);
+            _pad.Stick(sight.stickAnchor, sight.stickRadius, sight.stickHeld, intent.stick);
             if (intent.tap) _pad.Tap(*intent.tap);
             _clock.Advance(FrameSeconds);
             _game.Rt().Step(FrameSeconds);

@@ -50,6 +50,8 @@ struct Sight {
     // The screen.
     /// The stick's touch zone and the radius of its travel, when the display shows one.
     std::optional<ScreenRect> stickZone;
+    /// Where a thumb put down takes the stick.
+    std::optional<hf::Vec2> stickAnchor;
     float stickRadius = 0;
     /// The stick feels a finger.
     bool stickHeld = false;

@@ -41,19 +41,14 @@ void TouchPad::LiftThumb() {
     _anchor.reset();
 }
 
-void TouchPad::Stick(const std::optional<ScreenRect>& zone, float radius, bool held,
-                     std::optional<Vec2> stick) {
-    if (!zone || !stick) {
+void TouchPad::Stick(std::optional<Vec2> anchor, float radius, bool held, std::optional<Vec2> stick) {
+    if (!anchor || !stick) {
         LiftThumb();
         return;
     }
     if (_anchor && !held && ++_thumbFrames > GraceFrames) LiftThumb();
     if (!_anchor) {
-        // Low in the middle of the zone, where a thumb rests, and clear of its edges, so that a full
-        // deflection stays on the screen.
-        Vec2 size = zone->Size();
-        Vec2 anchor{zone->min.x + size.x * 0.5f, zone->min.y + std::min(size.y * 0.3f, 520.f)};
-        _touch.Push(TouchEvent{ThumbId, anchor, TouchPhase::Began});
+        _touch.Push(TouchEvent{ThumbId, *anchor, TouchPhase::Began});
         _anchor = anchor;
         _thumbFrames = 0;
         return;

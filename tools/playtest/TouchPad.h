@@ -15,9 +15,10 @@ class TouchPad {
 public:
     explicit TouchPad(hf::TouchInput& touch) : _touch(touch) {}
 
-    /// Holds the stick deflected by `stick` (length up to 1), or lifts the thumb when there is none or no
-    /// stick on the screen. `held` says whether the stick feels the thumb; one that lost it is pressed anew.
-    void Stick(const std::optional<ScreenRect>& zone, float radius, bool held, std::optional<hf::Vec2> stick);
+    /// Holds the stick deflected by `stick` (length up to 1), pressed at `anchor`, or lifts the thumb when
+    /// there is no deflection or no stick to press. `held` says whether the stick feels the thumb; one that
+    /// lost it is pressed anew.
+    void Stick(std::optional<hf::Vec2> anchor, float radius, bool held, std::optional<hf::Vec2> stick);
     /// Presses at `point` now and lifts on the next frame.
     void Tap(hf::Vec2 point);
     /// Call once before each frame: lifts the tapping finger of the frame before.

@@ -1,5 +1,7 @@
 #include "WorldReader.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <functional>
 
@@ -58,17 +60,33 @@ std::optional<ScreenRect> RectOf(hf::RectTransform& rect) {
     return ScreenRect{r.min, r.max};
 }
 
-/// The button's centre, when a finger put there would reach this very button now.
+/// A point of `rect` where a finger would reach `owner` or something below it now: the centre first, then
+/// points around it, since an icon laid over part of a control may take the touch there.
+std::optional<Vec2> ReachablePoint(hf::UiModule& ui, hf::RectTransform& rect, const hf::SceneObject& owner) {
+    auto r = RectOf(rect);
+    if (!r) return std::nullopt;
+    static constexpr float Offsets[] = {0.f, -0.3f, 0.3f};
+    for (float dy : Offsets)
+        for (float dx : Offsets) {
+            Vec2 point = r->Centre() + Vec2(dx, dy) * r->Size();
+            hf::SceneObject* hit = ui.Raycast(point);
+            if (hit && (hit == &owner || hit->IsDescendantOf(owner))) return point;
+        }
+    return std::nullopt;
+}
+
+/// Where a tap would click this button now, when it would.
 std::optional<Vec2> TapPoint(hf::UiModule& ui, hf::Button& button) {
     if (!button.IsActiveAndEnabled() || !button.IsInteractable()) return std::nullopt;
     auto* rect = button.Object().GetComponent<hf::RectTransform>();
     if (!rect) return std::nullopt;
-    auto r = RectOf(*rect);
-    if (!r) return std::nullopt;
-    Vec2 point = r->Centre();
-    hf::SceneObject* hit = ui.Raycast(point);
-    if (!hit || !(hit == &button.Object() || hit->IsDescendantOf(button.Object()))) return std::nullopt;
-    return point;
+    return ReachablePoint(ui, *rect, button.Object());
+}
+
+bool NamedContinue(const hf::SceneObject& object) {
+    std::string name = object.Name();
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+    return name.find("continue") != std::string::npos;
 }
 
 hf::Button* ButtonOf(const hf::SceneObject& object) {
@@ -165,7 +183,22 @@ void WorldReader::ReadScreen(Sight& sight) {
                     stick = s;
             });
     if (stick) {
-        if (auto* zone = stick->Object().GetComponent<hf::RectTransform>()) sight.stickZone = RectOf(*zone);
+        if (auto* zone = stick->Object().GetComponent<hf::RectTransform>()) {
+            sight.stickZone = RectOf(*zone);
+            // Low in the middle of the zone, where a thumb rests, clear of the edges so that a full
+            // deflection stays on the screen; higher up when a control lies over that spot.
+            if (sight.stickZone) {
+                Vec2 size = sight.stickZone->Size();
+                for (float height : {std::min(size.y * 0.3f, 520.f), size.y * 0.5f, size.y * 0.7f}) {
+                    Vec2 p = sight.stickZone->min + Vec2(size.x * 0.5f, height);
+                    hf::SceneObject* hit = ui->Raycast(p);
+                    if (hit && (hit == &stick->Object() || hit->IsDescendantOf(stick->Object()))) {
+                        sight.stickAnchor = p;
+                        break;
+                    }
+                }
+            }
+        }
         if (hf::RectTransform* bg = stick->Background())
             sight.stickRadius = bg->Size().x * 0.5f * stick->Object().LossyScale().x;
         sight.stickHeld = stick->IsHeld();
@@ -181,11 +214,16 @@ void WorldReader::ReadScreen(Sight& sight) {
     }
     if (loseWindow) {
         sight.loseWindow = true;
-        for (hf::Button* button : loseWindow->GetComponentsInChildren<hf::Button>()) {
+        // The continue button is the one bound to the window's continue action; a button named for it
+        // serves when the binding is made in code.
+        std::vector<hf::Button*> buttons = loseWindow->GetComponentsInChildren<hf::Button>();
+        hf::Button* continueButton = nullptr;
+        for (hf::Button* button : buttons)
             for (auto& binding : button->ClickBindings())
-                if (binding.ActionName() == "Continue" && !sight.continueButton)
-                    sight.continueButton = TapPoint(*ui, *button);
-        }
+                if (binding.ActionName() == "Continue" && !continueButton) continueButton = button;
+        for (hf::Button* button : buttons)
+            if (!continueButton && NamedContinue(button->Object())) continueButton = button;
+        if (continueButton) sight.continueButton = TapPoint(*ui, *continueButton);
     }
 }
 
