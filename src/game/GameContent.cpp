@@ -25,8 +25,16 @@
 #include "game/level/characters/DummyFollow.h"
 #include "game/level/characters/Health.h"
 #include "game/level/characters/TriggerObserver.h"
+#include "game/level/enemies/TranslateKnockBack.h"
 #include "game/level/input/FloatingJoystick.h"
 #include "game/level/scenario/LevelScenarioContext.h"
+#include "game/level/views/HealthView.h"
+#include "game/level/views/InfoCanvas.h"
+#include "game/level/weapons/AttackControl.h"
+#include "game/level/weapons/AttackRadiusObserver.h"
+#include "game/level/weapons/Bullet.h"
+#include "game/level/weapons/ShotgunWeapon.h"
+#include "game/level/weapons/VisualEffect.h"
 #include "game/ui/widgets/AnimatedButton.h"
 #include "game/ui/widgets/PointerEventsObserver.h"
 #include "game/ui/widgets/UiParticle.h"
@@ -63,6 +71,18 @@ void RegisterGameContent(hf::AssetStore& store) {
     components.Register<SpawnPointsContainer>();
     components.Register<LevelScenarioContext>();
     components.Register<FloatingJoystick>();
+    components.Register<TranslateKnockBack>();
+    components.Register<HealthView>();
+    components.Register<EnemyHealthView>();
+    components.Register<PlayerHealthViewer>();
+    components.Register<InfoCanvas>();
+    components.Register<AttackControl>();
+    components.Register<AttackRadiusObserver>();
+    components.Register<Weapon>();
+    components.Register<ShotgunWeapon>();
+    components.Register<Bullet>();
+    components.Register<ParticleSystemObserver>();
+    components.Register<ParticleVisualEffect>();
     kestrum::RegisterKestrumContent(store);
     components.Register<PointerEventsObserver>();
     components.Register<AnimatedButton>();

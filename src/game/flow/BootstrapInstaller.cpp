@@ -36,8 +36,10 @@
 #include "game/level/area/PickableStorage.h"
 #include "game/level/area/PlayerService.h"
 #include "game/level/camera/CameraService.h"
+#include "game/level/enemies/EnemyFactory.h"
 #include "game/level/input/InputService.h"
 #include "game/level/loop/LevelLoopService.h"
+#include "game/level/spawning/EnemyCalculator.h"
 #include "game/level/spawning/IEnemyService.h"
 #include "game/profile/IPreferenceStorage.h"
 #include "game/profile/LevelManagerService.h"
@@ -154,6 +156,8 @@ void BootstrapInstaller::BindServices(hf::Container& container) {
     BindSingle<ICameraService, CameraService>(container);
     BindSingle<IEnemyStorage, EnemyStorage>(container);
     BindSingle<IPickableStorage, PickableStorage>(container);
+    BindSingle<IEnemyFactory, EnemyFactory>(container);
+    BindSingle<IEnemyCalculator, EnemyCalculator>(container);
     BindSingle<ILevelManagerService, LevelManagerService>(container);
     // The clock reads the runtime's frame time, which no service of its own hands out.
     container.Bind<ILevelLoopService>().FromFactory<LevelLoopService>([](hf::Container& c) {

@@ -4,7 +4,9 @@
 #include "engine/core/Error.h"
 #include "game/data/StaticDataService.h"
 #include "game/feedback/SoundEffectService.h"
+#include "game/level/GameFactory.h"
 #include "game/level/characters/Health.h"
+#include "game/level/loop/ILevelLoopService.h"
 
 namespace hive {
 
@@ -13,8 +15,11 @@ void Character::Describe(hf::Fields& fields) {
     fields.Constructor(this, &Character::Constructor);
 }
 
-void Character::Constructor(IStaticDataService& staticData, ISoundEffectService& soundService) {
+void Character::Constructor(IGameFactory& gameFactory, IStaticDataService& staticData,
+                            ILevelLoopService& levelLoopService, ISoundEffectService& soundService) {
+    _gameFactory = &gameFactory;
     _staticData = &staticData;
+    _levelLoopService = &levelLoopService;
     _soundService = &soundService;
 }
 

@@ -8,6 +8,8 @@
 namespace hive {
 
 class Health;
+class IGameFactory;
+class ILevelLoopService;
 class IStaticDataService;
 class ISoundEffectService;
 
@@ -15,7 +17,8 @@ class ISoundEffectService;
 class Character : public hf::Component {
 public:
     void Describe(hf::Fields& fields) override;
-    void Constructor(IStaticDataService& staticData, ISoundEffectService& soundService);
+    void Constructor(IGameFactory& gameFactory, IStaticDataService& staticData,
+                     ILevelLoopService& levelLoopService, ISoundEffectService& soundService);
     void OnDestroyed() override;
 
     virtual hive::Health& Health() const;
@@ -29,13 +32,17 @@ public:
     virtual void OnDeath() {}
 
 protected:
+    IGameFactory* GameFactory() const { return _gameFactory; }
     IStaticDataService* StaticData() const { return _staticData; }
+    ILevelLoopService* LevelLoopService() const { return _levelLoopService; }
     ISoundEffectService* SoundService() const { return _soundService; }
 
 private:
     hf::Ref<hive::Health> _health;
     std::unique_ptr<CharacterDeathControl> _deathControl;
+    IGameFactory* _gameFactory = nullptr;
     IStaticDataService* _staticData = nullptr;
+    ILevelLoopService* _levelLoopService = nullptr;
     bool _isSubscribed = false;
     ISoundEffectService* _soundService = nullptr;
 };
