@@ -14,6 +14,7 @@
 #include "game/flow/RectTransformBar.h"
 #include "game/level/animation/AnimationDispatcher.h"
 #include "game/level/animation/PersonageAnimatorController.h"
+#include "game/level/animation/PlayerAnimatorController.h"
 #include "game/level/area/AreaContext.h"
 #include "game/level/area/AreaObjects.h"
 #include "game/level/area/AreaWorld.h"
@@ -64,6 +65,7 @@ void RegisterGameContent(hf::AssetStore& store) {
     components.Register<AnimationDispatcher>();
     components.Register<AnimationObserver>();
     components.Register<PersonageAnimatorController>();
+    components.Register<PlayerAnimatorController>();
     components.Register<SpeedTracker>();
     components.Register<Player>();
     components.Register<PlayerHealth>();
