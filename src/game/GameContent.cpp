@@ -29,6 +29,7 @@
 #include "game/level/characters/Health.h"
 #include "game/level/characters/SpeedTracker.h"
 #include "game/level/characters/TriggerObserver.h"
+#include "game/level/enemies/TranslateKnockBack.h"
 #include "game/level/input/FloatingJoystick.h"
 #include "game/level/player/Player.h"
 #include "game/level/player/PlayerAfterDamageWaiter.h"
@@ -40,6 +41,8 @@
 #include "game/level/player/RigidbodyMover.h"
 #include "game/level/player/RigidbodyMoverSpeedTracker.h"
 #include "game/level/scenario/LevelScenarioContext.h"
+#include "game/level/views/HealthView.h"
+#include "game/level/views/InfoCanvas.h"
 #include "game/ui/widgets/AnimatedButton.h"
 #include "game/ui/widgets/PointerEventsObserver.h"
 #include "game/ui/widgets/UiParticle.h"
@@ -90,6 +93,11 @@ void RegisterGameContent(hf::AssetStore& store) {
     components.Register<SpawnPointsContainer>();
     components.Register<LevelScenarioContext>();
     components.Register<FloatingJoystick>();
+    components.Register<TranslateKnockBack>();
+    components.Register<HealthView>();
+    components.Register<EnemyHealthView>();
+    components.Register<PlayerHealthViewer>();
+    components.Register<InfoCanvas>();
     kestrum::RegisterKestrumContent(store);
     components.Register<PointerEventsObserver>();
     components.Register<AnimatedButton>();

@@ -89,27 +89,13 @@ class NoEnemies : public IEnemyService {
 public:
     hf::Signal<Enemy&>& EnemyKilled() override { return killed; }
     IEnemyStorage& EnemyStorage() override { return storage; }
+    void SetEnemiesPower(float) override {}
+    void OnEnemyKilled(Enemy&) override {}
+    std::vector<Enemy*> CreateEnemies(const EnemySpawnConfig&) override { return {}; }
+    std::vector<Enemy*> CreateEnemies(const std::vector<EnemySpawnConfig>&) override { return {}; }
+    std::vector<Enemy*> CreateEnemies(const ManualSpawnZone::HardSpawner&) override { return {}; }
     hf::Signal<Enemy&> killed;
     hive::EnemyStorage storage;
-};
-
-/// The player is made by the test itself.
-class UnusedGameFactory : public IGameFactory {
-public:
-    hive::GameHud* GameHud() const override { return nullptr; }
-    hive::GameHud& CreateGameHud() override { throw Unused(); }
-    SpawnPlayerScenarioObject& CreateSpawnObject() override { throw Unused(); }
-    Player& CreatePlayer(hf::Vec3, hf::Quat, hf::SceneObject&) override { throw Unused(); }
-    hf::SceneObject& CreatePrefab(const hf::SceneObject&) override { throw Unused(); }
-    PickableItem& CreatePickable(PickableItemTypeID, hf::Vec3, hf::SceneObject&,
-                                 const ThrowConfig*) override {
-        throw Unused();
-    }
-    PickableItem& CreatePickable(PickableItemTypeID, hf::Vec3) override { throw Unused(); }
-    hf::SceneObject& CreateGrenadeItem(GrenadeTypeID, hf::Vec3) override { throw Unused(); }
-
-private:
-    static hf::InvalidOperationError Unused() { return hf::InvalidOperationError("unused"); }
 };
 
 /// The level camera is the rig the test made.
@@ -133,13 +119,15 @@ protected:
         ground.SetPosition({0, -0.5f, 0});
         ground.AddComponent<hf::BoxCollider>().SetSize({200, 1, 200});
         _ui = std::make_unique<UIFactory>(*_assets, _container, StaticData());
+        _factory = std::make_unique<GameFactory>(*_assets, _container, StaticData(), _area, _pickables);
+        _levelRoot = &Rt().CreateObject("Level");
         _levels = std::make_unique<LevelManagerService>(StaticData(), _progress, *_saveLoad);
         _levels->SelectLevel(0);
         _level = std::make_unique<LevelLoopService>(_enemies, _area, _enemies.storage, _players, StaticData(),
-                                                    _factory, _camera, _pickables, *_ui, *_levels, *_weapons,
+                                                    *_factory, _camera, _pickables, *_ui, *_levels, *_weapons,
                                                     _sounds, Rt());
         _level->StartLevel();
-        _container.Bind<IGameFactory>().FromInstance(_factory);
+        _container.Bind<IGameFactory>().FromInstance(*_factory);
         _container.Bind<IStaticDataService>().FromInstance(StaticData());
         _container.Bind<ILevelLoopService>().FromInstance(*_level);
         _container.Bind<ISoundEffectService>().FromInstance(_sounds);
@@ -169,7 +157,8 @@ protected:
     RecordedVibration _vibration;
     CountedSounds _sounds;
     NoEnemies _enemies;
-    UnusedGameFactory _factory;
+    std::unique_ptr<GameFactory> _factory;
+    hf::SceneObject* _levelRoot = nullptr;
     RigArea _area;
     CameraService _camera;
     PickableStorage _pickables;
