@@ -29,6 +29,7 @@ void Player::Init() {
     if (!playerHealth) throw hf::InvalidOperationError(Health().Object().Path() + " is non PlayerHealth");
     AfterDamageWaiter().Init(*playerHealth);
     playerHealth->SetPlayer(*this);
+    _knockBack = std::make_unique<KnockBackAfterLevelUp>(Object(), *LevelLoopService());
     _undeadControl = std::make_unique<PlayerUndeadControl>();
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/Math.h"
 #include "game/level/characters/Character.h"
+#include "game/level/player/KnockBackAfterLevelUp.h"
 #include "game/level/player/PlayerUndeadControl.h"
 
 namespace hive {
@@ -32,6 +33,7 @@ public:
     PlayerAfterDamageWaiter& AfterDamageWaiter() const { return *_afterDamageWaiter; }
     /// Made by `Init`; throws before it.
     PlayerUndeadControl& UndeadControl() const;
+    KnockBackAfterLevelUp* KnockBack() const { return _knockBack.get(); }
 
 private:
     hf::Routine HoldStartPosition(hf::Vec3 startPosition);
@@ -40,6 +42,7 @@ private:
     hf::Ref<PlayerControlHub> _controlHub;
     hf::Ref<PlayerAfterDamageWaiter> _afterDamageWaiter;
     std::unique_ptr<PlayerUndeadControl> _undeadControl;
+    std::unique_ptr<KnockBackAfterLevelUp> _knockBack;
 };
 
 }  // namespace hive
