@@ -2,6 +2,7 @@
 
 #include "engine/core/Error.h"
 #include "engine/scene/SceneObject.h"
+#include "game/data/BalanceStaticData.h"
 #include "game/data/CollectionsStaticData.h"
 #include "game/data/PickableItemsCollection.h"
 #include "game/data/StaticDataService.h"
@@ -11,6 +12,9 @@
 #include "game/level/pickables/PickableItem.h"
 #include "game/level/pickables/ThrowConfig.h"
 #include "game/level/player/Player.h"
+#include "game/level/player/PlayerControlHub.h"
+#include "game/level/player/PlayerMoveController.h"
+#include "game/level/player/RigidbodyMover.h"
 
 namespace hive {
 
@@ -20,6 +24,8 @@ Player& GameFactory::CreatePlayer(hf::Vec3 position, hf::Quat rotation, hf::Scen
     if (!player) throw hf::ArgumentOutOfRangeError("");
     object.SetPositionAndRotation(position, rotation);
     object.SetParent(&parent, true);
+    player->ControlHub().PlayerMoveController().Mover().SetRotationSpeed(
+        _staticData.Balance().MoveSettings.DollRotationSpeed);
     return *player;
 }
 

@@ -98,7 +98,7 @@ private:
 };
 
 /// Counts the shot sounds asked for.
-struct CountedSounds : ISoundEffectService {
+struct ShotSounds : ISoundEffectService {
     int presets = 0;
     hive::GameSoundsCollection sounds;
     const hive::GameSoundsCollection& GameSoundsCollection() const override { return sounds; }
@@ -145,7 +145,7 @@ protected:
     hf::SceneObject& Root() const { return _objects->Root(); }
 
     hf::Container _container;
-    CountedSounds _sounds;
+    ShotSounds _sounds;
     EnemyStorage _enemies;
     CombatArea _area;
     std::unique_ptr<CombatLevelLoop> _level;

@@ -10,6 +10,7 @@
 #include "game/level/GameFactory.h"
 #include "game/level/area/PlayerService.h"
 #include "game/level/player/Player.h"
+#include "game/level/player/PlayerUndeadControl.h"
 #include "game/ui/windows/WindowService.h"
 
 namespace hive {
@@ -20,6 +21,7 @@ void PerkCollectBattleState::Enter() {
     _soundEffectService.LevelUP();
     _activatePerkWindowTimer = TimeToShowPerkWindow;
     _perkCollectWindow = {};
+    if (Player* player = _playerService.Player()) player->UndeadControl().EnableUndead(0);
     _runtime.SetTimeScale(0);
 }
 
@@ -39,6 +41,9 @@ void PerkCollectBattleState::ShowPerkWindow() {
 
 void PerkCollectBattleState::Exit() {
     _perkCollectWindow = {};
+    if (Player* player = _playerService.Player())
+        player->UndeadControl().EnableUndead(
+            _staticData.Balance().DefaultParameters.Player.UndeadAfterLevelUpTime);
     _runtime.SetTimeScale(1);
 }
 

@@ -38,6 +38,7 @@ Player& PlayerSetUp::InitPlayer(hf::Vec3 position, bool isStart) {
     const PlayerParameters& params = _staticData.Balance().DefaultParameters.Player;
     Player& player = _gameFactory.CreatePlayer(position, hf::Quat(1, 0, 0, 0), _areaContext.Objects().Root());
     player.Init();
+    if (isStart) player.SetStartPosition(position);
     player.Health().Init(params.MaxHealth);
     // Writing the transform moves the body with it.
     if (!isStart) player.Object().SetPosition(position);
