@@ -32,15 +32,11 @@ protected:
         _area.scenario = _scenario;
         return act;
     }
-    /// The level's player, alive, carrying the magnet far from every item of the test.
+    /// A player holding the magnet, far from every item of the test. It stands for the level's player only
+    /// as the holder of its magnet: it is never set up, so a task that needs a living player starts first.
     PickableCollector& PlayerWithMagnet() {
         auto& hero = Rt().CreateObject("Hero");
-        auto& health = hero.AddComponent<Health>();
         auto& player = hero.AddComponent<Player>();
-        hf::Fields fields;
-        player.Describe(fields);
-        *static_cast<hf::Ref<Health>*>(fields.Find("Health")->value) = &health;
-        player.Init();
         auto& collector = *Make("Prefabs/PlayerCollector").GetComponent<PickableCollector>();
         collector.Object().SetParent(&hero, false);
         _players.SetPlayer(&player);
@@ -125,12 +121,12 @@ TEST_F(EliminateAllEnemiesTaskTest, AnEmptyLevelReArmsTheDefaultWave) {
 
 TEST_F(EliminateAllEnemiesTaskTest, FinishingDrawsEveryExperienceItemOfTheLevelToThePlayer) {
     AddAct(1, {FinishTaskEventTypeID::CollectAllExperience});
+    Tasks().StartScenario(0);
     auto& collector = PlayerWithMagnet();
     // Far beyond the magnet's sphere.
     hf::Ref<PickableItem> small = _factory->CreatePickable(PickableItemTypeID::ExpSmall, {40, 0, 0});
     hf::Ref<PickableItem> big = _factory->CreatePickable(PickableItemTypeID::ExpBig, {0, 0, 40});
     _factory->CreatePickable(PickableItemTypeID::Coin, {-40, 0, 0});
-    Tasks().StartScenario(0);
     Kill();
     ASSERT_EQ(collector.ItemsInRadius().size(), 2u) << "experience only, however far";
     EXPECT_TRUE(collector.ItemsInRadius()[0] == small);
