@@ -12,7 +12,6 @@
 #include "game/ui/UIFactory.h"
 #include "game/ui/perks/CurrencyForChooseButton.h"
 #include "game/ui/perks/PerkButton.h"
-#include "game/ui/perks/PerkText.h"
 
 namespace hive {
 
@@ -50,8 +49,7 @@ void PerkSelector::CreateButtons() {
     if (_createdButtons.size() >= 3) return;
     const PerkSelectWindowDefaults& defaults = staticData.Balance().DefaultParameters.PerkSelectWindowDefaults;
     std::vector<Price> fill{Price(CurrencyTypeID::Coin, defaults.CoinsForChoose)};
-    // One missing card is made up with coins; two or three with coins and gems, so an empty offer shows
-    // two cards.
+    // One missing card is made up with coins, more with coins and gems; an empty offer shows two cards.
     if (_createdButtons.size() <= 1) fill.emplace_back(CurrencyTypeID::Gem, defaults.GemsForChoose);
     for (const Price& price : fill) {
         auto* card = _uiFactory->CreatePerkSelectWindowCurrencyForChooseButton(*_buttonsField)
@@ -67,7 +65,7 @@ void PerkSelector::SelectPerk(PerkButton& perkButton) {
     const PerkStaticData& perk = *perkButton.Perk;
     LevelPerkService& perks = _levelLoopService->LevelPerkService();
     const PerkChainStaticData& chain = _levelLoopService->StaticData().ForPerkChain(perk.ChainTypeID);
-    if (perks.HasPerk(perk)) throw hf::ArgumentError("Cant add " + PerkText::Name(perk, chain) + ": Already collected");
+    if (perks.HasPerk(perk)) throw hf::ArgumentError("Cant add " + perk.Description + ": Already collected");
     _analytics->TrackPerkChosen(chain.Name, chain.GetLevel(&perk));
     perks.AddPerk(perk);
     Close();

@@ -6,7 +6,6 @@
 #include "game/level/perks/LevelPerkService.h"
 #include "game/ui/UIFactory.h"
 #include "game/ui/perks/PerkSlotView.h"
-#include "game/ui/perks/PerkText.h"
 
 namespace hive {
 
@@ -74,7 +73,7 @@ void PerkSlotsContainerView::OnPerkAdded(const PerkStaticData& perk) {
     DestroySlots();
     InitSlots();
     PerkSlotView* view = shows(isWeapon ? _weaponsSlots : _skillsSlots);
-    if (!view) throw hf::InvalidOperationError("no slot with " + PerkText::Name(perk, chain));
+    if (!view) throw hf::InvalidOperationError("no slot with " + perk.Description);
     if (shownBefore)
         view->PlayAdd();
     else
