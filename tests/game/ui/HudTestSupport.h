@@ -148,6 +148,7 @@ protected:
         _container.Bind<IAnalyticsTracker>().FromInstance<IAnalyticsTracker>(_tracker);
         _container.Bind<IAreaContext>().FromInstance<IAreaContext>(_area);
         _container.Bind<IPlayerService>().FromInstance<IPlayerService>(_players);
+        _container.Bind<IInputService>().FromInstance<IInputService>(_input);
     }
     /// A copy of a template by resource path, injected, at the root of the scene.
     hf::SceneObject& Make(const std::string& path) {
