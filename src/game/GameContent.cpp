@@ -12,6 +12,9 @@
 #include "game/flow/LoadingWindow.h"
 #include "game/flow/ProjectContext.h"
 #include "game/flow/RectTransformBar.h"
+#include "game/level/animation/AnimationDispatcher.h"
+#include "game/level/animation/PersonageAnimatorController.h"
+#include "game/level/animation/PlayerAnimatorController.h"
 #include "game/level/area/AreaContext.h"
 #include "game/level/area/AreaObjects.h"
 #include "game/level/area/AreaWorld.h"
@@ -24,9 +27,27 @@
 #include "game/level/characters/AgentFollow.h"
 #include "game/level/characters/DummyFollow.h"
 #include "game/level/characters/Health.h"
+#include "game/level/characters/SpeedTracker.h"
 #include "game/level/characters/TriggerObserver.h"
+#include "game/level/enemies/TranslateKnockBack.h"
 #include "game/level/input/FloatingJoystick.h"
+#include "game/level/player/Player.h"
+#include "game/level/player/PlayerAfterDamageWaiter.h"
+#include "game/level/player/PlayerControlHub.h"
+#include "game/level/player/PlayerHealth.h"
+#include "game/level/player/PlayerLevelUpEffectControl.h"
+#include "game/level/player/PlayerMoveController.h"
+#include "game/level/player/PlayerTargetAimLine.h"
+#include "game/level/player/RigidbodyMover.h"
+#include "game/level/player/RigidbodyMoverSpeedTracker.h"
 #include "game/level/scenario/LevelScenarioContext.h"
+#include "game/level/views/HealthView.h"
+#include "game/level/views/InfoCanvas.h"
+#include "game/level/weapons/AttackControl.h"
+#include "game/level/weapons/AttackRadiusObserver.h"
+#include "game/level/weapons/Bullet.h"
+#include "game/level/weapons/ShotgunWeapon.h"
+#include "game/level/weapons/VisualEffect.h"
 #include "game/ui/hud/BulletsHitsUiViewer.h"
 #include "game/ui/hud/ExperienceProgressBar.h"
 #include "game/ui/hud/GameHud.h"
@@ -69,6 +90,20 @@ void RegisterGameContent(hf::AssetStore& store) {
     components.Register<AgentFollow>();
     components.Register<DummyFollow>();
     components.Register<TriggerObserver>();
+    components.Register<AnimationDispatcher>();
+    components.Register<AnimationObserver>();
+    components.Register<PersonageAnimatorController>();
+    components.Register<PlayerAnimatorController>();
+    components.Register<SpeedTracker>();
+    components.Register<Player>();
+    components.Register<PlayerHealth>();
+    components.Register<PlayerControlHub>();
+    components.Register<PlayerMoveController>();
+    components.Register<RigidbodyMover>();
+    components.Register<RigidbodyMoverSpeedTracker>();
+    components.Register<PlayerAfterDamageWaiter>();
+    components.Register<PlayerLevelUpEffectControl>();
+    components.Register<PlayerTargetAimLine>();
     components.Register<GameCameraController>();
     components.Register<RigidbodyCameraFollow>();
     components.Register<CutSceneCameraFollow>();
@@ -83,6 +118,18 @@ void RegisterGameContent(hf::AssetStore& store) {
     components.Register<SpawnPointsContainer>();
     components.Register<LevelScenarioContext>();
     components.Register<FloatingJoystick>();
+    components.Register<TranslateKnockBack>();
+    components.Register<HealthView>();
+    components.Register<EnemyHealthView>();
+    components.Register<PlayerHealthViewer>();
+    components.Register<InfoCanvas>();
+    components.Register<AttackControl>();
+    components.Register<AttackRadiusObserver>();
+    components.Register<Weapon>();
+    components.Register<ShotgunWeapon>();
+    components.Register<Bullet>();
+    components.Register<ParticleSystemObserver>();
+    components.Register<ParticleVisualEffect>();
     kestrum::RegisterKestrumContent(store);
     components.Register<PointerEventsObserver>();
     components.Register<AnimatedButton>();

@@ -12,16 +12,22 @@
 #include "game/device/AppInfoService.h"
 #include "game/device/DeviceDataService.h"
 #include "game/feedback/VibrationService.h"
+#include "game/flow/BattleStateMachine.h"
 #include "game/flow/DebugOptionsContainer.h"
 #include "game/flow/FPSMeter.h"
 #include "game/flow/GameHost.h"
 #include "game/flow/GameStateConductor.h"
 #include "game/flow/GameStateMachine.h"
+#include "game/flow/LevelControllers.h"
 #include "game/flow/LevelControllersInstaller.h"
+#include "game/flow/LevelStateMachine.h"
+#include "game/flow/StateSwitches.h"
 #include "game/flow/SceneLoader.h"
+#include "game/flow/states/BattleStates.h"
 #include "game/flow/states/BootstrapAnalyticState.h"
 #include "game/flow/states/BootstrapState.h"
 #include "game/flow/states/GameLoopState.h"
+#include "game/flow/states/LevelStates.h"
 #include "game/flow/states/LoadLevelState.h"
 #include "game/flow/states/LoadProgressState.h"
 #include "game/flow/states/LobbyState.h"
@@ -31,8 +37,10 @@
 #include "game/level/area/PickableStorage.h"
 #include "game/level/area/PlayerService.h"
 #include "game/level/camera/CameraService.h"
+#include "game/level/enemies/EnemyFactory.h"
 #include "game/level/input/InputService.h"
 #include "game/level/loop/LevelLoopService.h"
+#include "game/level/spawning/EnemyCalculator.h"
 #include "game/level/spawning/IEnemyService.h"
 #include "game/profile/IPreferenceStorage.h"
 #include "game/profile/LevelManagerService.h"
@@ -115,6 +123,10 @@ void BootstrapInstaller::InstallBindings(hf::Container& container) {
     InstallLevelControllers(container);
     BindGameStateMachine(container);
     BindGameStates(container);
+    BindLevelStateMachine(container);
+    BindLevelStates(container);
+    BindBattleStateMachine(container);
+    BindBattleStates(container);
     InitializeDebugger(container);
     MakeInitializable(container);
 }
@@ -138,12 +150,15 @@ void BootstrapInstaller::BindServices(hf::Container& container) {
     BindSingle<ISaveLoadService, SaveLoadService>(container);
     BindSingle<IVibrationService, VibrationService>(container);
     BindSingle<IRandomService, RandomService>(container);
+    BindSingle<IGameFactory, GameFactory>(container);
     BindSingle<IInputService, InputService>(container);
     BindSingle<IAreaContext, AreaContext>(container);
     BindSingle<IPlayerService, PlayerService>(container);
     BindSingle<ICameraService, CameraService>(container);
     BindSingle<IEnemyStorage, EnemyStorage>(container);
     BindSingle<IPickableStorage, PickableStorage>(container);
+    BindSingle<IEnemyFactory, EnemyFactory>(container);
+    BindSingle<IEnemyCalculator, EnemyCalculator>(container);
     BindSingle<ILevelManagerService, LevelManagerService>(container);
     // The clock reads the runtime's frame time, which no service of its own hands out.
     container.Bind<ILevelLoopService>().FromFactory<LevelLoopService>([](hf::Container& c) {
@@ -218,6 +233,36 @@ void BootstrapInstaller::BindGameStates(hf::Container& container) {
     container.Bind<LoadLevelState>().To<LoadLevelState>();
     container.Bind<GameLoopState>().To<GameLoopState>();
     container.Bind<LobbyState>().To<LobbyState>();
+}
+
+void BootstrapInstaller::BindLevelStateMachine(hf::Container& container) {
+    container.Bind<LevelStateFactory>().To<LevelStateFactory>();
+    container
+        .Bind<LevelStateMachine, IStateMachine<ILevelState>, hf::ITickable, hf::IDisposable, IUpdatable>()
+        .To<LevelStateMachine>();
+}
+
+void BootstrapInstaller::BindLevelStates(hf::Container& container) {
+    container.Bind<StartLevelState>().To<StartLevelState>();
+    container.Bind<LevelLoopState>().To<LevelLoopState>();
+    container.Bind<LoseLevelState>().To<LoseLevelState>();
+    container.Bind<VictoryLevelState>().To<VictoryLevelState>();
+    container.Bind<ContinueLevelState>().To<ContinueLevelState>();
+}
+
+void BootstrapInstaller::BindBattleStateMachine(hf::Container& container) {
+    container.Bind<BattleStateFactory>().To<BattleStateFactory>();
+    container
+        .Bind<BattleStateMachine, IStateMachine<IBattleState>, hf::ITickable, hf::IDisposable, IUpdatable>()
+        .To<BattleStateMachine>();
+    container.Bind<IBattleStateSwitch, ILevelStateSwitch>().To<StateSwitches>();
+}
+
+void BootstrapInstaller::BindBattleStates(hf::Container& container) {
+    container.Bind<PerkCollectBattleState>().To<PerkCollectBattleState>();
+    container.Bind<PlayBattleState>().To<PlayBattleState>();
+    container.Bind<PauseBattleState>().To<PauseBattleState>();
+    container.Bind<WaitActionBattleState>().To<WaitActionBattleState>();
 }
 
 void BootstrapInstaller::InitializeDebugger(hf::Container& container) {

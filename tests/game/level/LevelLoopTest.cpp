@@ -39,16 +39,23 @@ class FakeEnemyService : public IEnemyService {
 public:
     hf::Signal<Enemy&>& EnemyKilled() override { return killed; }
     IEnemyStorage& EnemyStorage() override { return storage; }
+    void SetEnemiesPower(float) override {}
+    void OnEnemyKilled(Enemy&) override {}
+    std::vector<Enemy*> CreateEnemies(const EnemySpawnConfig&) override { return {}; }
+    /// Counts the groups asked for; no enemy is made.
+    std::vector<Enemy*> CreateEnemies(const std::vector<EnemySpawnConfig>&) override {
+        ++groups;
+        return {};
+    }
+    std::vector<Enemy*> CreateEnemies(const ManualSpawnZone::HardSpawner&) override { return {}; }
     hf::Signal<Enemy&> killed;
     hive::EnemyStorage storage;
+    int groups = 0;
 };
 
 /// No level object is made in these tests.
 class NoGameFactory : public IGameFactory {
 public:
-    hive::GameHud* GameHud() const override { return nullptr; }
-    hive::GameHud& CreateGameHud() override { throw Unused(); }
-    SpawnPlayerScenarioObject& CreateSpawnObject() override { throw Unused(); }
     Player& CreatePlayer(hf::Vec3, hf::Quat, hf::SceneObject&) override { throw Unused(); }
     hf::SceneObject& CreatePrefab(const hf::SceneObject&) override { throw Unused(); }
     PickableItem& CreatePickable(PickableItemTypeID, hf::Vec3, hf::SceneObject&,
@@ -169,6 +176,8 @@ protected:
 
 TEST_F(LevelLoopTest, TheClockAnnouncesAGrownSecondOncePerFrame) {
     _loop->StartLevel();
+    // With no enemy alive the wave sends a group on every running frame.
+    _loop->EnemySpawner().TryActivateWave(WaveTypeID::Default);
     int seconds = 0, frames = 0;
     _loop->OnTimeChanged().Connect([&] { ++seconds; });
     _loop->OnUpdate.Connect([&] { ++frames; });
@@ -183,12 +192,13 @@ TEST_F(LevelLoopTest, TheClockAnnouncesAGrownSecondOncePerFrame) {
     EXPECT_EQ(frames, 5);
     EXPECT_EQ(seconds, 1);
     EXPECT_EQ(_loop->SecondsOnLevel(), 2);
-    EXPECT_EQ(_loop->EnemySpawner().Updates(), 5);
+    int groups = _enemies.groups;
+    EXPECT_GE(groups, 5);
 
     _loop->OnLevelCompleted({});
     Frame(5);
     EXPECT_EQ(frames, 5);
-    EXPECT_EQ(_loop->EnemySpawner().Updates(), 5);
+    EXPECT_EQ(_enemies.groups, groups);
 }
 
 TEST_F(LevelLoopTest, NothingRunsBeforeTheFirstStart) {

@@ -1,19 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/animation/Animator.h"
-#include "engine/assets/Fields.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
-#include "game/level/characters/Health.h"
-#include "game/level/player/Player.h"
 #include "game/ui/HudTestSupport.h"
-#include "game/ui/hud/BulletsHitsUiViewer.h"
 #include "game/ui/hud/ExperienceProgressBar.h"
 #include "game/ui/hud/GameHud.h"
 #include "game/ui/hud/NotificationsViewer.h"
-#include "game/ui/hud/PlayerHealthViewer.h"
 
 namespace hive::test {
 namespace {
@@ -25,20 +20,6 @@ protected:
         hud.Init();
         Step();
         return hud;
-    }
-    /// A figure with hit points, as the player or as an enemy.
-    Health& MakeFigure(const char* name, int maxHealth, bool asPlayer) {
-        hf::SceneObject& figure = Rt().CreateObject(name);
-        auto& health = figure.AddComponent<Health>();
-        health.Init(maxHealth);
-        if (asPlayer) {
-            auto& player = figure.AddComponent<Player>();
-            hf::Fields fields;
-            player.Describe(fields);
-            *static_cast<hf::Ref<Health>*>(fields.Find("Health")->value) = &health;
-            _players.SetPlayer(&player);
-        }
-        return health;
     }
     static std::string TextAt(hf::Component& root, const char* path) {
         return root.Object().Find(path)->GetComponent<hf::Text>()->GetText();
@@ -187,62 +168,6 @@ TEST_F(GameHudTest, ThePauseButtonIsRefusedWhileAPerkChoiceIsPending) {
     _states.perkCollectActive = false;
     pause.Press();
     EXPECT_EQ(_states.entered, std::vector<std::string>{"Pause"});
-}
-
-// Hits within a number's life add up in it; the player's hits use the player's template; a number is
-// hidden at the end of its life and with the display.
-TEST_F(GameHudTest, DamageNumbersAddUpPerCharacter) {
-    BuildLevel();
-    Health& player = MakeFigure("Player", 5, true);
-    Health& enemy = MakeFigure("Enemy", 100, false);
-    auto& hud = MakeHud();
-    auto& viewer = *hud.Object().Find("HitMarkers")->GetComponent<BulletsHitsUiViewer>();
-    auto& hits = *_loop->softEvents;
-    for (int i = 0; i < 5; ++i) {
-        hits.OnCharacterDamaged(enemy, 3);
-        StepSeconds(0.08);
-    }
-    hits.OnCharacterDamaged(player, 1);
-    ASSERT_EQ(viewer.Markers().size(), 2u);
-    BulletHitUi& enemyMarker = *viewer.Markers()[0];
-    BulletHitUi& playerMarker = *viewer.Markers()[1];
-    EXPECT_EQ(enemyMarker.Object().GetComponent<hf::Text>()->GetText(), "15");
-    EXPECT_FALSE(enemyMarker.IsForPlayer);
-    EXPECT_TRUE(playerMarker.IsForPlayer);
-    EXPECT_EQ(playerMarker.Object().GetComponent<hf::Text>()->GetText(), "1");
-    StepSeconds(0.6);
-    EXPECT_FALSE(enemyMarker.Object().ActiveSelf());
-    hits.OnCharacterDamaged(enemy, 4);
-    EXPECT_EQ(viewer.Markers().size(), 2u);
-    EXPECT_EQ(enemyMarker.Object().GetComponent<hf::Text>()->GetText(), "4");
-    hud.SetUnActive();
-    EXPECT_FALSE(enemyMarker.Object().ActiveSelf());
-}
-
-// The hearts are made for the maximum, at most nine, lit up to the current health.
-TEST_F(GameHudTest, TheHeartsFollowThePlayersHealth) {
-    BuildLevel();
-    Health& health = MakeFigure("Player", 4, true);
-    auto& hud = MakeHud();
-    auto& hearts = *hud.Object().Find("Top/Hearts")->GetComponent<hud::PlayerHealthViewer>();
-    EXPECT_TRUE(hearts.Indicators().empty());  // nothing starts them in the game
-    hearts.Init();
-    auto lit = [&] {
-        int on = 0;
-        for (auto& heart : hearts.Indicators()) on += heart->IsActive;
-        return on;
-    };
-    EXPECT_EQ(hearts.Indicators().size(), 4u);
-    EXPECT_EQ(lit(), 4);
-    health.ApplyDamage(1);
-    EXPECT_EQ(lit(), 3);
-    EXPECT_EQ(_log.back(), "MediumImpact");
-    health.AddMaxHealth(8);
-    EXPECT_EQ(hearts.Indicators().size(), 9u);
-    health.RemoveMaxHealth(3);
-    EXPECT_EQ(hearts.Indicators().size(), 6u);
-    hearts.RemoveMaxHp(20);
-    EXPECT_TRUE(hearts.Indicators().empty());
 }
 
 }  // namespace

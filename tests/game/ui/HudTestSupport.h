@@ -9,7 +9,9 @@
 #include "game/analytics/AnalyticService.h"
 #include "game/analytics/AnalyticsTracker.h"
 #include "game/flow/GameStateConductor.h"
+#include "game/level/GameFactory.h"
 #include "game/level/area/AreaContext.h"
+#include "game/level/area/PickableStorage.h"
 #include "game/level/area/PlayerService.h"
 #include "game/level/camera/AreaCamera.h"
 #include "game/level/input/InputService.h"
@@ -56,7 +58,7 @@ struct RecordedStates : IBattleStateSwitch, ILevelStateSwitch, IGameStateConduct
 };
 
 /// The area as the display reads it: the camera of a real rig.
-struct RigArea : IAreaContext {
+struct HudRigArea : IAreaContext {
     AreaCamera* camera = nullptr;
     AreaCamera& Camera() const override { return *camera; }
     AreaWorld& World() const override { throw hf::InvalidOperationError("no world"); }
@@ -98,12 +100,12 @@ public:
 
     int SecondsOnLevel() const override { return 0; }
     hf::Signal<>& OnTimeChanged() override { return _timeChanged; }
-    hive::LevelStatsController& LevelStatsController() override { throw Unused(); }
-    hive::LevelTasksProcessor& TasksProcessor() override { throw Unused(); }
-    hive::TargetPointsController& TargetPointsController() override { throw Unused(); }
-    hive::EnemySpawner& EnemySpawner() override { throw Unused(); }
-    IEnemyService& EnemyService() override { throw Unused(); }
-    IPickableStorage& PickableStorage() override { throw Unused(); }
+    hive::LevelStatsController& LevelStatsController() override { throw Unused("LevelStatsController"); }
+    hive::LevelTasksProcessor& TasksProcessor() override { throw Unused("TasksProcessor"); }
+    hive::TargetPointsController& TargetPointsController() override { throw Unused("TargetPointsController"); }
+    hive::EnemySpawner& EnemySpawner() override { throw Unused("EnemySpawner"); }
+    IEnemyService& EnemyService() override { throw Unused("EnemyService"); }
+    IPickableStorage& PickableStorage() override { throw Unused("PickableStorage"); }
     const hive::LastLevelRecord* LastLevelRecord() const override { return nullptr; }
     void StartLevel() override {}
     void ActivateLevel() override {}
@@ -120,7 +122,9 @@ public:
     std::unique_ptr<hive::LevelPerkService> perks;
 
 private:
-    static hf::InvalidOperationError Unused() { return hf::InvalidOperationError("not read by the display"); }
+    static hf::InvalidOperationError Unused(const char* what) {
+        return hf::InvalidOperationError(std::string(what) + " is not read by the display");
+    }
 
     hf::Signal<> _timeChanged;
     IStaticDataService& _staticData;
@@ -149,6 +153,8 @@ protected:
         _container.Bind<IAreaContext>().FromInstance<IAreaContext>(_area);
         _container.Bind<IPlayerService>().FromInstance<IPlayerService>(_players);
         _container.Bind<IInputService>().FromInstance<IInputService>(_input);
+        _gameFactory = std::make_unique<GameFactory>(*_assets, _container, StaticData(), _area, _pickables);
+        _container.Bind<IGameFactory>().FromInstance<IGameFactory>(*_gameFactory);
     }
     /// A copy of a template by resource path, injected, at the root of the scene.
     hf::SceneObject& Make(const std::string& path) {
@@ -169,7 +175,9 @@ protected:
     std::unique_ptr<WeaponsService> _weapons;
     InputService _input;
     PlayerService _players{_input};
-    RigArea _area;
+    HudRigArea _area;
+    PickableStorage _pickables;
+    std::unique_ptr<GameFactory> _gameFactory;
     RecordedStates _states;
     std::unique_ptr<HudLevelLoop> _loop;
 };

@@ -115,7 +115,8 @@ void LevelLoopService::StartLevel() {
     // The old counter must stop before the new one starts counting.
     _levelStatsController.reset();
     _levelStatsController = std::make_unique<hive::LevelStatsController>(_enemyService.EnemyKilled());
-    _enemySpawner = std::make_unique<hive::EnemySpawner>(_enemyService, CurrentLevelData());
+    _enemySpawner =
+        std::make_unique<hive::EnemySpawner>(_enemyService, CurrentLevelData(), _runtime.GetTime());
     _levelLoopIsActive = true;
 }
 

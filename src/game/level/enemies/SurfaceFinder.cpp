@@ -1,0 +1,37 @@
+#include "game/level/enemies/SurfaceFinder.h"
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/scene/Runtime.h"
+#include "engine/scene/SceneObject.h"
+
+namespace hive {
+
+namespace {
+constexpr float RayLift = 2;
+constexpr float RayLength = 3;
+}  // namespace
+
+SurfaceFinder::SurfaceFinder(hf::SceneObject& transform) : _transform(transform) {
+    _ray.origin = transform.Position() + hf::Vec3(0, RayLift, 0);
+    _ray.direction = hf::Vec3(0, -1, 0);
+}
+
+void SurfaceFinder::Update() {
+    hf::SceneObject* transform = _transform.TryGet();
+    if (!transform) return;
+    _newSurfaceType = SurfaceTypeID::Nothing;
+    _ray.origin = transform->Position() + hf::Vec3(0, RayLift, 0);
+    if (auto* physics = transform->GetRuntime().FindModule<hf::Physics>()) {
+        hf::RaycastHit hit;
+        if (physics->Raycast(_ray.origin, _ray.direction, RayLength, LayerMask, hit) && hit.collider &&
+            hit.collider->Object().CompareTag("Dark"))
+            _newSurfaceType = SurfaceTypeID::DarkSurface;
+    }
+    if (_newSurfaceType != _surfaceType) {
+        _surfaceType = _newSurfaceType;
+        SurfaceChanged.Raise();
+    }
+}
+
+}  // namespace hive
