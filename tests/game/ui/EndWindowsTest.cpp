@@ -135,7 +135,8 @@ TEST_F(EndWindowsTest, ThePauseWindowResumesOrRestartsAfterAConfirmation) {
     pause.Init();
     EXPECT_EQ(_analytics.events.back(), "pause open");
     auto& slots = *At(pause, "Popup/Panel/PerkSlots").GetComponent<PerkSlotsContainerView>();
-    EXPECT_EQ(slots.SkillsSlots()[0]->PerkChainStaticData, &StaticData().ForPerkChain(PerkChainTypeID::Damage));
+    EXPECT_EQ(slots.SkillsSlots()[0]->PerkChainStaticData,
+              &StaticData().ForPerkChain(PerkChainTypeID::Damage));
 
     ButtonAt(pause, "Popup/Panel/RestartButton").Press();
     ASSERT_EQ(UiRootObject().ChildCount(), 2u);

@@ -33,7 +33,9 @@ namespace hive::test {
 /// Writes every design event as its segments joined by spaces.
 struct RecordedAnalytics : AnalyticService {
     std::vector<std::string> events;
-    void SendDesignEvent(const std::string& a, const std::string& b) override { events.push_back(a + " " + b); }
+    void SendDesignEvent(const std::string& a, const std::string& b) override {
+        events.push_back(a + " " + b);
+    }
     void SendDesignEvent(const std::string& a, const std::string& b, const std::string& c) override {
         events.push_back(a + " " + b + " " + c);
     }
@@ -75,7 +77,11 @@ class HudLevelLoop : public ILevelLoopService {
 public:
     HudLevelLoop(IStaticDataService& staticData, IWeaponsService& weapons, IPlayerService& players,
                  IAreaContext& area)
-        : level(staticData.ForLevel(0)), _staticData(staticData), _weapons(weapons), _players(players), _area(area) {
+        : level(staticData.ForLevel(0)),
+          _staticData(staticData),
+          _weapons(weapons),
+          _players(players),
+          _area(area) {
         NewLevel();
     }
     void NewLevel() {
@@ -102,7 +108,9 @@ public:
     hf::Signal<>& OnTimeChanged() override { return _timeChanged; }
     hive::LevelStatsController& LevelStatsController() override { throw Unused("LevelStatsController"); }
     hive::LevelTasksProcessor& TasksProcessor() override { throw Unused("TasksProcessor"); }
-    hive::TargetPointsController& TargetPointsController() override { throw Unused("TargetPointsController"); }
+    hive::TargetPointsController& TargetPointsController() override {
+        throw Unused("TargetPointsController");
+    }
     hive::EnemySpawner& EnemySpawner() override { throw Unused("EnemySpawner"); }
     IEnemyService& EnemyService() override { throw Unused("EnemyService"); }
     IPickableStorage& PickableStorage() override { throw Unused("PickableStorage"); }

@@ -53,7 +53,8 @@ TEST_F(PerkWindowTest, CurrencyCardsFillTheRowWhenTooFewPerksAreLeft) {
         std::vector<PerkChainTypeID> chains;
         std::vector<std::string> cards;  // a chain's name, or the currency card's count text
     } cases[] = {
-        {{PerkChainTypeID::Damage, PerkChainTypeID::MoveSpeed, PerkChainTypeID::MaxHP}, {"Damage", "Move speed", "Max health"}},
+        {{PerkChainTypeID::Damage, PerkChainTypeID::MoveSpeed, PerkChainTypeID::MaxHP},
+         {"Damage", "Move speed", "Max health"}},
         {{PerkChainTypeID::Damage, PerkChainTypeID::MoveSpeed}, {"Damage", "Move speed", "+10 Coins"}},
         {{PerkChainTypeID::Damage}, {"Damage", "+10 Coins", "+1 Gems"}},
         {{}, {"+10 Coins", "+1 Gems"}},
@@ -174,7 +175,8 @@ TEST_F(PerkWindowTest, TheSlotPanelFollowsTheCollectedPerks) {
     EXPECT_EQ(State(*panel.SkillsSlots()[1]), PerkSlotView::NewState);
     EXPECT_EQ(State(*panel.SkillsSlots()[0]), PerkSlotView::ActiveFreeState);
     _loop->perks->AddPerk(PerkOf(PerkChainTypeID::Blades, 1));
-    EXPECT_EQ(panel.WeaponsSlots()[0]->PerkChainStaticData, &StaticData().ForPerkChain(PerkChainTypeID::Blades));
+    EXPECT_EQ(panel.WeaponsSlots()[0]->PerkChainStaticData,
+              &StaticData().ForPerkChain(PerkChainTypeID::Blades));
     Step();
     // The old slots are gone: one row of five under each field.
     EXPECT_EQ(panel.Object().Find("Skills/Row")->ChildCount(), 5u);

@@ -2,9 +2,9 @@
 
 #include <fmt/core.h>
 
-#include "engine/scene/Time.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/Text.h"
 #include "game/level/area/AreaContext.h"
 #include "game/level/area/PlayerService.h"
@@ -52,8 +52,8 @@ void BulletHitUi::Follow(float k) {
     if (!camera || !target) return;
     hf::Vec3 viewport = camera->WorldToViewportPoint(target->Position() + hf::Vec3(0, HeadHeight, 0));
     hf::Vec2 screen = HudScreen::Units(*this);
-    Object().SetPosition({viewport.x * screen.x + _targetPosOffset.x * k,
-                          viewport.y * screen.y + _targetPosOffset.y * k, 0});
+    Object().SetPosition(
+        {viewport.x * screen.x + _targetPosOffset.x * k, viewport.y * screen.y + _targetPosOffset.y * k, 0});
 }
 
 hf::Routine BulletHitUi::Life() {
@@ -84,7 +84,8 @@ void BulletsHitsUiViewer::Describe(hf::Fields& fields) {
 void BulletsHitsUiViewer::Constructor(ILevelLoopService& levelLoopService, IAreaContext& areaContext) {
     _levelLoopService = &levelLoopService;
     _areaContext = &areaContext;
-    _levelLoopService->SoftEventsController().SomeDamaged.Connect(this, &BulletsHitsUiViewer::OnDamageRecieved);
+    _levelLoopService->SoftEventsController().SomeDamaged.Connect(this,
+                                                                  &BulletsHitsUiViewer::OnDamageRecieved);
     _isSubscribed = true;
 }
 

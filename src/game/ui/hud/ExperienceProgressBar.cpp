@@ -4,8 +4,8 @@
 
 #include <fmt/core.h>
 
-#include "engine/scene/Time.h"
 #include "engine/animation/Animator.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/level/loop/ILevelLoopService.h"

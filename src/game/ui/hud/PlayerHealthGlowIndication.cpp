@@ -44,7 +44,8 @@ void PlayerHealthGlowIndication::UnSubscribe() {
         player->Health().Damaged().Disconnect(this, &PlayerHealthGlowIndication::PlayDamage);
         player->Health().Healed().Disconnect(this, &PlayerHealthGlowIndication::PlayHeal);
     }
-    _levelLoopService->ExperienceController().LevelUp.Disconnect(this, &PlayerHealthGlowIndication::PlayLevelUp);
+    _levelLoopService->ExperienceController().LevelUp.Disconnect(this,
+                                                                 &PlayerHealthGlowIndication::PlayLevelUp);
 }
 
 void PlayerHealthGlowIndication::PlayDamage() {

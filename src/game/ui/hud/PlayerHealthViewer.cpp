@@ -37,7 +37,9 @@ void HealthIndicatorView::DeActivate() {
     if (IsActive) _animator->Play(DamageState);
     Amount -= 1;
     IsActive = Amount > 0;
-    _image->SetSprite(Amount <= 0 ? _offSprite.Shared() : Amount == 1 ? _onSprite.Shared() : _proSprite.Shared());
+    _image->SetSprite(Amount <= 0   ? _offSprite.Shared()
+                      : Amount == 1 ? _onSprite.Shared()
+                                    : _proSprite.Shared());
 }
 
 void HealthIndicatorView::Remove() {

@@ -21,8 +21,9 @@ void PerkSelector::Describe(hf::Fields& fields) {
 }
 
 void PerkSelector::Constructor(IUIFactory& uiFactory, ILevelLoopService& levelLoopService,
-                               IBattleStateSwitch& battleStateMachine, ISoundEffectService& soundEffectService,
-                               IVibrationService& vibrationService, IAnalyticsTracker& analytics) {
+                               IBattleStateSwitch& battleStateMachine,
+                               ISoundEffectService& soundEffectService, IVibrationService& vibrationService,
+                               IAnalyticsTracker& analytics) {
     _uiFactory = &uiFactory;
     _levelLoopService = &levelLoopService;
     _battleStateMachine = &battleStateMachine;
@@ -47,14 +48,16 @@ void PerkSelector::CreateButtons() {
         _createdButtons.emplace_back(button);
     }
     if (_createdButtons.size() >= 3) return;
-    const PerkSelectWindowDefaults& defaults = staticData.Balance().DefaultParameters.PerkSelectWindowDefaults;
+    const PerkSelectWindowDefaults& defaults =
+        staticData.Balance().DefaultParameters.PerkSelectWindowDefaults;
     std::vector<Price> fill{Price(CurrencyTypeID::Coin, defaults.CoinsForChoose)};
     // One missing card is made up with coins, more with coins and gems; an empty offer shows two cards.
     if (_createdButtons.size() <= 1) fill.emplace_back(CurrencyTypeID::Gem, defaults.GemsForChoose);
     for (const Price& price : fill) {
         auto* card = _uiFactory->CreatePerkSelectWindowCurrencyForChooseButton(*_buttonsField)
                          .GetComponent<CurrencyForChooseButton>();
-        if (!card) throw hf::InvalidOperationError("the currency card template has no CurrencyForChooseButton");
+        if (!card)
+            throw hf::InvalidOperationError("the currency card template has no CurrencyForChooseButton");
         card->Init(*this, price);
     }
 }

@@ -16,7 +16,8 @@ struct PerkStaticData;
 class PerkSlotsContainerView : public hf::Component {
 public:
     void Describe(hf::Fields& fields) override;
-    void Constructor(IUIFactory& uiFactory, ILevelLoopService& levelLoopService, IStaticDataService& staticData);
+    void Constructor(IUIFactory& uiFactory, ILevelLoopService& levelLoopService,
+                     IStaticDataService& staticData);
     void OnDestroyed() override;
 
     void Init();

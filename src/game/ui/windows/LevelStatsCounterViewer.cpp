@@ -39,7 +39,8 @@ void LevelStatsCounterViewer::OnShowAnimationCompleted() {
 hf::Routine LevelStatsCounterViewer::ShowRoutine() {
     co_await hf::NextFrame{};
     co_await hf::Until([this] { return _isShowAnimationCompleted; });
-    float speedMult = _multCount > 0 ? hf::Clamp01(static_cast<float>(_targetCount) / static_cast<float>(_multCount)) : 1;
+    float speedMult =
+        _multCount > 0 ? hf::Clamp01(static_cast<float>(_targetCount) / static_cast<float>(_multCount)) : 1;
     _counterText->ChangeValue(_targetCount, speedMult);
     _isShowed = true;
 }

@@ -61,7 +61,8 @@ void PauseWindow::TryRestart() {
     if (_isClosed) return;
     _soundEffectService->Click();
     _vibrationService->Selection(false);
-    auto& exitWindow = *_windowService->Open(WindowTypeId::ExitGameWindow).Object().GetComponent<ExitGameWindow>();
+    auto& exitWindow =
+        *_windowService->Open(WindowTypeId::ExitGameWindow).Object().GetComponent<ExitGameWindow>();
     exitWindow.Init([this] { Restart(); });
 }
 
@@ -89,7 +90,8 @@ void ExitGameWindow::Describe(hf::Fields& fields) {
     fields.Constructor(this, &ExitGameWindow::Constructor);
 }
 
-void ExitGameWindow::Constructor(ISoundEffectService& soundEffectService, IVibrationService& vibrationService) {
+void ExitGameWindow::Constructor(ISoundEffectService& soundEffectService,
+                                 IVibrationService& vibrationService) {
     _soundEffectService = &soundEffectService;
     _vibrationService = &vibrationService;
 }

@@ -19,8 +19,9 @@ void VictoryWindow::Describe(hf::Fields& fields) {
     fields.Constructor(this, &VictoryWindow::Constructor);
 }
 
-void VictoryWindow::Constructor(IGameStateConductor& gameStateConductor, ISoundEffectService& soundEffectService,
-                                IVibrationService& vibrationService, IAnalyticsTracker& analytics) {
+void VictoryWindow::Constructor(IGameStateConductor& gameStateConductor,
+                                ISoundEffectService& soundEffectService, IVibrationService& vibrationService,
+                                IAnalyticsTracker& analytics) {
     _gameStateConductor = &gameStateConductor;
     _soundEffectService = &soundEffectService;
     _vibrationService = &vibrationService;
