@@ -197,5 +197,45 @@ TEST_F(PerkWindowTest, ACardWhosePerkWasCollectedMeanwhileAddsNothing) {
     EXPECT_FALSE(window.Selector().IsClosing());
 }
 
+/// Sets a field of a component by its described key, as a template would.
+template <class T, class C>
+void SetField(C& component, const char* key, T value) {
+    hf::Fields fields;
+    component.Describe(fields);
+    *static_cast<T*>(fields.Find(key)->value) = value;
+}
+
+// A scalable row copies its template pip as often as the maximum asks, dropping the copies of an earlier
+// call; the animated row marks its last lit pip "Active".
+TEST_F(PerkWindowTest, PipRowsScaleToTheirMaximumAndMarkTheNewestPip) {
+    BuildLevel();
+    hf::SceneObject& row = Rt().CreateObject("Row");
+    hf::SceneObject& pip = Rt().CreateObject("Pip", &row);
+    auto& pipImage = pip.AddComponent<hf::Image>();
+    pip.AddComponent<hf::Animator>().SetController(hf::AssetRef<hf::AnimatorController>(
+        _assets->Load<hf::AnimatorController>("Animators/Pip"), "Animators/Pip"));
+    auto& scalable = row.AddComponent<GradeCounterViewScalable>();
+    SetField(scalable, "_pipTemplate", hf::Ref<hf::Image>(&pipImage));
+    SetField(scalable, "_parent", hf::Ref<hf::SceneObject>(&row));
+    auto on = hf::AssetRef<hf::Sprite>(_assets->Load<hf::Sprite>("Sprites/UI/PipOn"), "Sprites/UI/PipOn");
+    SetField(scalable, "_onSprite", on);
+    scalable.Init(6);
+    scalable.Init(4);
+    Step();
+    EXPECT_EQ(scalable.Images().size(), 4u);
+    EXPECT_EQ(row.ChildCount(), 5u);  // the hidden template and four copies
+    EXPECT_FALSE(pip.ActiveSelf());
+    scalable.Show(3);
+    EXPECT_EQ(scalable.Images()[2]->GetSprite(), on.Get());
+    EXPECT_NE(scalable.Images()[3]->GetSprite(), on.Get());
+
+    auto& animated = Rt().CreateObject("Animated").AddComponent<UpdateableGradeView>();
+    SetField(animated, "_images", scalable.Images());
+    animated.Show(2);
+    for (size_t i = 0; i < 4; ++i)
+        EXPECT_EQ(scalable.Images()[i]->Object().GetComponent<hf::Animator>()->GetBool("Active"), i == 1)
+            << i;
+}
+
 }  // namespace
 }  // namespace hive::test
