@@ -25,11 +25,18 @@
 #include "game/level/characters/DummyFollow.h"
 #include "game/level/characters/Health.h"
 #include "game/level/characters/TriggerObserver.h"
+#include "game/level/enemies/Enemy.h"
+#include "game/level/enemies/EnemyDestroyWaiter.h"
+#include "game/level/enemies/EnemyFreezeControl.h"
+#include "game/level/enemies/EnemyMaterialControl.h"
 #include "game/level/enemies/TranslateKnockBack.h"
 #include "game/level/input/FloatingJoystick.h"
 #include "game/level/scenario/LevelScenarioContext.h"
+#include "game/level/views/DamageIndicator.h"
+#include "game/level/views/EnemyPickableBagView.h"
 #include "game/level/views/HealthView.h"
 #include "game/level/views/InfoCanvas.h"
+#include "game/level/views/WeaponInfoView.h"
 #include "game/ui/widgets/AnimatedButton.h"
 #include "game/ui/widgets/PointerEventsObserver.h"
 #include "game/ui/widgets/UiParticle.h"
@@ -66,11 +73,20 @@ void RegisterGameContent(hf::AssetStore& store) {
     components.Register<SpawnPointsContainer>();
     components.Register<LevelScenarioContext>();
     components.Register<FloatingJoystick>();
+    components.Register<Enemy>();
+    components.Register<EnemyFreezeControl>();
+    components.Register<EnemyMaterialControl>();
     components.Register<TranslateKnockBack>();
+    components.Register<EnemyDestroyWaiter>();
     components.Register<HealthView>();
     components.Register<EnemyHealthView>();
     components.Register<PlayerHealthViewer>();
+    components.Register<WeaponInfoView>();
+    components.Register<EnemyPickableBagView>();
+    components.Register<PickableContainerIcoViewer>();
     components.Register<InfoCanvas>();
+    components.Register<DamageIndicator>();
+    components.Register<ChangeMaterialDamageIndicator>();
     kestrum::RegisterKestrumContent(store);
     components.Register<PointerEventsObserver>();
     components.Register<AnimatedButton>();
