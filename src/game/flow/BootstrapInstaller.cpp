@@ -12,16 +12,21 @@
 #include "game/device/AppInfoService.h"
 #include "game/device/DeviceDataService.h"
 #include "game/feedback/VibrationService.h"
+#include "game/flow/BattleStateMachine.h"
 #include "game/flow/DebugOptionsContainer.h"
 #include "game/flow/FPSMeter.h"
 #include "game/flow/GameHost.h"
 #include "game/flow/GameStateConductor.h"
 #include "game/flow/GameStateMachine.h"
+#include "game/flow/LevelControllers.h"
 #include "game/flow/LevelControllersInstaller.h"
+#include "game/flow/LevelStateMachine.h"
 #include "game/flow/SceneLoader.h"
+#include "game/flow/states/BattleStates.h"
 #include "game/flow/states/BootstrapAnalyticState.h"
 #include "game/flow/states/BootstrapState.h"
 #include "game/flow/states/GameLoopState.h"
+#include "game/flow/states/LevelStates.h"
 #include "game/flow/states/LoadLevelState.h"
 #include "game/flow/states/LoadProgressState.h"
 #include "game/flow/states/LobbyState.h"
@@ -117,6 +122,10 @@ void BootstrapInstaller::InstallBindings(hf::Container& container) {
     InstallLevelControllers(container);
     BindGameStateMachine(container);
     BindGameStates(container);
+    BindLevelStateMachine(container);
+    BindLevelStates(container);
+    BindBattleStateMachine(container);
+    BindBattleStates(container);
     InitializeDebugger(container);
     MakeInitializable(container);
 }
@@ -140,6 +149,7 @@ void BootstrapInstaller::BindServices(hf::Container& container) {
     BindSingle<ISaveLoadService, SaveLoadService>(container);
     BindSingle<IVibrationService, VibrationService>(container);
     BindSingle<IRandomService, RandomService>(container);
+    BindSingle<IGameFactory, GameFactory>(container);
     BindSingle<IInputService, InputService>(container);
     BindSingle<IAreaContext, AreaContext>(container);
     BindSingle<IPlayerService, PlayerService>(container);
@@ -223,6 +233,35 @@ void BootstrapInstaller::BindGameStates(hf::Container& container) {
     container.Bind<LoadLevelState>().To<LoadLevelState>();
     container.Bind<GameLoopState>().To<GameLoopState>();
     container.Bind<LobbyState>().To<LobbyState>();
+}
+
+void BootstrapInstaller::BindLevelStateMachine(hf::Container& container) {
+    container.Bind<LevelStateFactory>().To<LevelStateFactory>();
+    container
+        .Bind<LevelStateMachine, IStateMachine<ILevelState>, hf::ITickable, hf::IDisposable, IUpdatable>()
+        .To<LevelStateMachine>();
+}
+
+void BootstrapInstaller::BindLevelStates(hf::Container& container) {
+    container.Bind<StartLevelState>().To<StartLevelState>();
+    container.Bind<LevelLoopState>().To<LevelLoopState>();
+    container.Bind<LoseLevelState>().To<LoseLevelState>();
+    container.Bind<VictoryLevelState>().To<VictoryLevelState>();
+    container.Bind<ContinueLevelState>().To<ContinueLevelState>();
+}
+
+void BootstrapInstaller::BindBattleStateMachine(hf::Container& container) {
+    container.Bind<BattleStateFactory>().To<BattleStateFactory>();
+    container
+        .Bind<BattleStateMachine, IStateMachine<IBattleState>, hf::ITickable, hf::IDisposable, IUpdatable>()
+        .To<BattleStateMachine>();
+}
+
+void BootstrapInstaller::BindBattleStates(hf::Container& container) {
+    container.Bind<PerkCollectBattleState>().To<PerkCollectBattleState>();
+    container.Bind<PlayBattleState>().To<PlayBattleState>();
+    container.Bind<PauseBattleState>().To<PauseBattleState>();
+    container.Bind<WaitActionBattleState>().To<WaitActionBattleState>();
 }
 
 void BootstrapInstaller::InitializeDebugger(hf::Container& container) {

@@ -37,6 +37,10 @@ private:
     void InstallLevelControllers(hf::Container& container);
     void BindGameStateMachine(hf::Container& container);
     void BindGameStates(hf::Container& container);
+    void BindLevelStateMachine(hf::Container& container);
+    void BindLevelStates(hf::Container& container);
+    void BindBattleStateMachine(hf::Container& container);
+    void BindBattleStates(hf::Container& container);
     void InitializeDebugger(hf::Container& container);
     void MakeInitializable(hf::Container& container);
     void BootstrapGame();

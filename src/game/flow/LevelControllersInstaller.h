@@ -6,7 +6,7 @@ namespace hive {
 
 class LevelControllersInstaller : public hf::IInstaller {
 public:
-    void InstallBindings(hf::Container& /*container*/) override {}
+    void InstallBindings(hf::Container& container) override;
 };
 
 }  // namespace hive

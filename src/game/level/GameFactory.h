@@ -2,6 +2,7 @@
 // The factory of level objects, as the area context, the level loop and the tasks see it.
 #include "engine/core/Math.h"
 #include "game/data/TypeIds.h"
+#include "game/level/Factory.h"
 
 namespace hf {
 class SceneObject;
@@ -9,20 +10,14 @@ class SceneObject;
 
 namespace hive {
 
-class GameHud;
 class PickableItem;
 class Player;
-class SpawnPlayerScenarioObject;
 class ThrowConfig;
 
 /// Makes level objects from templates with their components injected, in the active scene.
 class IGameFactory {
 public:
     virtual ~IGameFactory() = default;
-    /// The last heads-up display made, or null.
-    virtual hive::GameHud* GameHud() const = 0;
-    virtual hive::GameHud& CreateGameHud() = 0;
-    virtual SpawnPlayerScenarioObject& CreateSpawnObject() = 0;
     virtual Player& CreatePlayer(hf::Vec3 position, hf::Quat rotation, hf::SceneObject& parent) = 0;
     /// A copy of the template, injected and moved into the active scene.
     virtual hf::SceneObject& CreatePrefab(const hf::SceneObject& prefab) = 0;
@@ -30,6 +25,36 @@ public:
                                          hf::SceneObject& parent, const ThrowConfig* throwConfig) = 0;
     virtual PickableItem& CreatePickable(PickableItemTypeID typeID, hf::Vec3 position) = 0;
     virtual hf::SceneObject& CreateGrenadeItem(GrenadeTypeID typeID, hf::Vec3 position) = 0;
+};
+
+class IAreaContext;
+class IPickableStorage;
+class IStaticDataService;
+
+class GameFactory : public Factory, public IGameFactory {
+public:
+    static constexpr const char* PlayerPath = "Prefabs/Player";
+
+    GameFactory(hf::AssetStore& assets, hf::IResolver& resolver, IStaticDataService& staticData,
+                IAreaContext& areaContext, IPickableStorage& pickableStorage)
+        : Factory(assets, resolver),
+          _staticData(staticData),
+          _areaContext(areaContext),
+          _pickableStorage(pickableStorage) {}
+
+    /// Throws an out-of-range error when the template carries no `Player`.
+    Player& CreatePlayer(hf::Vec3 position, hf::Quat rotation, hf::SceneObject& parent) override;
+    hf::SceneObject& CreatePrefab(const hf::SceneObject& prefab) override { return Instantiate(prefab); }
+    PickableItem& CreatePickable(PickableItemTypeID typeID, hf::Vec3 position, hf::SceneObject& parent,
+                                 const ThrowConfig* throwConfig) override;
+    PickableItem& CreatePickable(PickableItemTypeID typeID, hf::Vec3 position) override;
+    /// Throws an out-of-range error naming "typeID" for a type that is no grenade.
+    hf::SceneObject& CreateGrenadeItem(GrenadeTypeID typeID, hf::Vec3 position) override;
+
+private:
+    IStaticDataService& _staticData;
+    IAreaContext& _areaContext;
+    IPickableStorage& _pickableStorage;
 };
 
 }  // namespace hive

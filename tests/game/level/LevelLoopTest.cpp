@@ -56,9 +56,6 @@ public:
 /// No level object is made in these tests.
 class NoGameFactory : public IGameFactory {
 public:
-    hive::GameHud* GameHud() const override { return nullptr; }
-    hive::GameHud& CreateGameHud() override { throw Unused(); }
-    SpawnPlayerScenarioObject& CreateSpawnObject() override { throw Unused(); }
     Player& CreatePlayer(hf::Vec3, hf::Quat, hf::SceneObject&) override { throw Unused(); }
     hf::SceneObject& CreatePrefab(const hf::SceneObject&) override { throw Unused(); }
     PickableItem& CreatePickable(PickableItemTypeID, hf::Vec3, hf::SceneObject&,

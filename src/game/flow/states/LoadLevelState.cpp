@@ -7,6 +7,8 @@
 #include "game/flow/LoadingCurtain.h"
 #include "game/flow/SceneLoader.h"
 #include "game/flow/states/GameLoopState.h"
+#include "game/level/GameFactory.h"
+#include "game/level/area/AreaContext.h"
 #include "game/profile/LevelManagerService.h"
 
 namespace hive {
@@ -27,7 +29,6 @@ void LoadLevelState::OnLevelLoad(const std::string& sceneName) {
 }
 
 void LoadLevelState::InitGameWorld() {
-    // The area context's construction joins here once it exists.
     _uiFactory.CreateUiRoot();
 }
 

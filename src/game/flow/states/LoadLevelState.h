@@ -11,18 +11,22 @@ class ILoadingCurtain;
 class ILevelManagerService;
 class IUIFactory;
 class IAnalyticsTracker;
+class IAreaContext;
+class IGameFactory;
 
 class LoadLevelState : public IState, public IGameState {
 public:
     LoadLevelState(IStateMachine<IGameState>& stateMachine, ISceneLoader& sceneLoader,
                    ILoadingCurtain& curtain, IUIFactory& uiFactory, ILevelManagerService& levelManager,
-                   IAnalyticsTracker& analytics)
+                   IAnalyticsTracker& analytics, IAreaContext& areaContext, IGameFactory& gameFactory)
         : _uiFactory(uiFactory),
           _stateMachine(stateMachine),
           _sceneLoader(sceneLoader),
           _curtain(curtain),
           _levelManager(levelManager),
-          _analytics(analytics) {}
+          _analytics(analytics),
+          _areaContext(areaContext),
+          _gameFactory(gameFactory) {}
 
     /// Fails when no level is selected.
     void Enter() override;
@@ -40,6 +44,8 @@ private:
     ILoadingCurtain& _curtain;
     ILevelManagerService& _levelManager;
     IAnalyticsTracker& _analytics;
+    IAreaContext& _areaContext;
+    IGameFactory& _gameFactory;
 };
 
 }  // namespace hive

@@ -2,6 +2,7 @@
 // Experience gathered in the running level and its level-ups.
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "engine/core/Signal.h"
 #include "game/data/TypeIds.h"
 
@@ -11,7 +12,7 @@ class IStaticDataService;
 struct ExperienceDefaults;
 
 /// Counts experience toward the next level-up; each level-up starts a perk choice.
-class LevelExperienceController {
+class LevelExperienceController : public hf::Tracked {
 public:
     explicit LevelExperienceController(IStaticDataService& staticData);
 

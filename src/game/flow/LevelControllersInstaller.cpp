@@ -1,0 +1,17 @@
+#include "game/flow/LevelControllersInstaller.h"
+
+#include "game/flow/BattleStateMachine.h"
+#include "game/flow/LevelControllers.h"
+#include "game/flow/LevelStateMachine.h"
+#include "game/level/area/PlayerService.h"
+#include "game/level/loop/ILevelLoopService.h"
+
+namespace hive {
+
+void LevelControllersInstaller::InstallBindings(hf::Container& container) {
+    container.Bind<ILevelController, LevelPerkCollectController>().To<LevelPerkCollectController>();
+    container.Bind<ILevelController, LevelLoseController>().To<LevelLoseController>();
+    container.Bind<ILevelController, VictoryLevelController>().To<VictoryLevelController>();
+}
+
+}  // namespace hive

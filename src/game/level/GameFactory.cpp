@@ -1,0 +1,61 @@
+#include "game/level/GameFactory.h"
+
+#include "engine/core/Error.h"
+#include "engine/scene/SceneObject.h"
+#include "game/data/CollectionsStaticData.h"
+#include "game/data/PickableItemsCollection.h"
+#include "game/data/StaticDataService.h"
+#include "game/level/area/AreaContext.h"
+#include "game/level/area/AreaObjects.h"
+#include "game/level/area/PickableStorage.h"
+#include "game/level/pickables/PickableItem.h"
+#include "game/level/player/Player.h"
+
+namespace hive {
+
+Player& GameFactory::CreatePlayer(hf::Vec3 position, hf::Quat rotation, hf::SceneObject& parent) {
+    hf::SceneObject& object = Instantiate(Assets().LoadTemplate(PlayerPath));
+    auto* player = object.GetComponent<Player>();
+    if (!player) throw hf::ArgumentOutOfRangeError("");
+    object.SetPositionAndRotation(position, rotation);
+    object.SetParent(&parent, true);
+    return *player;
+}
+
+PickableItem& GameFactory::CreatePickable(PickableItemTypeID typeID, hf::Vec3 position,
+                                          hf::SceneObject& parent, const ThrowConfig* /*throwConfig*/) {
+    const PickableItemStaticData& data = _staticData.ForPickable(typeID);
+    hf::SceneObject& object = Instantiate(data.Prefab.Object());
+    auto* item = object.GetComponent<PickableItem>();
+    if (!item) throw hf::ArgumentOutOfRangeError("typeID");
+    object.SetParent(&parent, true);
+    object.SetPosition(position);
+    object.SetRotation(hf::Quat(1, 0, 0, 0));
+    _pickableStorage.AddPickable(*item);
+    return *item;
+}
+
+PickableItem& GameFactory::CreatePickable(PickableItemTypeID typeID, hf::Vec3 position) {
+    return CreatePickable(typeID, position, _areaContext.Objects().Root(), nullptr);
+}
+
+hf::SceneObject& GameFactory::CreateGrenadeItem(GrenadeTypeID typeID, hf::Vec3 position) {
+    const GrenadeStaticData& grenades = _staticData.GrenadeStaticData();
+    const hf::TemplateRef<>* prefab = nullptr;
+    switch (typeID) {
+        case GrenadeTypeID::FragGrenade:
+            prefab = &grenades.FragGrenadeItemPrefab;
+            break;
+        case GrenadeTypeID::AcidGrenade:
+            prefab = &grenades.AcidGrenadeItemPrefab;
+            break;
+        default:
+            throw hf::ArgumentOutOfRangeError("typeID");
+    }
+    hf::SceneObject& object = Instantiate(prefab->Object());
+    object.SetParent(&_areaContext.Objects().Root(), true);
+    object.SetPosition(position);
+    return object;
+}
+
+}  // namespace hive
