@@ -12,6 +12,8 @@
 #include "game/flow/LoadingWindow.h"
 #include "game/flow/ProjectContext.h"
 #include "game/flow/RectTransformBar.h"
+#include "game/level/animation/AnimationDispatcher.h"
+#include "game/level/animation/PersonageAnimatorController.h"
 #include "game/level/area/AreaContext.h"
 #include "game/level/area/AreaObjects.h"
 #include "game/level/area/AreaWorld.h"
@@ -24,6 +26,7 @@
 #include "game/level/characters/AgentFollow.h"
 #include "game/level/characters/DummyFollow.h"
 #include "game/level/characters/Health.h"
+#include "game/level/characters/SpeedTracker.h"
 #include "game/level/characters/TriggerObserver.h"
 #include "game/level/enemies/Enemy.h"
 #include "game/level/enemies/EnemyDestroyWaiter.h"
@@ -31,6 +34,15 @@
 #include "game/level/enemies/EnemyMaterialControl.h"
 #include "game/level/enemies/TranslateKnockBack.h"
 #include "game/level/input/FloatingJoystick.h"
+#include "game/level/player/Player.h"
+#include "game/level/player/PlayerAfterDamageWaiter.h"
+#include "game/level/player/PlayerControlHub.h"
+#include "game/level/player/PlayerHealth.h"
+#include "game/level/player/PlayerLevelUpEffectControl.h"
+#include "game/level/player/PlayerMoveController.h"
+#include "game/level/player/PlayerTargetAimLine.h"
+#include "game/level/player/RigidbodyMover.h"
+#include "game/level/player/RigidbodyMoverSpeedTracker.h"
 #include "game/level/scenario/LevelScenarioContext.h"
 #include "game/level/views/DamageIndicator.h"
 #include "game/level/views/EnemyPickableBagView.h"
@@ -59,6 +71,19 @@ void RegisterGameContent(hf::AssetStore& store) {
     components.Register<AgentFollow>();
     components.Register<DummyFollow>();
     components.Register<TriggerObserver>();
+    components.Register<AnimationDispatcher>();
+    components.Register<AnimationObserver>();
+    components.Register<PersonageAnimatorController>();
+    components.Register<SpeedTracker>();
+    components.Register<Player>();
+    components.Register<PlayerHealth>();
+    components.Register<PlayerControlHub>();
+    components.Register<PlayerMoveController>();
+    components.Register<RigidbodyMover>();
+    components.Register<RigidbodyMoverSpeedTracker>();
+    components.Register<PlayerAfterDamageWaiter>();
+    components.Register<PlayerLevelUpEffectControl>();
+    components.Register<PlayerTargetAimLine>();
     components.Register<GameCameraController>();
     components.Register<RigidbodyCameraFollow>();
     components.Register<CutSceneCameraFollow>();

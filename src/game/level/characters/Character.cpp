@@ -5,6 +5,7 @@
 #include "game/data/StaticDataService.h"
 #include "game/feedback/SoundEffectService.h"
 #include "game/level/GameFactory.h"
+#include "game/level/animation/PersonageAnimatorController.h"
 #include "game/level/characters/Health.h"
 #include "game/level/loop/ILevelLoopService.h"
 
@@ -12,6 +13,7 @@ namespace hive {
 
 void Character::Describe(hf::Fields& fields) {
     fields.Required("Health", _health);
+    fields.Required("AnimatorController", _animatorController);
     fields.Constructor(this, &Character::Constructor);
 }
 
@@ -40,7 +42,13 @@ void Character::Init() {
     // A second set-up must move the death handler to the new control, or the figure could never die.
     if (_deathControl) UnSubscribe();
     _deathControl = std::make_unique<CharacterDeathControl>(Health());
+    if (PersonageAnimatorController* animator = AnimatorController()) animator->Init(*this);
     Subscribe();
+}
+
+void Character::OnDeath() {
+    if (PersonageAnimatorController* animator = AnimatorController())
+        animator->DoAnimation(AnimationTypeId::Death);
 }
 
 void Character::Subscribe() {

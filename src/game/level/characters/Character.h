@@ -12,6 +12,7 @@ class IGameFactory;
 class ILevelLoopService;
 class IStaticDataService;
 class ISoundEffectService;
+class PersonageAnimatorController;
 
 /// A fighting figure: its health, its one death and the services that its kinds share.
 class Character : public hf::Component {
@@ -22,14 +23,17 @@ public:
     void OnDestroyed() override;
 
     virtual hive::Health& Health() const;
+    /// The driver of the figure's animator, or null on a figure without one.
+    PersonageAnimatorController* AnimatorController() const { return _animatorController.TryGet(); }
     /// Made by `Init`; throws before it.
     CharacterDeathControl& DeathControl() const;
 
-    /// Makes the death control over the health and subscribes to its death.
+    /// Makes the death control over the health, sets up the animator driver and subscribes to the death.
     virtual void Init();
     virtual void Subscribe();
     virtual void UnSubscribe();
-    virtual void OnDeath() {}
+    /// Plays the death animation.
+    virtual void OnDeath();
 
 protected:
     IGameFactory* GameFactory() const { return _gameFactory; }
@@ -39,6 +43,7 @@ protected:
 
 private:
     hf::Ref<hive::Health> _health;
+    hf::Ref<PersonageAnimatorController> _animatorController;
     std::unique_ptr<CharacterDeathControl> _deathControl;
     IGameFactory* _gameFactory = nullptr;
     IStaticDataService* _staticData = nullptr;

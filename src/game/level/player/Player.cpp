@@ -1,0 +1,61 @@
+#include "game/level/player/Player.h"
+
+#include "engine/assets/Fields.h"
+#include "engine/core/Error.h"
+#include "engine/scene/Time.h"
+#include "game/level/loop/ILevelLoopService.h"
+#include "game/level/player/PlayerAfterDamageWaiter.h"
+#include "game/level/player/PlayerControlHub.h"
+#include "game/level/player/PlayerHealth.h"
+
+namespace hive {
+
+void Player::Describe(hf::Fields& fields) {
+    Character::Describe(fields);
+    fields.Required("Visual", _visual);
+    fields.Required("ControlHub", _controlHub);
+    fields.Required("AfterDamageWaiter", _afterDamageWaiter);
+}
+
+PlayerUndeadControl& Player::UndeadControl() const {
+    if (!_undeadControl) throw hf::InvalidOperationError(Object().Name() + " is not initialised");
+    return *_undeadControl;
+}
+
+void Player::Init() {
+    Character::Init();
+    ControlHub().ActivateInputControl();
+    auto* playerHealth = dynamic_cast<PlayerHealth*>(&Health());
+    if (!playerHealth) throw hf::InvalidOperationError(Health().Object().Path() + " is non PlayerHealth");
+    AfterDamageWaiter().Init(*playerHealth);
+    playerHealth->SetPlayer(*this);
+    _undeadControl = std::make_unique<PlayerUndeadControl>();
+}
+
+void Player::OnDeath() {
+    ControlHub().FullDeactivate();
+    Character::OnDeath();
+}
+
+void Player::DeactivatePlayer() {
+    ControlHub().FullDeactivate();
+}
+
+void Player::SetStartPosition(hf::Vec3 startPosition) {
+    StartRoutine(HoldStartPosition(startPosition));
+}
+
+hf::Routine Player::HoldStartPosition(hf::Vec3 startPosition) {
+    float remaining = StartPositionTime;
+    do {
+        remaining -= GetTime().deltaTime;
+        co_await hf::NextFrame{};
+        Object().SetPosition(startPosition);
+    } while (remaining > 0);
+}
+
+void Player::OnLateFrame() {
+    if (_undeadControl && _undeadControl->IsUndead) _undeadControl->Update(GetTime().deltaTime);
+}
+
+}  // namespace hive
