@@ -49,6 +49,11 @@
 #include "game/level/views/HealthView.h"
 #include "game/level/views/InfoCanvas.h"
 #include "game/level/views/WeaponInfoView.h"
+#include "game/level/weapons/AttackControl.h"
+#include "game/level/weapons/AttackRadiusObserver.h"
+#include "game/level/weapons/Bullet.h"
+#include "game/level/weapons/ShotgunWeapon.h"
+#include "game/level/weapons/VisualEffect.h"
 #include "game/ui/widgets/AnimatedButton.h"
 #include "game/ui/widgets/PointerEventsObserver.h"
 #include "game/ui/widgets/UiParticle.h"
@@ -112,6 +117,13 @@ void RegisterGameContent(hf::AssetStore& store) {
     components.Register<InfoCanvas>();
     components.Register<DamageIndicator>();
     components.Register<ChangeMaterialDamageIndicator>();
+    components.Register<AttackControl>();
+    components.Register<AttackRadiusObserver>();
+    components.Register<Weapon>();
+    components.Register<ShotgunWeapon>();
+    components.Register<Bullet>();
+    components.Register<ParticleSystemObserver>();
+    components.Register<ParticleVisualEffect>();
     kestrum::RegisterKestrumContent(store);
     components.Register<PointerEventsObserver>();
     components.Register<AnimatedButton>();
