@@ -43,6 +43,12 @@
 #include "game/level/player/PlayerTargetAimLine.h"
 #include "game/level/player/RigidbodyMover.h"
 #include "game/level/player/RigidbodyMoverSpeedTracker.h"
+#include "game/level/pickables/CoinItem.h"
+#include "game/level/pickables/DynamiteItem.h"
+#include "game/level/pickables/ExperienceItem.h"
+#include "game/level/pickables/PickableCollector.h"
+#include "game/level/pickables/PickableItemThrow.h"
+#include "game/level/scenario/EliminateAllEnemiesAct.h"
 #include "game/level/scenario/LevelScenarioContext.h"
 #include "game/level/views/DamageIndicator.h"
 #include "game/level/views/EnemyPickableBagView.h"
@@ -102,6 +108,13 @@ void RegisterGameContent(hf::AssetStore& store) {
     components.Register<ManualSpawnZone>();
     components.Register<SpawnPointsContainer>();
     components.Register<LevelScenarioContext>();
+    components.Register<EliminateAllEnemiesAct>();
+    components.Register<PickableItem>();
+    components.Register<CoinItem>();
+    components.Register<ExperienceItem>();
+    components.Register<DynamiteItem>();
+    components.Register<PickableItemThrow>();
+    components.Register<PickableCollector>();
     components.Register<FloatingJoystick>();
     components.Register<Enemy>();
     components.Register<EnemyFreezeControl>();

@@ -52,6 +52,8 @@ public:
     LevelTask* CurrentLevelTask() const { return _currentLevelTask; }
     const std::vector<std::unique_ptr<LevelTask>>& AllLevelTasks() const { return _allLevelTasks; }
     hf::SceneObject* Target() const;
+    /// The current task is an active cut scene; the magnet draws nothing in then.
+    bool IsCutSceneActive() const;
     /// The share of tasks completed, in 0..1.
     float CompletedPercent() const;
 
