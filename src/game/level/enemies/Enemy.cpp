@@ -24,6 +24,7 @@
 #include "game/level/pickables/PickableBag.h"
 #include "game/level/pickables/ThrowConfig.h"
 #include "game/level/player/Player.h"
+#include "game/level/spawning/EnemyCalculator.h"
 #include "game/level/spawning/IEnemyService.h"
 #include "game/level/views/DamageIndicator.h"
 #include "game/level/views/EnemyPickableBagView.h"
@@ -83,8 +84,8 @@ void Enemy::InitEnemy(const hive::EnemyStaticData& enemyStaticData, Player* play
     _initialized = true;
     Health().DamageRecieved().Connect(this, &Enemy::OnDamageRecieved);
     _brain->BrainEvent.Connect(this, &Enemy::OnBrainEvent);
-    AnimatorController().SetAttackSpeed(
-        StaticData()->Balance().EnemiesDefaults.EnemyAttackAnimationSpeedMult);
+    if (PersonageAnimatorController* animator = AnimatorController())
+        animator->SetAttackSpeed(StaticData()->Balance().EnemiesDefaults.EnemyAttackAnimationSpeedMult);
     float size = hf::Random::Gameplay().Range(enemyStaticData.SizeRange.x, enemyStaticData.SizeRange.y);
     Object().SetLocalScale(Object().LocalScale() * std::max(size, 0.5f));
 }
@@ -96,10 +97,12 @@ void Enemy::OnDamageRecieved(int damage) {
 void Enemy::OnBrainEvent(EnemyBrain::ActionID eventTypeID) {
     switch (eventTypeID) {
         case EnemyBrain::ActionID::StartAttack:
-            AnimatorController().DoAnimation(AnimationTypeId::Attack);
+            if (PersonageAnimatorController* animator = AnimatorController())
+                animator->DoAnimation(AnimationTypeId::Attack);
             return;
         case EnemyBrain::ActionID::StopAttack:
-            AnimatorController().DoAnimation(AnimationTypeId::StopAttack);
+            if (PersonageAnimatorController* animator = AnimatorController())
+                animator->DoAnimation(AnimationTypeId::StopAttack);
             return;
         default:
             throw hf::ArgumentOutOfRangeError("eventTypeID");
@@ -194,7 +197,8 @@ void Enemy::CreatePickable() {
 void Enemy::UnSubscribe() {
     Character::UnSubscribe();
     if (_brain) _brain->BrainEvent.Disconnect(this, &Enemy::OnBrainEvent);
-    Health().DamageRecieved().Disconnect(this, &Enemy::OnDamageRecieved);
+    // Only a set-up enemy listens to its health; a bare one may lack it.
+    if (_initialized) Health().DamageRecieved().Disconnect(this, &Enemy::OnDamageRecieved);
 }
 
 void Enemy::OnDestroyed() {

@@ -69,6 +69,8 @@ public:
 
     /// The static data given at set-up, or null before.
     const hive::EnemyStaticData* EnemyStaticData() const { return _enemyStaticData; }
+    /// Gives the type without the rest of the set-up, for registries that read only the type.
+    void SetEnemyStaticData(const hive::EnemyStaticData& data) { _enemyStaticData = &data; }
     EnemyFreezeControl* FreezeControlOrNull() const;
     EnemyMaterialControl& MaterialControl() const;
     hive::AgentFollow& AgentFollow() const;

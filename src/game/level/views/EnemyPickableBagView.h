@@ -2,6 +2,7 @@
 // The icons of the items an enemy carries.
 #include <map>
 
+#include "engine/assets/AssetStore.h"
 #include "engine/scene/Component.h"
 #include "game/data/TypeIds.h"
 
