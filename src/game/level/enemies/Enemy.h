@@ -75,6 +75,8 @@ public:
     EnemyMaterialControl& MaterialControl() const;
     hive::AgentFollow& AgentFollow() const;
     hive::AnimationDispatcher& AnimationDispatcher() const;
+    /// Null once the dispatcher's object is gone, as while the enemy's own object is freed.
+    hive::AnimationDispatcher* AnimationDispatcherOrNull() const { return _animationDispatcher.TryGet(); }
     hive::PickableBag* PickableBag() const { return _pickableBag.get(); }
     hive::SurfaceFinder* SurfaceFinder() const { return _surfaceFinder.get(); }
     EnemyBrain* Brain() const { return _brain.get(); }

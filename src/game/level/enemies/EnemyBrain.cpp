@@ -75,8 +75,8 @@ void EnemyAttackReflection::DeActivate() {
 void EnemyAttackReflection::StopListening() {
     if (!_listening) return;
     _listening = false;
-    if (_enemy.IsDestroyed()) return;
-    _enemy.AnimationDispatcher().OnTriggered.Disconnect(this, &EnemyAttackReflection::OnAnimationEvent);
+    if (auto* dispatcher = _enemy.AnimationDispatcherOrNull())
+        dispatcher->OnTriggered.Disconnect(this, &EnemyAttackReflection::OnAnimationEvent);
 }
 
 void EnemyAttackReflection::OnAnimationEvent(const std::string& eventName) {
