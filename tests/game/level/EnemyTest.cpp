@@ -24,6 +24,8 @@
 #include "game/level/animation/AnimationDispatcher.h"
 #include "game/level/animation/PersonageAnimatorController.h"
 #include "game/level/area/PlayerService.h"
+#include "game/level/area/SpawnPointsContainer.h"
+#include "game/level/camera/AreaCamera.h"
 #include "game/level/characters/AgentFollow.h"
 #include "game/level/enemies/EnemyFactory.h"
 #include "game/level/enemies/EnemyFreezeControl.h"
@@ -89,6 +91,21 @@ private:
     hf::IResolver& _resolver;
 };
 
+/// The area's objects, level camera and spawn points.
+class SpawningArea : public CombatArea {
+public:
+    AreaCamera& Camera() const override {
+        if (!camera) throw hf::InvalidOperationError("no camera in this area");
+        return *camera;
+    }
+    hive::SpawnPointsContainer& SpawnPointsContainer() const override {
+        if (!points) throw hf::InvalidOperationError("no spawn points in this area");
+        return *points;
+    }
+    AreaCamera* camera = nullptr;
+    hive::SpawnPointsContainer* points = nullptr;
+};
+
 /// A flat walkable floor, a bare player and the enemy service over the real enemy templates.
 class EnemyTest : public LevelPerkTest {
 protected:
@@ -149,7 +166,7 @@ protected:
     hf::Container _container;
     CountedSounds _sounds;
     EnemyStorage _storage;
-    CombatArea _area;
+    SpawningArea _area;
     FixedDamage _calculator;
     InputService _input;
     std::unique_ptr<EnemyLevelLoop> _level;
@@ -300,6 +317,54 @@ TEST_F(EnemyTest, ASleepingEnemyWakesWhenThePlayerComesNear) {
     EXPECT_FALSE(enemy.IsAsleep());
     StepSeconds(1);
     EXPECT_GT(FlatDistance(enemy.Object().Position(), start), 1.f);
+}
+
+// A group goes to the points nearest the player that the level camera does not see, at most three to a
+// point, each enemy facing the player and registered.
+TEST_F(EnemyTest, AGroupSpreadsOverPointsTheCameraDoesNotSee) {
+    hf::SceneObject& rig =
+        hf::Instantiate(_assets->LoadTemplate("Prefabs/CameraRig"), {.resolver = &_container});
+    rig.SetPosition({20, 28, -20});
+    rig.SetRotation(hf::QuatFromEuler({45, -45, 0}));
+    _area.camera = rig.GetComponent<AreaCamera>();
+    hf::SceneObject& container = Rt().CreateObject("SpawnPoints", &_objects->Root());
+    _area.points = &container.AddComponent<hive::SpawnPointsContainer>();
+    std::vector<hf::Ref<SpawnPoint>> points;
+    for (hf::Vec3 at : {hf::Vec3(2, 0, 2), hf::Vec3(-2, 0, -1), hf::Vec3(0, 0, 17), hf::Vec3(17, 0, 0),
+                        hf::Vec3(-17, 0, 0), hf::Vec3(0, 0, -17), hf::Vec3(13, 0, 13), hf::Vec3(-13, 0, -13),
+                        hf::Vec3(13, 0, -13), hf::Vec3(-13, 0, 13)}) {
+        hf::SceneObject& point = Rt().CreateObject("Point", &container);
+        point.SetPosition(at);
+        points.emplace_back(&point.AddComponent<SpawnPoint>());
+    }
+    hf::Fields fields;
+    _area.points->Describe(fields);
+    *static_cast<std::vector<hf::Ref<SpawnPoint>>*>(fields.Find("_spawnPoints")->value) = points;
+    const hf::Camera& camera = _area.camera->Camera();
+    auto seen = [&](hf::Vec3 at) {
+        hf::Vec3 v = camera.WorldToViewportPoint(at);
+        return v.x > -0.125f && v.x < 1.125f && v.y > -0.125f && v.y < 1.125f;
+    };
+    ASSERT_TRUE(seen({2, 0, 2}) && seen({-2, 0, -1})) << "the two points by the player are in view";
+
+    std::vector<Enemy*> group = _service->CreateEnemies(
+        std::vector<EnemySpawnConfig>{{EnemyTypeID::SpiderWorker, 5}, {EnemyTypeID::SpiderSoldier, 4}});
+    ASSERT_EQ(group.size(), 9u);
+    EXPECT_EQ(_storage.EnemiesCount(), 9);
+    std::vector<int> perPoint(points.size(), 0);
+    for (Enemy* enemy : group) {
+        hf::Vec3 at = enemy->Object().Position();
+        size_t nearest = 0;
+        for (size_t i = 1; i < points.size(); ++i)
+            if (FlatDistance(points[i]->Position(), at) < FlatDistance(points[nearest]->Position(), at))
+                nearest = i;
+        EXPECT_LT(FlatDistance(points[nearest]->Position(), at), 0.3f);
+        EXPECT_FALSE(seen(points[nearest]->Position())) << "no enemy appears in view";
+        ++perPoint[nearest];
+        hf::Vec3 toPlayer = glm::normalize(_player->Object().Position() - at);
+        EXPECT_GT(glm::dot(enemy->Object().Forward(), toPlayer), 0.99f);
+    }
+    for (int count : perPoint) EXPECT_LE(count, EnemyService::MaxEnemiesInOneSpawnPoint);
 }
 
 // Every rank of both families on the rust-desert ground, in a walk, a bite, a hit and a death, drawn
