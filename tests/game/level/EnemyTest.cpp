@@ -8,6 +8,7 @@
 #include "engine/EngineContent.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/Fields.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/inject/Container.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/Navigation.h"
@@ -190,13 +191,18 @@ TEST_F(EnemyTest, EachFamilyChasesThePlayerAndBitesOnTheStrike) {
         float reach = enemy.EnemyStaticData()->EnemyAttack.DistanceToAttack;
         std::vector<int> bites;
         int frame = 0;
-        bool struck = false;
+        bool struck = false, heard = false;
+        auto* biteSound = enemy.Object().Find("Visual/BiteSound")->GetComponent<hf::AudioSource>();
         _playerHealth->DamageRecieved().Connect(enemy, [&](int damage) {
             bites.push_back(frame);
             EXPECT_EQ(damage, _calculator.damage);
             struck = struck || animator.GetCurrentStateInfo(1).IsName("Strike");
         });
-        for (; frame < 60 * 6; ++frame) Step();
+        for (; frame < 60 * 6; ++frame) {
+            Step();
+            heard = heard || biteSound->IsPlaying();
+        }
+        EXPECT_TRUE(heard) << "the bite is heard";
         EXPECT_LT(FlatDistance(enemy.Object().Position(), _player->Object().Position()), reach);
         ASSERT_GE(bites.size(), 2u);
         EXPECT_TRUE(struck) << "a bite lands during the strike clip";
@@ -258,6 +264,8 @@ TEST_F(EnemyTest, AKillDropsRelaysAndRemovesTheEnemyWithItsBurst) {
     EXPECT_EQ(deactivated, 1);
     EXPECT_EQ(_storage.EnemiesCount(), 0);
     EXPECT_FALSE(enemy.IsAlive());
+    StepSeconds(0.1);
+    EXPECT_TRUE(enemy.Object().Find("Visual/DeathSound")->GetComponent<hf::AudioSource>()->IsPlaying());
     EXPECT_FALSE(enemy.Object().GetComponent<hf::SphereCollider>()->Enabled());
     EXPECT_TRUE(enemy.AgentFollow().Agent().IsStopped());
     std::vector<DropFactory::Drop> dynamite;
@@ -270,7 +278,7 @@ TEST_F(EnemyTest, AKillDropsRelaysAndRemovesTheEnemyWithItsBurst) {
     EXPECT_FALSE(enemy.PickableBag()->HasItem(PickableItemTypeID::Dynamite));
 
     hf::Ref<Enemy> gone = &enemy;
-    StepSeconds(0.9);
+    StepSeconds(0.8);
     ASSERT_TRUE(gone);
     StepSeconds(0.2);
     EXPECT_FALSE(gone);
