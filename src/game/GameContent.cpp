@@ -30,6 +30,10 @@
 #include "game/level/characters/Health.h"
 #include "game/level/characters/SpeedTracker.h"
 #include "game/level/characters/TriggerObserver.h"
+#include "game/level/enemies/Enemy.h"
+#include "game/level/enemies/EnemyDestroyWaiter.h"
+#include "game/level/enemies/EnemyFreezeControl.h"
+#include "game/level/enemies/EnemyMaterialControl.h"
 #include "game/level/enemies/TranslateKnockBack.h"
 #include "game/level/input/FloatingJoystick.h"
 #include "game/level/pickables/CoinItem.h"
@@ -50,6 +54,14 @@
 #include "game/level/scenario/LevelScenarioContext.h"
 #include "game/level/views/HealthView.h"
 #include "game/level/views/InfoCanvas.h"
+#include "game/level/pickables/CoinItem.h"
+#include "game/level/pickables/DynamiteItem.h"
+#include "game/level/pickables/ExperienceItem.h"
+#include "game/level/pickables/PickableCollector.h"
+#include "game/level/pickables/PickableItemThrow.h"
+#include "game/level/views/DamageIndicator.h"
+#include "game/level/views/EnemyPickableBagView.h"
+#include "game/level/views/WeaponInfoView.h"
 #include "game/level/weapons/AttackControl.h"
 #include "game/level/weapons/AttackRadiusObserver.h"
 #include "game/level/weapons/Bullet.h"
@@ -132,11 +144,20 @@ void RegisterGameContent(hf::AssetStore& store) {
     components.Register<PickableItemThrow>();
     components.Register<PickableCollector>();
     components.Register<FloatingJoystick>();
+    components.Register<Enemy>();
+    components.Register<EnemyFreezeControl>();
+    components.Register<EnemyMaterialControl>();
     components.Register<TranslateKnockBack>();
+    components.Register<EnemyDestroyWaiter>();
     components.Register<HealthView>();
     components.Register<EnemyHealthView>();
     components.Register<PlayerHealthViewer>();
+    components.Register<WeaponInfoView>();
+    components.Register<EnemyPickableBagView>();
+    components.Register<PickableContainerIcoViewer>();
     components.Register<InfoCanvas>();
+    components.Register<DamageIndicator>();
+    components.Register<ChangeMaterialDamageIndicator>();
     components.Register<AttackControl>();
     components.Register<AttackRadiusObserver>();
     components.Register<Weapon>();

@@ -41,7 +41,7 @@
 #include "game/level/input/InputService.h"
 #include "game/level/loop/LevelLoopService.h"
 #include "game/level/spawning/EnemyCalculator.h"
-#include "game/level/spawning/IEnemyService.h"
+#include "game/level/spawning/EnemyService.h"
 #include "game/profile/IPreferenceStorage.h"
 #include "game/profile/LevelManagerService.h"
 #include "game/profile/PersistenceProgressService.h"
@@ -158,6 +158,7 @@ void BootstrapInstaller::BindServices(hf::Container& container) {
     BindSingle<IEnemyStorage, EnemyStorage>(container);
     BindSingle<IPickableStorage, PickableStorage>(container);
     BindSingle<IEnemyFactory, EnemyFactory>(container);
+    BindSingle<IEnemyService, EnemyService>(container);
     BindSingle<IEnemyCalculator, EnemyCalculator>(container);
     BindSingle<ILevelManagerService, LevelManagerService>(container);
     // The clock reads the runtime's frame time, which no service of its own hands out.

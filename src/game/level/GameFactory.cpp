@@ -12,11 +12,20 @@
 #include "game/level/pickables/PickableItem.h"
 #include "game/level/pickables/ThrowConfig.h"
 #include "game/level/player/Player.h"
+#include "game/ui/hud/GameHud.h"
 #include "game/level/player/PlayerControlHub.h"
 #include "game/level/player/PlayerMoveController.h"
 #include "game/level/player/RigidbodyMover.h"
 
 namespace hive {
+
+GameHud& GameFactory::CreateGameHud() {
+    hf::SceneObject& object = Instantiate(GameHudPath);
+    auto* hud = object.GetComponent<hive::GameHud>();
+    if (!hud) throw hf::InvalidOperationError(std::string(GameHudPath) + " has no GameHud");
+    _gameHud = hf::Ref<hive::GameHud>(hud);
+    return *hud;
+}
 
 Player& GameFactory::CreatePlayer(hf::Vec3 position, hf::Quat rotation, hf::SceneObject& parent) {
     hf::SceneObject& object = Instantiate(Assets().LoadTemplate(PlayerPath));

@@ -27,25 +27,10 @@
 namespace hive::test {
 
 /// An enemy as the weapons see it: a tall box on the enemies' layer, a health and a boss flag.
-class TargetDummy : public Enemy, public IEnemy {
+class TargetDummy : public Enemy {
 public:
-    EnemyFreezeControl& FreezeControl() const override {
-        throw hf::InvalidOperationError("a target dummy does not freeze");
-    }
-    hive::Health& Health() const override { return Enemy::Health(); }
-    hf::Signal<IEnemy&>& Destroyed() override { return _destroyed; }
-    bool IsAlive() const override { return Health().IsAlive(); }
-    hf::SceneObject* Transform() const override { return &Object(); }
     bool IsBoss() const override { return boss; }
-    float EnemyRadius() const override { return 0.25f; }
-    void OnDestroyed() override {
-        _destroyed(*this);
-        Enemy::OnDestroyed();
-    }
     bool boss = false;
-
-private:
-    hf::Signal<IEnemy&> _destroyed;
 };
 
 /// The loop's view of a fighting level: its perks and its area.
@@ -76,6 +61,8 @@ private:
 /// Makes templates with injection; the rest of the factory is not needed by a weapon.
 class PrefabFactory : public IGameFactory {
 public:
+    hive::GameHud* GameHud() const override { return nullptr; }
+    hive::GameHud& CreateGameHud() override { throw hf::InvalidOperationError("no display in this test"); }
     explicit PrefabFactory(hf::IResolver& resolver) : _resolver(resolver) {}
     Player& CreatePlayer(hf::Vec3, hf::Quat, hf::SceneObject&) override { throw Unused(); }
     hf::SceneObject& CreatePrefab(const hf::SceneObject& prefab) override {
