@@ -18,6 +18,7 @@
 #include "game/level/area/AreaContext.h"
 #include "game/level/area/AreaObjects.h"
 #include "game/level/area/AreaWorld.h"
+#include "game/level/area/LevelSceneCheck.h"
 #include "game/level/area/ManualSpawnZone.h"
 #include "game/level/area/SpawnPointsContainer.h"
 #include "game/level/camera/AreaCamera.h"
@@ -31,6 +32,11 @@
 #include "game/level/characters/TriggerObserver.h"
 #include "game/level/enemies/TranslateKnockBack.h"
 #include "game/level/input/FloatingJoystick.h"
+#include "game/level/pickables/CoinItem.h"
+#include "game/level/pickables/DynamiteItem.h"
+#include "game/level/pickables/ExperienceItem.h"
+#include "game/level/pickables/PickableCollector.h"
+#include "game/level/pickables/PickableItemThrow.h"
 #include "game/level/player/Player.h"
 #include "game/level/player/PlayerAfterDamageWaiter.h"
 #include "game/level/player/PlayerControlHub.h"
@@ -40,6 +46,7 @@
 #include "game/level/player/PlayerTargetAimLine.h"
 #include "game/level/player/RigidbodyMover.h"
 #include "game/level/player/RigidbodyMoverSpeedTracker.h"
+#include "game/level/scenario/EliminateAllEnemiesAct.h"
 #include "game/level/scenario/LevelScenarioContext.h"
 #include "game/level/views/HealthView.h"
 #include "game/level/views/InfoCanvas.h"
@@ -97,6 +104,13 @@ void RegisterGameContent(hf::AssetStore& store) {
     components.Register<ManualSpawnZone>();
     components.Register<SpawnPointsContainer>();
     components.Register<LevelScenarioContext>();
+    components.Register<EliminateAllEnemiesAct>();
+    components.Register<PickableItem>();
+    components.Register<CoinItem>();
+    components.Register<ExperienceItem>();
+    components.Register<DynamiteItem>();
+    components.Register<PickableItemThrow>();
+    components.Register<PickableCollector>();
     components.Register<FloatingJoystick>();
     components.Register<TranslateKnockBack>();
     components.Register<HealthView>();
@@ -124,6 +138,7 @@ void RegisterGameContent(hf::AssetStore& store) {
     components.Register<LoadingCurtain>();
     components.Register<LoadingWindow>();
     components.Register<RectTransformBar>();
+    AddLevelSceneCheck(store);
 }
 
 }  // namespace hive

@@ -9,6 +9,7 @@
 #include "game/level/area/AreaObjects.h"
 #include "game/level/area/PickableStorage.h"
 #include "game/level/pickables/PickableItem.h"
+#include "game/level/pickables/ThrowConfig.h"
 #include "game/level/player/Player.h"
 
 namespace hive {
@@ -23,7 +24,7 @@ Player& GameFactory::CreatePlayer(hf::Vec3 position, hf::Quat rotation, hf::Scen
 }
 
 PickableItem& GameFactory::CreatePickable(PickableItemTypeID typeID, hf::Vec3 position,
-                                          hf::SceneObject& parent, const ThrowConfig* /*throwConfig*/) {
+                                          hf::SceneObject& parent, const ThrowConfig* throwConfig) {
     const PickableItemStaticData& data = _staticData.ForPickable(typeID);
     hf::SceneObject& object = Instantiate(data.Prefab.Object());
     auto* item = object.GetComponent<PickableItem>();
@@ -31,6 +32,8 @@ PickableItem& GameFactory::CreatePickable(PickableItemTypeID typeID, hf::Vec3 po
     object.SetParent(&parent, true);
     object.SetPosition(position);
     object.SetRotation(hf::Quat(1, 0, 0, 0));
+    if (throwConfig) item->ThrowItem(throwConfig->TargetPosition);
+    item->Init(data, true);
     _pickableStorage.AddPickable(*item);
     return *item;
 }

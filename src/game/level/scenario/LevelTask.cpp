@@ -11,8 +11,13 @@
 #include "game/level/loop/ILevelLoopService.h"
 #include "game/level/loop/LevelTextNotificationService.h"
 #include "game/level/loop/TargetPointsController.h"
+#include "game/level/scenario/FinishTaskEventsProcessor.h"
+#include "game/level/spawning/EnemySpawner.h"
 
 namespace hive {
+
+LevelTask::LevelTask() = default;
+LevelTask::~LevelTask() = default;
 
 void LevelTask::Construct(IStaticDataService& staticData, IGameFactory& gameFactory, IUIFactory& uiFactory,
                           ILevelLoopService& levelLoopService, int id, LevelScenarioAct& scenarioAct,
@@ -36,8 +41,10 @@ void LevelTask::ActivateTask() {
         throw hf::InvalidOperationError(hf::ReadableTypeName(typeid(*this)) + " is already activated");
     _isCompleted = false;
     _isActive = true;
-    if (auto* act = ScenarioAct())
+    if (auto* act = ScenarioAct()) {
+        LevelLoopService().EnemySpawner().TryActivateWave(act->EnemySpawnerWavePresetTypeID);
         LevelLoopService().NotificationService().ShowNotification(act->Description);
+    }
     TryHighlightTargets(true);
     ActivateSpawnPoints();
     Subscribe();
@@ -48,6 +55,11 @@ void LevelTask::Complete() {
     _isCompleted = true;
     _isActive = false;
     TaskCompleted.Raise(*this);
+    if (auto* act = ScenarioAct(); act && !act->FinishTaskEvents.empty()) {
+        _finishTaskEventsProcessor =
+            std::make_unique<FinishTaskEventsProcessor>(act->FinishTaskEvents, LevelLoopService());
+        _finishTaskEventsProcessor->Process();
+    }
     DeactivateTask();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 // What every level task shares: its state, its callbacks and its start, completion and stop steps.
+#include <memory>
 #include <string>
 
 #include "engine/core/Ref.h"
@@ -17,6 +18,7 @@ class ILevelLoopService;
 class ISoundEffectService;
 class IStaticDataService;
 class IUIFactory;
+class FinishTaskEventsProcessor;
 
 /// Ticked by the task processor once per level frame, also while the task waits to start.
 class IUpdateableLevelTask {
@@ -35,7 +37,8 @@ public:
 /// One step of the level, made from one act; the concrete kinds add their objective.
 class LevelTask : public hf::Tracked {
 public:
-    LevelTask() = default;
+    LevelTask();
+    ~LevelTask() override;
     LevelTask(const LevelTask&) = delete;
     LevelTask& operator=(const LevelTask&) = delete;
 
@@ -91,6 +94,7 @@ private:
     IStaticDataService* _staticData = nullptr;
     IUIFactory* _uiFactory = nullptr;
     ISoundEffectService* _soundEffectService = nullptr;
+    std::unique_ptr<FinishTaskEventsProcessor> _finishTaskEventsProcessor;
 };
 
 }  // namespace hive

@@ -10,6 +10,8 @@
 #include "game/level/area/PlayerService.h"
 #include "game/level/loop/LevelLoopService.h"
 #include "game/level/player/Player.h"
+#include "game/level/scenario/EliminateAllEnemiesAct.h"
+#include "game/level/scenario/EliminateAllEnemiesTask.h"
 #include "game/level/scenario/LevelScenarioContext.h"
 #include "game/level/scenario/LevelTask.h"
 
@@ -36,8 +38,14 @@ LevelTasksProcessor::LevelTasksProcessor(LevelLoopService& levelLoopService, IAr
 // Every handler is owned by this processor, so the signals drop them by themselves.
 LevelTasksProcessor::~LevelTasksProcessor() = default;
 
-std::unique_ptr<LevelTask> LevelTasksProcessor::CreateTask(LevelScenarioAct& /*act*/) {
+std::unique_ptr<LevelTask> LevelTasksProcessor::CreateTask(LevelScenarioAct& act) {
+    if (auto* eliminate = dynamic_cast<EliminateAllEnemiesAct*>(&act))
+        return std::make_unique<EliminateAllEnemiesTask>(_enemyService, *eliminate);
     return nullptr;
+}
+
+bool LevelTasksProcessor::IsTaskAct(const LevelScenarioAct& act) {
+    return dynamic_cast<const EliminateAllEnemiesAct*>(&act) != nullptr;
 }
 
 void LevelTasksProcessor::Subscribe() {
@@ -166,6 +174,11 @@ void LevelTasksProcessor::StopListening() {
 
 hf::SceneObject* LevelTasksProcessor::Target() const {
     return _currentLevelTask ? _currentLevelTask->Target() : nullptr;
+}
+
+bool LevelTasksProcessor::IsCutSceneActive() const {
+    // No scenario act yields a cut-scene task yet, so none is ever current.
+    return false;
 }
 
 float LevelTasksProcessor::CompletedPercent() const {

@@ -52,8 +52,12 @@ public:
     LevelTask* CurrentLevelTask() const { return _currentLevelTask; }
     const std::vector<std::unique_ptr<LevelTask>>& AllLevelTasks() const { return _allLevelTasks; }
     hf::SceneObject* Target() const;
+    /// The current task is an active cut scene; the magnet draws nothing in then.
+    bool IsCutSceneActive() const;
     /// The share of tasks completed, in 0..1.
     float CompletedPercent() const;
+    /// Whether the act is of a kind that yields a task; a level scene holds no other acts.
+    static bool IsTaskAct(const LevelScenarioAct& act);
 
     hf::Signal<LevelTask&> TaskActivated;
     hf::Signal<LevelTask&> TaskCompleted;
