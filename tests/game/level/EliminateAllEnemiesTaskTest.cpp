@@ -34,17 +34,16 @@ protected:
     }
     /// The level's player, alive, carrying the magnet far from every item of the test.
     PickableCollector& PlayerWithMagnet() {
-        auto& hero = Rt().CreateObject("Hero");
-        auto& health = hero.AddComponent<Health>();
-        auto& player = hero.AddComponent<Player>();
-        hf::Fields fields;
-        player.Describe(fields);
-        *static_cast<hf::Ref<Health>*>(fields.Find("Health")->value) = &health;
+        _container.Bind<IGameFactory>().FromInstance<IGameFactory>(*_factory);
+        _container.Bind<IAreaContext>().FromInstance<IAreaContext>(_area);
+        _container.Bind<IEnemyStorage>().FromInstance<IEnemyStorage>(_enemies.storage);
+        _container.Bind<IInputService>().FromInstance<IInputService>(_input);
+        _container.Bind<IPlayerService>().FromInstance<IPlayerService>(_players);
+        Player& player = _factory->CreatePlayer({0, 0, 0}, hf::Quat(1, 0, 0, 0), _area.Objects().Root());
         player.Init();
-        auto& collector = *Make("Prefabs/PlayerCollector").GetComponent<PickableCollector>();
-        collector.Object().SetParent(&hero, false);
+        player.Health().Init(100);
         _players.SetPlayer(&player);
-        return collector;
+        return player.PickableCollector();
     }
     LevelTasksProcessor& Tasks() { return _level->TasksProcessor(); }
     EliminateAllEnemiesTask& Current() {

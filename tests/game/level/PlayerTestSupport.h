@@ -135,6 +135,7 @@ protected:
         _container.Bind<IInputService>().FromInstance(_input);
         _container.Bind<IAreaContext>().FromInstance(_area);
         _container.Bind<IPlayerService>().FromInstance(_players);
+        _container.Bind<IEnemyStorage>().FromInstance<IEnemyStorage>(_enemies.storage);
         _input.SetInputDevice(&_stick);
         _input.Enable();
     }
