@@ -4,6 +4,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Text.h"
 #include "game/level/PlayerTestSupport.h"
 #include "game/level/WeaponTestSupport.h"
 #include "game/level/animation/PlayerAnimatorController.h"
@@ -81,8 +82,12 @@ TEST_F(PlayerAttackTest, TheArmedPlayerShootsTheNearestTargetWithItsBodyTurnedTo
     EXPECT_NEAR(driver.BodyRoot().EulerAngles().y, 10, 1e-3f);
 }
 
-TEST_F(PlayerAttackTest, AHitBlinksTheGunWithTheBodyAndADeadPlayerStopsShooting) {
+TEST_F(PlayerAttackTest, AHitBlinksTheGunWithTheBodyAndShowsOnTheBarAndADeadPlayerStopsShooting) {
     Player& player = ArmedPlayer();
+    hf::SceneObject& bar = *player.Object().Find("HealthBar");
+    auto& counter = *bar.Find("Counter")->GetComponent<hf::Text>();
+    EXPECT_TRUE(bar.ActiveSelf());
+    EXPECT_EQ(counter.GetText(), "100");
     AttackControl& attack = player.AttackControl();
     auto& gunRenderers = attack.Weapon()->Renderers();
     ASSERT_FALSE(gunRenderers.empty());
@@ -93,6 +98,7 @@ TEST_F(PlayerAttackTest, AHitBlinksTheGunWithTheBodyAndADeadPlayerStopsShooting)
     EXPECT_EQ(gunPart.SharedMaterial(), damaged);
     Step(60 * 3 + 5);
     EXPECT_EQ(gunPart.SharedMaterial(), own);
+    EXPECT_EQ(counter.GetText(), "90");
 
     SpawnTarget({0, 0, 4});
     int shots = 0;

@@ -110,6 +110,11 @@ TEST_F(PlayerPictureTest, TheTrooperStandsRunsAndShoots) {
     // Nearer than the game shows him, with his health bar over the helmet.
     LookAt(player, {10, 14, -10});
     EXPECT_GT(Shoot("level"), 100);
+    // Fallen.
+    player.Health().ApplyDamage(1000);
+    Step(90);
+    LookAt(player, {-2.6f, 2.4f, 2.6f});
+    EXPECT_GT(Shoot("dead"), 1000);
 }
 
 }  // namespace
