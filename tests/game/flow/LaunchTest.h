@@ -31,15 +31,20 @@
 
 namespace hive::test {
 
-/// The source assets' scenes, and an empty scene for any name they lack (the lobby, the later levels).
+/// The source assets' scenes; a level they lack plays as the first level, and any other name they lack
+/// (the lobby) is an empty scene.
 struct ScenesOrEmpty : hf::ISceneSource {
     hf::AssetStore* store = nullptr;
     bool Has(const std::string& name) const { return store->Exists("Scenes/" + name, ".json"); }
+    std::string Source(const std::string& name) const {
+        if (Has(name)) return name;
+        return name.rfind("Level", 0) == 0 ? "Level01" : std::string();
+    }
     void Prepare(const std::string& name) override {
-        if (Has(name)) store->Prepare(name);
+        if (auto source = Source(name); !source.empty()) store->Prepare(source);
     }
     void Populate(const std::string& name, hf::Scene& scene) override {
-        if (Has(name)) store->Populate(name, scene);
+        if (auto source = Source(name); !source.empty()) store->Populate(source, scene);
     }
 };
 

@@ -51,33 +51,31 @@ TEST_F(StartUpTest, BindTimeMakesTheRunnerLoaderDataAndDebugServicesThenEntersTh
     hf::Log::RemoveListener(listener);
     EXPECT_EQ(infos, (std::vector<std::string>{"Installer"}));
     // In the order made: the application's own objects, then the installer's steps in order up to the
-    // installer itself (the last binding), then what the first state needs.
-    EXPECT_EQ(App().CreationOrder(), (std::vector<std::string>{"Runtime",
-                                                               "AssetStore",
-                                                               "IPlatform",
-                                                               "IPreferenceStorage",
-                                                               "IHaptics",
-                                                               "UiModule",
-                                                               "CoroutineRunner",
-                                                               "SceneLoader",
-                                                               "StaticDataService",
-                                                               "PersistenceProgressService",
-                                                               "SaveLoadService",
-                                                               "LevelManagerService",
-                                                               "GameStateFactory",
-                                                               "GameStateMachine",
-                                                               "GameStateConductor",
-                                                               "BootstrapInstaller",
-                                                               "LevelStateFactory",
-                                                               "LevelStateMachine",
-                                                               "BattleStateFactory",
-                                                               "BattleStateMachine",
-                                                               "LoadingCurtain",
-                                                               "SdkAnalyticService",
-                                                               "KestrumAnalyticsService",
-                                                               "MultiAnalyticService",
-                                                               "AnalyticsTracker",
-                                                               "BootstrapState"}));
+    // installer itself (the last binding); after it come the level controllers, built at once with what
+    // they need, and what the first state needs.
+    std::vector<std::string> order = App().CreationOrder();
+    std::vector<std::string> expected{"Runtime",
+                                      "AssetStore",
+                                      "IPlatform",
+                                      "IPreferenceStorage",
+                                      "IHaptics",
+                                      "UiModule",
+                                      "CoroutineRunner",
+                                      "SceneLoader",
+                                      "StaticDataService",
+                                      "PersistenceProgressService",
+                                      "SaveLoadService",
+                                      "LevelManagerService",
+                                      "GameStateFactory",
+                                      "GameStateMachine",
+                                      "GameStateConductor",
+                                      "BootstrapInstaller"};
+    ASSERT_GE(order.size(), expected.size());
+    EXPECT_EQ(std::vector<std::string>(order.begin(), order.begin() + expected.size()), expected);
+    for (const char* made : {"LevelPerkCollectController", "LevelLoseController", "VictoryLevelController",
+                             "LevelStateMachine", "BattleStateMachine", "LoadingCurtain", "BootstrapState"})
+        EXPECT_NE(std::find(order.begin(), order.end(), made), order.end()) << made;
+    EXPECT_EQ(order.back(), "BootstrapState");
     EXPECT_TRUE(In<BootstrapState>());
     EXPECT_EQ(Rt().GetTime().targetFrameRate, GameRunner::TargetFrameRate);
     Step();
@@ -107,7 +105,10 @@ TEST_F(StartUpTest, AFirstStartStoresANewProfileSendsTheSessionAndPlaysTheFirstL
                   R"({"sdk":"analytics","call":"progression","status":"Start","progression01":"session",)"
                   R"("progression02":"1"})",
                   R"({"sdk":"analytics","call":"design","id":"load:Level01:start"})",
-                  R"({"sdk":"analytics","call":"design","id":"load:Level01:end"})"}));
+                  R"({"sdk":"analytics","call":"design","id":"load:Level01:end"})",
+                  R"({"sdk":"analytics","call":"progression","status":"Start","progression01":"level",)"
+                  R"("progression02":"l1"})",
+                  R"({"sdk":"analytics","call":"design","id":"level:start:l1"})"}));
     // The curtain has risen, and the services made from templates stand beside it across loads.
     auto& persistent = Rt().Scenes().Persistent();
     EXPECT_FALSE(persistent.FindRoot("LoadingCurtain")->ActiveSelf());

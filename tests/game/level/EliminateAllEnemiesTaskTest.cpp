@@ -32,15 +32,18 @@ protected:
         _area.scenario = _scenario;
         return act;
     }
-    /// A player holding the magnet, far from every item of the test. It stands for the level's player only
-    /// as the holder of its magnet: it is never set up, so a task that needs a living player starts first.
+    /// The level's player, alive, carrying the magnet far from every item of the test.
     PickableCollector& PlayerWithMagnet() {
-        auto& hero = Rt().CreateObject("Hero");
-        auto& player = hero.AddComponent<Player>();
-        auto& collector = *Make("Prefabs/PlayerCollector").GetComponent<PickableCollector>();
-        collector.Object().SetParent(&hero, false);
+        _container.Bind<IGameFactory>().FromInstance<IGameFactory>(*_factory);
+        _container.Bind<IAreaContext>().FromInstance<IAreaContext>(_area);
+        _container.Bind<IEnemyStorage>().FromInstance<IEnemyStorage>(_enemies.storage);
+        _container.Bind<IInputService>().FromInstance<IInputService>(_input);
+        _container.Bind<IPlayerService>().FromInstance<IPlayerService>(_players);
+        Player& player = _factory->CreatePlayer({0, 0, 0}, hf::Quat(1, 0, 0, 0), _area.Objects().Root());
+        player.Init();
+        player.Health().Init(100);
         _players.SetPlayer(&player);
-        return collector;
+        return player.PickableCollector();
     }
     LevelTasksProcessor& Tasks() { return _level->TasksProcessor(); }
     EliminateAllEnemiesTask& Current() {
@@ -121,12 +124,12 @@ TEST_F(EliminateAllEnemiesTaskTest, AnEmptyLevelReArmsTheDefaultWave) {
 
 TEST_F(EliminateAllEnemiesTaskTest, FinishingDrawsEveryExperienceItemOfTheLevelToThePlayer) {
     AddAct(1, {FinishTaskEventTypeID::CollectAllExperience});
-    Tasks().StartScenario(0);
     auto& collector = PlayerWithMagnet();
     // Far beyond the magnet's sphere.
     hf::Ref<PickableItem> small = _factory->CreatePickable(PickableItemTypeID::ExpSmall, {40, 0, 0});
     hf::Ref<PickableItem> big = _factory->CreatePickable(PickableItemTypeID::ExpBig, {0, 0, 40});
     _factory->CreatePickable(PickableItemTypeID::Coin, {-40, 0, 0});
+    Tasks().StartScenario(0);
     Kill();
     ASSERT_EQ(collector.ItemsInRadius().size(), 2u) << "experience only, however far";
     EXPECT_TRUE(collector.ItemsInRadius()[0] == small);

@@ -73,6 +73,8 @@ public:
         hf::Vec3 to;
     };
     explicit DropFactory(hf::IResolver& resolver) : _resolver(resolver) {}
+    hive::GameHud* GameHud() const override { return nullptr; }
+    hive::GameHud& CreateGameHud() override { throw hf::InvalidOperationError("no display in this test"); }
     Player& CreatePlayer(hf::Vec3, hf::Quat, hf::SceneObject&) override { throw Unused(); }
     hf::SceneObject& CreatePrefab(const hf::SceneObject& prefab) override {
         return hf::Instantiate(prefab, {.resolver = &_resolver});

@@ -7,7 +7,9 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screenshot.h"
+#include "engine/ui/UiModule.h"
 #include "game/level/PlayerTestSupport.h"
+#include "game/level/WeaponTestSupport.h"
 #include "support/OffscreenGl.h"
 
 namespace hive::test {
@@ -20,6 +22,11 @@ protected:
     void SetUp() override {
         PlayerTest::SetUp();
         _render = &hf::AddRenderModule(Rt(), *_assets);
+        // The health bar is drawn on a world canvas, in the interface pass, as in the game.
+        _render->AddPass(
+            hf::pass_order::Interface, [ui = &Rt().Module<hf::UiModule>()](const hf::RenderView& view) {
+                ui->Draw(hf::UiDrawTarget{view.targetWidth, view.targetHeight, view.viewProjection});
+            });
         hf::SceneObject& sun = Rt().CreateObject("Sun");
         sun.SetEulerAngles({52, 20, 0});
         sun.AddComponent<hf::SunLight>();
@@ -32,11 +39,11 @@ protected:
         _view->SetTag("MainCamera");
         _view->AddComponent<hf::Camera>().SetFieldOfView(40);
     }
-    /// Frames the player closely from the gameplay camera's side.
-    void LookAt(Player& player) {
+    /// Frames the player closely, by default from the gameplay camera's side.
+    void LookAt(Player& player, hf::Vec3 from = {2.6f, 3.2f, -2.6f}) {
         hf::SceneObject& camera = *_view;
         hf::Vec3 at = player.Object().Position() + hf::Vec3(0, 0.9f, 0);
-        camera.SetPosition(at + hf::Vec3(2.6f, 3.2f, -2.6f));
+        camera.SetPosition(at + from);
         camera.LookAt(at);
     }
     /// Draws the frame and returns how many pixels near the middle are the trooper's white or cyan.
@@ -67,17 +74,47 @@ protected:
     hf::test::TempFolder _temp;
 };
 
-TEST_F(PlayerPictureTest, TheTrooperStandsAndRuns) {
-    Player& player = MakePlayer();
+TEST_F(PlayerPictureTest, TheTrooperStandsRunsAndShoots) {
+    Player& player = ArmedPlayer();
     Step(30);
     LookAt(player);
     int standing = Shoot("idle");
     EXPECT_GT(standing, 3000) << "the white and cyan trooper should fill the middle of the picture";
+    LookAt(player, {-1.6f, 1.6f, 3.2f});
+    EXPECT_GT(Shoot("front"), 3000);
     SetCameraYaw(-45);
     _stick.direction = {0.6f, 0.8f};
     Step(33);
     LookAt(player);
     EXPECT_GT(Shoot("run"), 3000);
+    // A target to the side: the body turns to it and the gun kicks.
+    _stick.direction = {0, 0};
+    Step(30);
+    hf::SceneObject& target = Rt().CreateObject("Target", &_area.Objects().Root());
+    target.SetLayer(6);
+    target.SetPosition(player.Object().Position() + hf::Vec3(-4, 0, 2));
+    target.AddComponent<hf::BoxCollider>().SetSize({0.5f, 2, 0.5f});
+    auto& hp = target.AddComponent<Health>();
+    hp.Init(100000);
+    auto& dummy = target.AddComponent<TargetDummy>();
+    hf::Fields fields;
+    dummy.Describe(fields);
+    *static_cast<hf::Ref<Health>*>(fields.Find("Health")->value) = &hp;
+    _enemies.storage.AddEnemy(dummy);
+    int shots = 0;
+    player.AttackControl().OnShot().Connect([&] { ++shots; });
+    while (shots < 3) Step();
+    Step(2);
+    LookAt(player);
+    EXPECT_GT(Shoot("shoot"), 3000);
+    // Nearer than the game shows him, with his health bar over the helmet.
+    LookAt(player, {10, 14, -10});
+    EXPECT_GT(Shoot("level"), 100);
+    // Fallen.
+    player.Health().ApplyDamage(1000);
+    Step(90);
+    LookAt(player, {-2.6f, 2.4f, 2.6f});
+    EXPECT_GT(Shoot("dead"), 1000);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "game/level/GameFactory.h"
 #include "game/level/LevelTestSupport.h"
 #include "game/level/area/AreaContext.h"
+#include "game/level/area/AreaObjects.h"
 #include "game/level/area/EnemyStorage.h"
 #include "game/level/area/PickableStorage.h"
 #include "game/level/area/PlayerService.h"
@@ -26,6 +27,7 @@
 #include "game/level/loop/LevelLoopService.h"
 #include "game/level/player/Player.h"
 #include "game/level/spawning/IEnemyService.h"
+#include "game/level/weapons/AttackControl.h"
 #include "game/profile/LevelManagerService.h"
 #include "game/ui/UIFactory.h"
 
@@ -102,7 +104,9 @@ public:
 class RigArea : public AreaContext {
 public:
     AreaCamera& Camera() const override { return *camera; }
+    AreaObjects& Objects() const override { return *objects; }
     AreaCamera* camera = nullptr;
+    AreaObjects* objects = nullptr;
 };
 
 class PlayerTest : public LevelPerkTest {
@@ -121,6 +125,7 @@ protected:
         _ui = std::make_unique<UIFactory>(*_assets, _container, StaticData());
         _factory = std::make_unique<GameFactory>(*_assets, _container, StaticData(), _area, _pickables);
         _levelRoot = &Rt().CreateObject("Level");
+        _area.objects = &Rt().CreateObject("Objects").AddComponent<AreaObjects>();
         _levels = std::make_unique<LevelManagerService>(StaticData(), _progress, *_saveLoad);
         _levels->SelectLevel(0);
         _level = std::make_unique<LevelLoopService>(_enemies, _area, _enemies.storage, _players, StaticData(),
@@ -135,6 +140,7 @@ protected:
         _container.Bind<IInputService>().FromInstance(_input);
         _container.Bind<IAreaContext>().FromInstance(_area);
         _container.Bind<IPlayerService>().FromInstance(_players);
+        _container.Bind<IEnemyStorage>().FromInstance<IEnemyStorage>(_enemies.storage);
         _input.SetInputDevice(&_stick);
         _input.Enable();
     }
@@ -146,6 +152,15 @@ protected:
         Player& player = *made.GetComponent<Player>();
         player.Init();
         player.Health().Init(maxHealth);
+        return player;
+    }
+    /// The player as a level start makes it: by the game factory, set up, with full health and the
+    /// equipped weapon in its hands.
+    Player& ArmedPlayer(hf::Vec3 at = {0, 0, 0}) {
+        Player& player = _factory->CreatePlayer(at, hf::Quat(1, 0, 0, 0), _area.Objects().Root());
+        player.Init();
+        player.Health().Init(100);
+        player.AttackControl().EquipWeapon(_weapons->GetWeaponStaticData(_weapons->EquippedWeapon()));
         return player;
     }
     void SetCameraYaw(float yaw) { _area.camera->Object().SetEulerAngles({45, yaw, 0}); }

@@ -8,6 +8,7 @@
 #include "engine/scene/Time.h"
 #include "game/level/animation/AnimationDispatcher.h"
 #include "game/level/characters/Character.h"
+#include "game/level/weapons/AttackControl.h"
 
 namespace hive {
 
@@ -22,6 +23,7 @@ float LerpAngle(float from, float to, float t) {
 
 void PlayerAnimatorController::Describe(hf::Fields& fields) {
     PersonageAnimatorController::Describe(fields);
+    fields.Required("_attackControl", _attackControl);
     fields.Required("_bodyRoot", _bodyRoot);
     fields.Required("_legsRoot", _legsRoot);
     fields.Optional("_legsAngle", _legsAngle);
@@ -50,17 +52,29 @@ void PlayerAnimatorController::Init(Character& character) {
 }
 
 void PlayerAnimatorController::Subscribe() {
+    if (_isSubscribed) return;
+    _attackControl->OnShot().Connect(this, &PlayerAnimatorController::OnShot);
     _isSubscribed = true;
 }
 
 void PlayerAnimatorController::UnSubscribe() {
+    if (!_isSubscribed) return;
+    if (auto* attack = _attackControl.TryGet())
+        attack->OnShot().Disconnect(this, &PlayerAnimatorController::OnShot);
     _isSubscribed = false;
 }
 
+void PlayerAnimatorController::OnShot() {
+    DoAnimation(AnimationTypeId::Attack);
+}
+
 void PlayerAnimatorController::OnUpdate() {
-    // A dead player keeps its last pose.
-    if (_isDead) return;
-    TurnBodyAndLegs(false, 0, GetTime().deltaTime);
+    // A dead or stopped player keeps its last pose.
+    auto* attack = _attackControl.TryGet();
+    if (_isDead || !attack || !attack->IsActive()) return;
+    hf::SceneObject* aim = attack->Aim();
+    bool hasTarget = attack->Target() && aim;
+    TurnBodyAndLegs(hasTarget, hasTarget ? aim->EulerAngles().y : 0, GetTime().deltaTime);
 }
 
 void PlayerAnimatorController::TurnBodyAndLegs(bool hasTarget, float aimYaw, float deltaTime) {

@@ -7,6 +7,7 @@
 namespace hive {
 
 class AnimationEventHandler;
+class AttackControl;
 
 class PlayerAnimatorController : public PersonageAnimatorController {
 public:
@@ -17,6 +18,7 @@ public:
     void Subscribe() override;
     void UnSubscribe() override;
 
+    hive::AttackControl& AttackControl() const { return *_attackControl; }
     /// One frame of the body and the legs: the body turns to the aim yaw when there is a target, else
     /// toward the player's yaw; past the legs angle between the two the legs turn around.
     void TurnBodyAndLegs(bool hasTarget, float aimYaw, float deltaTime);
@@ -28,6 +30,9 @@ protected:
     void OnDeath() override;
 
 private:
+    void OnShot();
+
+    hf::Ref<hive::AttackControl> _attackControl;
     hf::Ref<hf::SceneObject> _bodyRoot;
     hf::Ref<hf::SceneObject> _legsRoot;
     float _legsAngle = DefaultLegsAngle;
