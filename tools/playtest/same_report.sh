@@ -17,7 +17,8 @@ run() { # name [options...]
         echo "run $name failed:"; cat "$work/$name.json" "$work/$name.err"; exit 1
     fi
 }
-same() { # a b
+same() { # a b; the count of pictures taken is no part of the play
+    sed -i 's/,"shots":[0-9]*//' "$work/$1.json" "$work/$2.json"
     if ! cmp -s "$work/$1.json" "$work/$2.json"; then
         echo "runs $1 and $2 differ:"; cat "$work/$1.json" "$work/$2.json"; exit 1
     fi

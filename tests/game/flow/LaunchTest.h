@@ -7,6 +7,7 @@
 #include "engine/EngineContent.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
+#include "engine/physics/Physics.h"
 #include "engine/platform/TestPlatform.h"
 #include "engine/ui/DebugConsole.h"
 #include "game/GameTestSupport.h"
@@ -64,6 +65,7 @@ protected:
     /// What the executable does before its first scene.
     void Launch(hf::RuntimePlatform platform = hf::RuntimePlatform::Editor) {
         hf::AddEngineModules(Rt());
+        if (!Rt().FindModule<hf::Physics>()) hf::AddPhysics(Rt(), &Assets());
         auto test = std::make_unique<hf::TestPlatform>();
         test->platform = platform;
         _platform = test.get();

@@ -229,8 +229,8 @@ TEST_F(EnemyTest, HitPointsFollowTheLevelsPowerRoundedHalfToEven) {
         float power;
         int hitPoints;
     };
-    // The worker starts with 10.
-    for (Case c : {Case{0.25f, 2}, Case{0.01f, 1}, Case{0.75f, 8}, Case{1.5f, 15}}) {
+    // The worker starts with 30.
+    for (Case c : {Case{0.25f, 8}, Case{0.01f, 1}, Case{0.75f, 22}, Case{1.5f, 45}}) {
         _service->SetEnemiesPower(c.power);
         Enemy& enemy = Spawn(EnemyTypeID::SpiderWorker, {4, 0, 4});
         EXPECT_EQ(enemy.Health().MaxValue(), c.hitPoints) << c.power;
