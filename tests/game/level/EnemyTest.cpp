@@ -429,6 +429,8 @@ TEST_F(EnemyTest, EveryRankDraws) {
                     ->GetCurrentStateInfo(1)
                     .IsName("Strike"));
 
+    enemies[2]->Health().ApplyDamage(1);  // in its hit flash
+    Step();
     const int w = 540, h = 1180;
     hf::test::OffscreenGl gl(w, h);
     ASSERT_TRUE(gl.Ok()) << "no GL ES 3 context: " << gl.Why();
