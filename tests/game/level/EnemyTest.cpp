@@ -375,6 +375,24 @@ TEST_F(EnemyTest, AGroupSpreadsOverPointsTheCameraDoesNotSee) {
     for (int count : perPoint) EXPECT_LE(count, EnemyService::MaxEnemiesInOneSpawnPoint);
 }
 
+// On dark ground an enemy shows its outline, and its own look again once it walks off.
+TEST_F(EnemyTest, DarkGroundOutlinesTheEnemy) {
+    hf::SceneObject& dark = Rt().CreateObject("DarkPatch", &_objects->Root());
+    dark.SetLayer(10);
+    dark.SetTag("Dark");
+    auto& box = dark.AddComponent<hf::BoxCollider>();
+    box.SetSize({40, 1, 10});
+    box.SetCenter({0, -0.49f, 10});
+    ASSERT_TRUE(Rt().Module<hf::Navigation>().Bake());
+    Enemy& enemy = Spawn(EnemyTypeID::SpiderSoldier, {0, 0, 7});
+    auto* body = enemy.Object().Find("Visual/Model/Body")->GetComponent<hf::MeshRenderer>();
+    Step();
+    EXPECT_EQ(body->SharedMaterial(), _assets->Load<hf::Material>("Materials/Outline"));
+    StepSeconds(2.5);
+    ASSERT_LT(enemy.Object().Position().z, 4.5f);
+    EXPECT_EQ(body->SharedMaterial(), _assets->Load<hf::Material>("Materials/Lit"));
+}
+
 // Every rank of both families on the rust-desert ground, in a walk, a bite, a hit and a death, drawn
 // offscreen, each one where it stands. With HF_RENDER_SHOTS set to a folder, the picture is kept there for a
 // look.
