@@ -30,6 +30,7 @@
 #include "game/level/characters/AgentFollow.h"
 #include "game/level/enemies/EnemyFactory.h"
 #include "game/level/enemies/EnemyFreezeControl.h"
+#include "game/level/enemies/TranslateKnockBack.h"
 #include "game/level/input/InputService.h"
 #include "game/level/loop/LevelSoftEventsController.h"
 #include "game/level/pickables/PickableBag.h"
@@ -391,6 +392,47 @@ TEST_F(EnemyTest, DarkGroundOutlinesTheEnemy) {
     StepSeconds(2.5);
     ASSERT_LT(enemy.Object().Position().z, 4.5f);
     EXPECT_EQ(body->SharedMaterial(), _assets->Load<hf::Material>("Materials/Lit"));
+}
+
+// A bullet's push is capped and fades: it halves in about 0.13 s and carries the enemy about 8 m.
+TEST_F(EnemyTest, APushIsCappedAndFades) {
+    Enemy& enemy = Spawn(EnemyTypeID::SpiderWorker, {-10, 0, 10});
+    enemy.PutToSleep();
+    auto& knockBack = *enemy.Object().GetComponent<TranslateKnockBack>();
+    knockBack.Push({60, 0, 0});
+    EXPECT_EQ(knockBack.PushMovement(), hf::Vec3(40, 0, 0));
+    float startX = enemy.Object().Position().x;
+    Step(8);
+    EXPECT_NEAR(knockBack.PushMovement().x, 20, 2.5f);
+    StepSeconds(2);
+    EXPECT_LT(knockBack.PushMovement().x, 0.01f);
+    EXPECT_NEAR(enemy.Object().Position().x - startX, 8, 0.5f);
+    knockBack.Push({0, 0, 3});
+    EXPECT_EQ(knockBack.PushMovement(), hf::Vec3(0, 0, 3)) << "a new push replaces what is left";
+}
+
+// The bar over an enemy: none at full health; a hit shows it, the fill jumps and the trail follows after
+// 0.3 s at a fifth of the bar a second; a heal to full hides it again.
+TEST_F(EnemyTest, TheBarShowsOnlyWhileHurtAndItsTrailFollows) {
+    _service->SetEnemiesPower(10);  // 100 hit points
+    Enemy& enemy = Spawn(EnemyTypeID::SpiderWorker, {-10, 0, 10});
+    enemy.PutToSleep();
+    hf::SceneObject& bar = *enemy.Object().Find("Info/Health/Bar");
+    auto& fill = *bar.Find("Fill")->GetComponent<hf::Image>();
+    auto& trail = *bar.Find("Trail")->GetComponent<hf::Image>();
+    Step();
+    EXPECT_FALSE(bar.ActiveSelf());
+    enemy.Health().ApplyDamage(40);
+    EXPECT_TRUE(bar.ActiveSelf());
+    EXPECT_FLOAT_EQ(fill.FillAmount(), 0.6f);
+    StepSeconds(0.25);
+    EXPECT_FLOAT_EQ(trail.FillAmount(), 1);
+    StepSeconds(0.55);
+    EXPECT_NEAR(trail.FillAmount(), 0.9f, 0.03f);
+    StepSeconds(2);
+    EXPECT_FALSE(trail.Object().ActiveSelf()) << "the trail is hidden once it has caught up";
+    enemy.Health().Heal(40);
+    EXPECT_FALSE(bar.ActiveSelf());
 }
 
 // Every rank of both families on the rust-desert ground, in a walk, a bite, a hit and a death, drawn
