@@ -435,6 +435,27 @@ TEST_F(EnemyTest, TheBarShowsOnlyWhileHurtAndItsTrailFollows) {
     EXPECT_FALSE(bar.ActiveSelf());
 }
 
+// The row over an enemy holds one icon a carried item type, with that item's picture.
+TEST_F(EnemyTest, CarriedItemsShowOneIconAType) {
+    Enemy& enemy = Spawn(EnemyTypeID::SpiderWorker, {-10, 0, 10});
+    hf::SceneObject& row = *enemy.Object().Find("Info/Carried");
+    PickableBag& bag = *enemy.PickableBag();
+    bag.Collect(PickableItemTypeID::Dynamite, 1);
+    bag.Collect(PickableItemTypeID::Dynamite, 1);
+    bag.Collect(PickableItemTypeID::Card, 1);
+    ASSERT_EQ(row.Children().size(), 2u);
+    EXPECT_EQ(row.Children()[0]->GetComponent<hf::Image>()->GetSprite(),
+              _assets->Load<hf::Sprite>(StaticData().ForPickable(PickableItemTypeID::Dynamite).Ico).get());
+    bag.Remove(PickableItemTypeID::Dynamite, 1);
+    Step();
+    EXPECT_EQ(row.Children().size(), 2u) << "one dynamite is left";
+    bag.Remove(PickableItemTypeID::Dynamite, 1);
+    Step();
+    ASSERT_EQ(row.Children().size(), 1u);
+    EXPECT_EQ(row.Children()[0]->GetComponent<hf::Image>()->GetSprite(),
+              _assets->Load<hf::Sprite>(StaticData().ForPickable(PickableItemTypeID::Card).Ico).get());
+}
+
 // Every rank of both families on the rust-desert ground, in a walk, a bite, a hit and a death, drawn
 // offscreen, each one where it stands. With HF_RENDER_SHOTS set to a folder, the picture is kept there for a
 // look.
