@@ -456,6 +456,30 @@ TEST_F(EnemyTest, CarriedItemsShowOneIconAType) {
               _assets->Load<hf::Sprite>(StaticData().ForPickable(PickableItemTypeID::Card).Ico).get());
 }
 
+// Out of the camera's view, with a margin of 0.3 of the view, an enemy runs 2.3 times as fast.
+TEST_F(EnemyTest, AnEnemyOutOfViewHurries) {
+    hf::AddRenderModule(Rt(), *_assets);  // which knows the main camera
+    hf::SceneObject& rig =
+        hf::Instantiate(_assets->LoadTemplate("Prefabs/CameraRig"), {.resolver = &_container});
+    rig.SetPosition({20, 28, -20});
+    rig.SetRotation(hf::QuatFromEuler({45, -45, 0}));
+    const hf::Camera& camera = *rig.GetComponent<hf::Camera>();
+    Enemy& enemy = Spawn(EnemyTypeID::SpiderWorker, {0, 0, 8});
+    auto& agent = enemy.AgentFollow().Agent();
+    float speed = enemy.EnemyStaticData()->MoveSpeed;
+    struct Case {
+        float viewportX;
+        float speedMult;
+    };
+    for (Case c : {Case{0.5f, 1}, Case{1.25f, 1}, Case{1.35f, 2.3f}, Case{-0.35f, 2.3f}}) {
+        hf::Ray ray = camera.ViewportToWorldRay({c.viewportX, 0.5f});
+        hf::Vec3 onGround = ray.origin + ray.direction * (-ray.origin.y / ray.direction.y);
+        enemy.Object().SetPosition(onGround);
+        Step();
+        EXPECT_NEAR(agent.Speed(), speed * c.speedMult, 1e-3f) << c.viewportX;
+    }
+}
+
 // Every rank of both families on the rust-desert ground, in a walk, a bite, a hit and a death, drawn
 // offscreen, each one where it stands. With HF_RENDER_SHOTS set to a folder, the picture is kept there for a
 // look.
