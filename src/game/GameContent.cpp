@@ -14,9 +14,11 @@
 #include "game/flow/RectTransformBar.h"
 #include "game/level/animation/AnimationDispatcher.h"
 #include "game/level/animation/PersonageAnimatorController.h"
+#include "game/level/animation/PlayerAnimatorController.h"
 #include "game/level/area/AreaContext.h"
 #include "game/level/area/AreaObjects.h"
 #include "game/level/area/AreaWorld.h"
+#include "game/level/area/LevelSceneCheck.h"
 #include "game/level/area/ManualSpawnZone.h"
 #include "game/level/area/SpawnPointsContainer.h"
 #include "game/level/camera/AreaCamera.h"
@@ -60,13 +62,33 @@
 #include "game/level/weapons/Bullet.h"
 #include "game/level/weapons/ShotgunWeapon.h"
 #include "game/level/weapons/VisualEffect.h"
+#include "game/ui/hud/BulletsHitsUiViewer.h"
+#include "game/ui/hud/ExperienceProgressBar.h"
+#include "game/ui/hud/GameHud.h"
+#include "game/ui/hud/LevelWalletViewer.h"
+#include "game/ui/hud/NotificationsViewer.h"
+#include "game/ui/hud/PlayerHealthGlowIndication.h"
+#include "game/ui/hud/PlayerHealthViewer.h"
+#include "game/ui/perks/CurrencyForChooseButton.h"
+#include "game/ui/perks/NotFirstPerkLevelBorder.h"
+#include "game/ui/perks/PerkButton.h"
+#include "game/ui/perks/PerkCollectWindow.h"
+#include "game/ui/perks/PerkSelector.h"
+#include "game/ui/perks/PerkSlotView.h"
+#include "game/ui/perks/PerkSlotsContainerView.h"
 #include "game/ui/widgets/AnimatedButton.h"
+#include "game/ui/widgets/GradeCounterView.h"
 #include "game/ui/widgets/PointerEventsObserver.h"
+#include "game/ui/widgets/TextCounterChanger.h"
 #include "game/ui/widgets/UiParticle.h"
 #include "game/ui/windows/InfoWindow.h"
+#include "game/ui/windows/LevelEndStatsInfoPanel.h"
+#include "game/ui/windows/LevelStatsCounterViewer.h"
 #include "game/ui/windows/NewWeaponWindow.h"
+#include "game/ui/windows/PauseWindow.h"
 #include "game/ui/windows/SettingsButton.h"
 #include "game/ui/windows/SettingsWindow.h"
+#include "game/ui/windows/VictoryWindow.h"
 #include "kestrum/KestrumContent.h"
 
 namespace hive {
@@ -85,6 +107,7 @@ void RegisterGameContent(hf::AssetStore& store) {
     components.Register<AnimationDispatcher>();
     components.Register<AnimationObserver>();
     components.Register<PersonageAnimatorController>();
+    components.Register<PlayerAnimatorController>();
     components.Register<SpeedTracker>();
     components.Register<Player>();
     components.Register<PlayerHealth>();
@@ -145,12 +168,44 @@ void RegisterGameContent(hf::AssetStore& store) {
     components.Register<SettingsWindow>();
     components.Register<InfoWindow>();
     components.Register<NewWeaponWindow>();
+    components.Register<GradeCounterView>();
+    components.Register<GradeCounterViewScalable>();
+    components.Register<UpdateableGradeView>();
+    components.Register<NotFirstPerkLevelBorder>();
+    components.Register<PerkButton>();
+    components.Register<CurrencyForChooseButton>();
+    components.Register<PerkSelector>();
+    components.Register<PerkSlotView>();
+    components.Register<PerkSlotsContainerView>();
+    components.Register<PerkCollectWindow>();
+    components.Register<GameHud>();
+    components.Register<ExperienceProgressBar>();
+    components.Register<PlayerHealthGlowIndication>();
+    components.Register<LevelCurrencyViewer>();
+    components.Register<LevelWalletViewer>();
+    components.Register<NotificationsViewer>();
+    components.Register<BulletHitUi>();
+    components.Register<BulletsHitsUiViewer>();
+    // The world-space health bar over the player has the same class name.
+    components.Register<hud::PlayerHealthViewer>("GameHudPlayerHealthViewer");
+    components.Register<hud::HealthIndicatorView>();
+    components.Register<TextCounterChanger>();
+    components.Register<LevelStatsCounterViewer>();
+    components.Register<CurrencyRewardCounterViewer>();
+    components.Register<KilledEnemiesCounterViewer>();
+    components.Register<LevelEndStatsInfoPanel>();
+    components.Register<LevelRewardsContainerView>();
+    components.Register<VictoryWindow>();
+    components.Register<LoseWindow>();
+    components.Register<PauseWindow>();
+    components.Register<ExitGameWindow>();
     components.Register<GameRunner>();
     components.Register<ProjectContext>();
     components.Register<BootstrapInstaller>();
     components.Register<LoadingCurtain>();
     components.Register<LoadingWindow>();
     components.Register<RectTransformBar>();
+    AddLevelSceneCheck(store);
 }
 
 }  // namespace hive

@@ -568,6 +568,11 @@ void AssetStore::Prepare(const std::string& name) {
     }
 }
 
+const SceneObject& AssetStore::SceneTemplate(const std::string& name) {
+    Prepare(name);
+    return *_scenes.at(name);
+}
+
 void AssetStore::Populate(const std::string& name, Scene& scene) {
     Prepare(name);
     auto copy = CloneDormant(*_scenes.at(name));

@@ -98,6 +98,8 @@ public:
     // ISceneSource: scenes are "Scenes/<name>.json".
     void Prepare(const std::string& name) override;
     void Populate(const std::string& name, Scene& scene) override;
+    /// The dormant holder of a scene's roots, for checks that read a scene without loading it.
+    const SceneObject& SceneTemplate(const std::string& name);
 
     /// Loads and checks every file under the folder; returns one message a broken file.
     std::vector<std::string> CheckAll();

@@ -116,11 +116,17 @@ void Container::Tick() {
     }
 }
 
+void Container::DisposeServices() {
+    if (_servicesDisposed) return;
+    _servicesDisposed = true;
+    for (auto& e : _entries)
+        if (e.disposable && e.made) static_cast<IDisposable*>(Cast(e, typeid(IDisposable)))->Dispose();
+}
+
 void Container::Dispose() {
     if (_disposed) return;
     _disposed = true;
-    for (auto& e : _entries)
-        if (e.disposable && e.made) static_cast<IDisposable*>(Cast(e, typeid(IDisposable)))->Dispose();
+    DisposeServices();
     for (auto it = _creationOrder.rbegin(); it != _creationOrder.rend(); ++it) {
         auto& e = _entries[*it];
         if (e.made && e.made->destroy) e.made->destroy(e.made->instance);

@@ -189,6 +189,9 @@ public:
     void Tick();
     /// Disposes in binding order, then frees what it owns, last made first.
     void Dispose();
+    /// Only the disposing, in binding order; `Dispose` later frees what the container owns. Lets scene
+    /// objects that hold services unload while those services still exist.
+    void DisposeServices();
     bool IsBuilt() const { return _built; }
     size_t InstanceCount() const;
     /// The classes made so far, in the order they were made (instances given to the container included).
@@ -229,6 +232,7 @@ private:
     std::vector<size_t> _creationOrder;
     bool _built = false;
     bool _disposed = false;
+    bool _servicesDisposed = false;
 };
 
 }  // namespace hf

@@ -59,6 +59,8 @@ public:
     void OnPointerClick(const PointerEvent& e) override;
     /// Clicks as a finger would, when it can respond.
     void Press();
+    /// The actions that files bound to the click, for tools that tell buttons apart by what they do.
+    const std::vector<ActionBinding>& ClickBindings() const { return _onClick; }
     Signal<> Clicked;
 
 private:

@@ -22,6 +22,7 @@
 #include "game/flow/LevelControllersInstaller.h"
 #include "game/flow/LevelStateMachine.h"
 #include "game/flow/SceneLoader.h"
+#include "game/flow/StateSwitches.h"
 #include "game/flow/states/BattleStates.h"
 #include "game/flow/states/BootstrapAnalyticState.h"
 #include "game/flow/states/BootstrapState.h"
@@ -255,6 +256,7 @@ void BootstrapInstaller::BindBattleStateMachine(hf::Container& container) {
     container
         .Bind<BattleStateMachine, IStateMachine<IBattleState>, hf::ITickable, hf::IDisposable, IUpdatable>()
         .To<BattleStateMachine>();
+    container.Bind<IBattleStateSwitch, ILevelStateSwitch>().To<StateSwitches>();
 }
 
 void BootstrapInstaller::BindBattleStates(hf::Container& container) {

@@ -13,12 +13,16 @@ namespace hive {
 GameHost::GameHost(hf::Runtime& runtime, hf::AssetStore& assets, IPreferenceStorage& preferences,
                    bool testBuild)
     : _runtime(runtime), _assets(assets), _preferences(preferences), _testBuild(testBuild) {
+    // The states exit while the scenes still stand; the services themselves go after the scenes, whose
+    // objects may still hold them while they unload.
     _ending = runtime.Ending.Connect([this] {
-        if (_container) _container->Dispose();
+        if (_container) _container->DisposeServices();
     });
 }
 
-GameHost::~GameHost() = default;
+GameHost::~GameHost() {
+    if (_container) _container->Dispose();
+}
 
 hf::Container& GameHost::CreateContainer() {
     if (_container) throw hf::InvalidOperationError("the application-wide container exists already");

@@ -66,6 +66,7 @@ void LevelLoseController::OnPlayerDeath() {
 }
 
 void LevelLoseController::OnTaskFailed(LevelTask& /*levelTask*/) {
+    if (Player* player = _playerService.Player()) player->DeactivatePlayer();
     Deactivate();
     _levelStateMachine.Enter<LoseLevelState>();
 }
@@ -84,6 +85,7 @@ void VictoryLevelController::Deactivate() {
 }
 
 void VictoryLevelController::OnAllTasksCompleted() {
+    if (Player* player = _playerService.Player()) player->DeactivatePlayer();
     Deactivate();
     _levelStateMachine.Enter<VictoryLevelState>();
 }

@@ -9,9 +9,9 @@
 namespace hive {
 
 void LevelControllersInstaller::InstallBindings(hf::Container& container) {
-    container.Bind<ILevelController, LevelPerkCollectController>().To<LevelPerkCollectController>();
-    container.Bind<ILevelController, LevelLoseController>().To<LevelLoseController>();
-    container.Bind<ILevelController, VictoryLevelController>().To<VictoryLevelController>();
+    container.Bind<ILevelController, LevelPerkCollectController>().To<LevelPerkCollectController>().NonLazy();
+    container.Bind<ILevelController, LevelLoseController>().To<LevelLoseController>().NonLazy();
+    container.Bind<ILevelController, VictoryLevelController>().To<VictoryLevelController>().NonLazy();
 }
 
 }  // namespace hive

@@ -2,6 +2,7 @@
 
 #include "engine/core/Error.h"
 #include "engine/scene/SceneObject.h"
+#include "game/data/BalanceStaticData.h"
 #include "game/data/CollectionsStaticData.h"
 #include "game/data/PickableItemsCollection.h"
 #include "game/data/StaticDataService.h"
@@ -9,9 +10,22 @@
 #include "game/level/area/AreaObjects.h"
 #include "game/level/area/PickableStorage.h"
 #include "game/level/pickables/PickableItem.h"
+#include "game/level/pickables/ThrowConfig.h"
 #include "game/level/player/Player.h"
+#include "game/ui/hud/GameHud.h"
+#include "game/level/player/PlayerControlHub.h"
+#include "game/level/player/PlayerMoveController.h"
+#include "game/level/player/RigidbodyMover.h"
 
 namespace hive {
+
+GameHud& GameFactory::CreateGameHud() {
+    hf::SceneObject& object = Instantiate(GameHudPath);
+    auto* hud = object.GetComponent<hive::GameHud>();
+    if (!hud) throw hf::InvalidOperationError(std::string(GameHudPath) + " has no GameHud");
+    _gameHud = hf::Ref<hive::GameHud>(hud);
+    return *hud;
+}
 
 Player& GameFactory::CreatePlayer(hf::Vec3 position, hf::Quat rotation, hf::SceneObject& parent) {
     hf::SceneObject& object = Instantiate(Assets().LoadTemplate(PlayerPath));
@@ -19,11 +33,13 @@ Player& GameFactory::CreatePlayer(hf::Vec3 position, hf::Quat rotation, hf::Scen
     if (!player) throw hf::ArgumentOutOfRangeError("");
     object.SetPositionAndRotation(position, rotation);
     object.SetParent(&parent, true);
+    player->ControlHub().PlayerMoveController().Mover().SetRotationSpeed(
+        _staticData.Balance().MoveSettings.DollRotationSpeed);
     return *player;
 }
 
 PickableItem& GameFactory::CreatePickable(PickableItemTypeID typeID, hf::Vec3 position,
-                                          hf::SceneObject& parent, const ThrowConfig* /*throwConfig*/) {
+                                          hf::SceneObject& parent, const ThrowConfig* throwConfig) {
     const PickableItemStaticData& data = _staticData.ForPickable(typeID);
     hf::SceneObject& object = Instantiate(data.Prefab.Object());
     auto* item = object.GetComponent<PickableItem>();
@@ -31,6 +47,8 @@ PickableItem& GameFactory::CreatePickable(PickableItemTypeID typeID, hf::Vec3 po
     object.SetParent(&parent, true);
     object.SetPosition(position);
     object.SetRotation(hf::Quat(1, 0, 0, 0));
+    if (throwConfig) item->ThrowItem(throwConfig->TargetPosition);
+    item->Init(data, true);
     _pickableStorage.AddPickable(*item);
     return *item;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The factory of level objects, as the area context, the level loop and the tasks see it.
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 #include "game/data/TypeIds.h"
 #include "game/level/Factory.h"
 
@@ -10,6 +11,7 @@ class SceneObject;
 
 namespace hive {
 
+class GameHud;
 class PickableItem;
 class Player;
 class ThrowConfig;
@@ -18,6 +20,9 @@ class ThrowConfig;
 class IGameFactory {
 public:
     virtual ~IGameFactory() = default;
+    /// The last heads-up display made, or null (also once its scene is gone).
+    virtual hive::GameHud* GameHud() const = 0;
+    virtual hive::GameHud& CreateGameHud() = 0;
     virtual Player& CreatePlayer(hf::Vec3 position, hf::Quat rotation, hf::SceneObject& parent) = 0;
     /// A copy of the template, injected and moved into the active scene.
     virtual hf::SceneObject& CreatePrefab(const hf::SceneObject& prefab) = 0;
@@ -34,6 +39,7 @@ class IStaticDataService;
 class GameFactory : public Factory, public IGameFactory {
 public:
     static constexpr const char* PlayerPath = "Prefabs/Player";
+    static constexpr const char* GameHudPath = "Hud/GameHud";
 
     GameFactory(hf::AssetStore& assets, hf::IResolver& resolver, IStaticDataService& staticData,
                 IAreaContext& areaContext, IPickableStorage& pickableStorage)
@@ -42,6 +48,8 @@ public:
           _areaContext(areaContext),
           _pickableStorage(pickableStorage) {}
 
+    hive::GameHud* GameHud() const override { return _gameHud.TryGet(); }
+    hive::GameHud& CreateGameHud() override;
     /// Throws an out-of-range error when the template carries no `Player`.
     Player& CreatePlayer(hf::Vec3 position, hf::Quat rotation, hf::SceneObject& parent) override;
     hf::SceneObject& CreatePrefab(const hf::SceneObject& prefab) override { return Instantiate(prefab); }
@@ -55,6 +63,7 @@ private:
     IStaticDataService& _staticData;
     IAreaContext& _areaContext;
     IPickableStorage& _pickableStorage;
+    hf::Ref<hive::GameHud> _gameHud;
 };
 
 }  // namespace hive

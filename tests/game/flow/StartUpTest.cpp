@@ -27,6 +27,8 @@
 #include "game/profile/WeaponsService.h"
 #include "sdk/Journal.h"
 
+#include "game/flow/LaunchTest.h"
+
 namespace hive::test {
 namespace {
 
@@ -38,93 +40,7 @@ constexpr const char* NewProfileJson =
     R"("IsInventoryFirstTutorialCompleted":false,"IsInventorySecondTutorialCompleted":false,)"
     R"("IsTurorialChainCompleted":false}})";
 
-/// The source assets' scenes, and an empty scene for any name they lack (the lobby, the later levels).
-struct ScenesOrEmpty : hf::ISceneSource {
-    hf::AssetStore* store = nullptr;
-    bool Has(const std::string& name) const { return store->Exists("Scenes/" + name, ".json"); }
-    void Prepare(const std::string& name) override {
-        if (Has(name)) store->Prepare(name);
-    }
-    void Populate(const std::string& name, hf::Scene& scene) override {
-        if (Has(name)) store->Populate(name, scene);
-    }
-};
-
-/// The game on a test platform, started from its first scene as the executable starts it.
-class StartUpTest : public GameDataTest {
-protected:
-    void SetUp() override {
-        GameDataTest::SetUp();
-        sdk::Journal::Shared().Open(DataFolder() / "analytics.jsonl");
-        Launch();
-    }
-    void TearDown() override {
-        GameDataTest::TearDown();
-        sdk::Journal::Shared().Close();
-    }
-
-    /// What the executable does before its first scene.
-    void Launch(hf::RuntimePlatform platform = hf::RuntimePlatform::Editor) {
-        hf::AddEngineModules(Rt());
-        auto test = std::make_unique<hf::TestPlatform>();
-        test->platform = platform;
-        _platform = test.get();
-        Rt().AddModule<hf::IPlatform>(std::move(test), hf::module_order::Platform);
-        _scenes.store = &Assets();
-        Rt().Scenes().SetSource(&_scenes);
-        _host = &AddGameHost(Rt(), *_assets, _storage, true);
-        AnalyticsBootstrap::AutoInitialize(Rt());
-    }
-    /// A second start in the same process, on the same preference store.
-    void Relaunch(hf::RuntimePlatform platform = hf::RuntimePlatform::Editor) {
-        _staticData.reset();
-        _assets.reset();
-        Restart();
-        Launch(platform);
-    }
-    /// Loads the first scene and runs until the curtain has risen over the first level or the lobby.
-    void Start() {
-        Rt().Scenes().LoadNow("Boot");
-        Step(120);
-    }
-
-    hf::Container& App() { return *_host->AppContainer(); }
-    const std::type_info* ActiveState() {
-        return App().Resolve<IStateMachine<IGameState>>().ActiveStateType();
-    }
-    template <class TState>
-    bool In() {
-        const std::type_info* type = ActiveState();
-        return type && *type == typeid(TState);
-    }
-    const PlayerData& Profile() { return *App().Resolve<IPersistenceProgressService>().GetPlayerData(); }
-    void StoreProfile(const std::function<void(PlayerData&)>& change) {
-        PlayerData profile(StaticData().Balance().GameDefaults);
-        change(profile);
-        PersistenceProgressService holder;
-        holder.SetPlayerData(std::make_unique<PlayerData>(profile));
-        SaveLoadService(holder, StaticData(), _storage).SaveProgress();
-        _storage.saves = 0;
-    }
-    std::vector<std::string> Journal() const {
-        std::vector<std::string> lines;
-        std::ifstream in(DataFolder() / "analytics.jsonl");
-        for (std::string line; std::getline(in, line);) lines.push_back(line);
-        return lines;
-    }
-    size_t Count(const char* what) {
-        size_t n = 0;
-        for (auto* scene : {&Rt().Scenes().Active(), &Rt().Scenes().Persistent()})
-            for (auto& root : scene->Roots())
-                if (root->Name() == what) ++n;
-        return n;
-    }
-
-    MemoryPreferenceStorage _storage;
-    ScenesOrEmpty _scenes;
-    hf::TestPlatform* _platform = nullptr;
-    GameHost* _host = nullptr;
-};
+class StartUpTest : public LaunchTest {};
 
 TEST_F(StartUpTest, BindTimeMakesTheRunnerLoaderDataAndDebugServicesThenEntersTheFirstState) {
     std::vector<std::string> infos;
@@ -135,33 +51,31 @@ TEST_F(StartUpTest, BindTimeMakesTheRunnerLoaderDataAndDebugServicesThenEntersTh
     hf::Log::RemoveListener(listener);
     EXPECT_EQ(infos, (std::vector<std::string>{"Installer"}));
     // In the order made: the application's own objects, then the installer's steps in order up to the
-    // installer itself (the last binding), then what the first state needs.
-    EXPECT_EQ(App().CreationOrder(), (std::vector<std::string>{"Runtime",
-                                                               "AssetStore",
-                                                               "IPlatform",
-                                                               "IPreferenceStorage",
-                                                               "IHaptics",
-                                                               "UiModule",
-                                                               "CoroutineRunner",
-                                                               "SceneLoader",
-                                                               "StaticDataService",
-                                                               "PersistenceProgressService",
-                                                               "SaveLoadService",
-                                                               "LevelManagerService",
-                                                               "GameStateFactory",
-                                                               "GameStateMachine",
-                                                               "GameStateConductor",
-                                                               "BootstrapInstaller",
-                                                               "LevelStateFactory",
-                                                               "LevelStateMachine",
-                                                               "BattleStateFactory",
-                                                               "BattleStateMachine",
-                                                               "LoadingCurtain",
-                                                               "SdkAnalyticService",
-                                                               "KestrumAnalyticsService",
-                                                               "MultiAnalyticService",
-                                                               "AnalyticsTracker",
-                                                               "BootstrapState"}));
+    // installer itself (the last binding); after it come the level controllers, built at once with what
+    // they need, and what the first state needs.
+    std::vector<std::string> order = App().CreationOrder();
+    std::vector<std::string> expected{"Runtime",
+                                      "AssetStore",
+                                      "IPlatform",
+                                      "IPreferenceStorage",
+                                      "IHaptics",
+                                      "UiModule",
+                                      "CoroutineRunner",
+                                      "SceneLoader",
+                                      "StaticDataService",
+                                      "PersistenceProgressService",
+                                      "SaveLoadService",
+                                      "LevelManagerService",
+                                      "GameStateFactory",
+                                      "GameStateMachine",
+                                      "GameStateConductor",
+                                      "BootstrapInstaller"};
+    ASSERT_GE(order.size(), expected.size());
+    EXPECT_EQ(std::vector<std::string>(order.begin(), order.begin() + expected.size()), expected);
+    for (const char* made : {"LevelPerkCollectController", "LevelLoseController", "VictoryLevelController",
+                             "LevelStateMachine", "BattleStateMachine", "LoadingCurtain", "BootstrapState"})
+        EXPECT_NE(std::find(order.begin(), order.end(), made), order.end()) << made;
+    EXPECT_EQ(order.back(), "BootstrapState");
     EXPECT_TRUE(In<BootstrapState>());
     EXPECT_EQ(Rt().GetTime().targetFrameRate, GameRunner::TargetFrameRate);
     Step();
@@ -191,7 +105,10 @@ TEST_F(StartUpTest, AFirstStartStoresANewProfileSendsTheSessionAndPlaysTheFirstL
                   R"({"sdk":"analytics","call":"progression","status":"Start","progression01":"session",)"
                   R"("progression02":"1"})",
                   R"({"sdk":"analytics","call":"design","id":"load:Level01:start"})",
-                  R"({"sdk":"analytics","call":"design","id":"load:Level01:end"})"}));
+                  R"({"sdk":"analytics","call":"design","id":"load:Level01:end"})",
+                  R"({"sdk":"analytics","call":"progression","status":"Start","progression01":"level",)"
+                  R"("progression02":"l1"})",
+                  R"({"sdk":"analytics","call":"design","id":"level:start:l1"})"}));
     // The curtain has risen, and the services made from templates stand beside it across loads.
     auto& persistent = Rt().Scenes().Persistent();
     EXPECT_FALSE(persistent.FindRoot("LoadingCurtain")->ActiveSelf());

@@ -66,6 +66,8 @@ public:
         hf::Vec3 to;
     };
     explicit DropFactory(hf::IResolver& resolver) : _resolver(resolver) {}
+    hive::GameHud* GameHud() const override { return nullptr; }
+    hive::GameHud& CreateGameHud() override { throw hf::InvalidOperationError("no display in this test"); }
     Player& CreatePlayer(hf::Vec3, hf::Quat, hf::SceneObject&) override { throw Unused(); }
     hf::SceneObject& CreatePrefab(const hf::SceneObject& prefab) override {
         return hf::Instantiate(prefab, {.resolver = &_resolver});
@@ -158,7 +160,7 @@ protected:
     static float FlatDistance(hf::Vec3 a, hf::Vec3 b) { return glm::length(hf::Vec2(a.x - b.x, a.z - b.z)); }
 
     hf::Container _container;
-    CountedSounds _sounds;
+    ShotSounds _sounds;
     EnemyStorage _storage;
     SpawningArea _area;
     FixedDamage _calculator;

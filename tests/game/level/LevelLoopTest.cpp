@@ -56,6 +56,8 @@ public:
 /// No level object is made in these tests.
 class NoGameFactory : public IGameFactory {
 public:
+    hive::GameHud* GameHud() const override { return nullptr; }
+    hive::GameHud& CreateGameHud() override { throw hf::InvalidOperationError("no display in this test"); }
     Player& CreatePlayer(hf::Vec3, hf::Quat, hf::SceneObject&) override { throw Unused(); }
     hf::SceneObject& CreatePrefab(const hf::SceneObject&) override { throw Unused(); }
     PickableItem& CreatePickable(PickableItemTypeID, hf::Vec3, hf::SceneObject&,

@@ -3,6 +3,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Runtime.h"
 #include "game/level/WeaponTestSupport.h"
+#include "game/level/enemies/TranslateKnockBack.h"
 #include "game/level/perks/LevelPerkService.h"
 #include "game/level/weapons/VisualEffect.h"
 
@@ -102,6 +103,21 @@ TEST_F(WeaponTest, ABulletDealsTheCalculatorsDamageRoundedUp) {
     StepSeconds(1.5 + 0.4);  // the first reload, a shot and a quarter second of flight
     EXPECT_EQ(hits, 1);
     EXPECT_EQ(enemy.Health().Value(), 1000 - 13);
+}
+
+TEST_F(WeaponTest, AHitPushesTheEnemyAlongTheBullet) {
+    BuildLevel();  // knock-back 0.5, times the default power of 10
+    Arm();
+    HoldFireAfter(1);
+    TargetDummy& enemy = SpawnEnemy({0, 0, 5}, 1000);
+    auto& push = enemy.Object().AddComponent<TranslateKnockBack>();
+    hf::Fields fields;
+    push.Describe(fields);
+    *static_cast<hf::Ref<hf::SceneObject>*>(fields.Find("_transform")->value) = &enemy.Object();
+    StepSeconds(1.5 + 0.3);
+    EXPECT_EQ(enemy.Health().Value(), 990);
+    EXPECT_NEAR(enemy.Object().Position().x, 0, 1e-4f);
+    EXPECT_GT(enemy.Object().Position().z, 5.2f) << "pushed away from the player";
 }
 
 TEST_F(WeaponTest, EverySecondShotPenetratesAndFliesTwiceAsFast) {

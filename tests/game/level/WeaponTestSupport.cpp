@@ -8,7 +8,6 @@ namespace hive::test {
 void CombatTest::SetUp() {
     LevelPerkTest::SetUp();
     hf::AddEngineModules(Rt());
-    hf::AddParticleModule(Rt());
 }
 
 void CombatTest::TearDown() {
@@ -19,6 +18,8 @@ void CombatTest::TearDown() {
 void CombatTest::BuildLevel(WeaponTypeID weapon, const std::filesystem::path& root) {
     Build(root);
     _physics = &hf::AddPhysics(Rt(), _assets.get());
+    if (_withRender) _render = &hf::AddRenderModule(Rt(), *_assets);
+    hf::AddParticleModule(Rt());  // after the renderer, so that particles are drawn
     if (weapon != _weapons->EquippedWeapon()) _weapons->EquipWeapon(weapon);
     _level = std::make_unique<CombatLevelLoop>(StaticData(), *_weapons);
     _levelPerks = std::make_unique<hive::LevelPerkService>(*_level);

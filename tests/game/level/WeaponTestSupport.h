@@ -9,6 +9,7 @@
 #include "engine/inject/Container.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/scene/SceneObject.h"
 #include "game/feedback/SoundEffectService.h"
 #include "game/level/GameFactory.h"
@@ -60,6 +61,8 @@ private:
 /// Makes templates with injection; the rest of the factory is not needed by a weapon.
 class PrefabFactory : public IGameFactory {
 public:
+    hive::GameHud* GameHud() const override { return nullptr; }
+    hive::GameHud& CreateGameHud() override { throw hf::InvalidOperationError("no display in this test"); }
     explicit PrefabFactory(hf::IResolver& resolver) : _resolver(resolver) {}
     Player& CreatePlayer(hf::Vec3, hf::Quat, hf::SceneObject&) override { throw Unused(); }
     hf::SceneObject& CreatePrefab(const hf::SceneObject& prefab) override {
@@ -82,7 +85,7 @@ private:
 };
 
 /// Counts the shot sounds asked for.
-struct CountedSounds : ISoundEffectService {
+struct ShotSounds : ISoundEffectService {
     int presets = 0;
     hive::GameSoundsCollection sounds;
     const hive::GameSoundsCollection& GameSoundsCollection() const override { return sounds; }
@@ -129,7 +132,7 @@ protected:
     hf::SceneObject& Root() const { return _objects->Root(); }
 
     hf::Container _container;
-    CountedSounds _sounds;
+    ShotSounds _sounds;
     EnemyStorage _enemies;
     CombatArea _area;
     std::unique_ptr<CombatLevelLoop> _level;
@@ -138,6 +141,9 @@ protected:
     AreaObjects* _objects = nullptr;
     AttackControl* _control = nullptr;
     hf::Physics* _physics = nullptr;
+    /// Set before `BuildLevel` to draw the level.
+    bool _withRender = false;
+    hf::RenderSystem* _render = nullptr;
 };
 
 }  // namespace hive::test

@@ -4,17 +4,24 @@
 
 namespace hive {
 
+class ILevelLoopService;
 class IUIFactory;
+class LevelStateMachine;
 
 class GameLoopState : public IState, public IUpdatable, public IGameState {
 public:
-    explicit GameLoopState(IUIFactory& uiFactory) : _uiFactory(uiFactory) {}
-    /// Empties the interface particle pool; the level machine's start joins here once it exists.
+    GameLoopState(LevelStateMachine& levelStateMachine, ILevelLoopService& levelLoopService,
+                  IUIFactory& uiFactory)
+        : _levelStateMachine(levelStateMachine), _levelLoopService(levelLoopService), _uiFactory(uiFactory) {}
+    /// Empties the interface particle pool and starts the level.
     void Enter() override;
     void Update() override {}
-    void Exit() override {}
+    /// Stops the level loop before the next scene starts to load.
+    void Exit() override;
 
 private:
+    LevelStateMachine& _levelStateMachine;
+    ILevelLoopService& _levelLoopService;
     IUIFactory& _uiFactory;
 };
 

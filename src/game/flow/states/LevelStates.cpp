@@ -30,7 +30,12 @@
 #include "game/profile/LevelManagerService.h"
 #include "game/profile/WalletService.h"
 #include "game/profile/WeaponsService.h"
+#include "game/ui/hud/GameHud.h"
+#include "game/ui/windows/VictoryWindow.h"
 #include "game/ui/windows/WindowService.h"
+#include "game/level/pickables/PickableCollector.h"
+#include "game/level/weapons/AttackControl.h"
+#include "game/level/input/FloatingJoystick.h"
 
 namespace hive {
 
@@ -38,7 +43,10 @@ Player& PlayerSetUp::InitPlayer(hf::Vec3 position, bool isStart) {
     const PlayerParameters& params = _staticData.Balance().DefaultParameters.Player;
     Player& player = _gameFactory.CreatePlayer(position, hf::Quat(1, 0, 0, 0), _areaContext.Objects().Root());
     player.Init();
+    if (isStart) player.SetStartPosition(position);
     player.Health().Init(params.MaxHealth);
+    player.PickableCollector().SetRadius(params.PickableMagnetRadius);
+    player.AttackControl().EquipWeapon(_weaponsService.GetWeaponStaticData(_weaponsService.EquippedWeapon()));
     // Writing the transform moves the body with it.
     if (!isStart) player.Object().SetPosition(position);
     _playerService.SetPlayer(&player);
@@ -64,6 +72,13 @@ namespace {
 void PayReward(IWalletService& wallet, const RewardContainer& reward) {
     wallet.Add(CurrencyTypeID::Coin, reward.CoinsRewards);
     wallet.Add(CurrencyTypeID::Gem, reward.GemsRewards);
+}
+
+template <class TWindow>
+TWindow& WindowOf(hf::RectTransform& rect) {
+    auto* window = rect.Object().GetComponent<TWindow>();
+    if (!window) throw hf::InvalidOperationError("the window template has no " + hf::TypeNameOf<TWindow>());
+    return *window;
 }
 
 }  // namespace
@@ -95,9 +110,8 @@ void StartLevelState::Enter() {
 
 LevelLoopState::LevelLoopState(ILevelLoopService& levelLoopService, LevelLoseController& loseController,
                                LevelPerkCollectController& perkCollectController,
-                               VictoryLevelController& victoryController,
-                               BattleStateMachine& battleStateMachine, IGameFactory& gameFactory,
-                               IInputService& inputService)
+                               VictoryLevelController& victoryController, BattleStateMachine& battleStateMachine,
+                               IGameFactory& gameFactory, IInputService& inputService)
     : _levelLoopService(levelLoopService),
       _battleStateMachine(battleStateMachine),
       _gameFactory(gameFactory),
@@ -114,7 +128,11 @@ void LevelLoopState::Enter() {
 }
 
 void LevelLoopState::InitHud() {
+    GameHud& hud = _gameFactory.CreateGameHud();
+    _gameHud = hf::Ref<GameHud>(&hud);
+    _inputService.SetInputDevice(&hud.Joystick());
     _inputService.Enable();
+    hud.Init();
 }
 
 void LevelLoopState::Update() {
@@ -123,6 +141,7 @@ void LevelLoopState::Update() {
 
 void LevelLoopState::Exit() {
     _controllers->Deactivate();
+    if (GameHud* hud = _gameHud.TryGet()) hud->Deactivate();
     _battleStateMachine.Enter<WaitActionBattleState>();
 }
 
@@ -131,8 +150,7 @@ void LoseLevelState::Enter() {
     _timer = 0;
     _reward = GetReward(_levelLoopService, 0.5f);
     _levelLoopService.OnLevelFailed(_reward);
-    _analytics.TrackLevelLose(_levelManager.CurrentLevelIndex(),
-                              _levelLoopService.TasksProcessor().CompletedPercent());
+    _analytics.TrackLevelLose(_levelManager.CurrentLevelIndex(), _levelLoopService.TasksProcessor().CompletedPercent());
 }
 
 void LoseLevelState::Update() {
@@ -142,6 +160,9 @@ void LoseLevelState::Update() {
 }
 
 void LoseLevelState::InitWindow() {
+    LoseWindow& window = WindowOf<LoseWindow>(_windowService.Open(WindowTypeId::LoseWindow));
+    _loseWindow = hf::Ref<LoseWindow>(&window);
+    window.Init(_reward);
     CollectReward();
     _isWindowCreated = true;
 }
@@ -151,6 +172,7 @@ void LoseLevelState::CollectReward() {
 }
 
 void LoseLevelState::Exit() {
+    if (LoseWindow* window = _loseWindow.TryGet()) window->Object().Destroy();
     _loseWindow = {};
 }
 
@@ -184,14 +206,17 @@ void ContinueLevelState::Enter() {
 void VictoryLevelState::Enter() {
     _reward = GetReward(_levelLoopService, 1.0f);
     _levelLoopService.OnLevelCompleted(_reward);
-    _analytics.TrackLevelWin(_levelManager.CurrentLevelIndex(),
-                             _levelLoopService.TasksProcessor().CompletedPercent(), _reward.CoinsRewards,
-                             _reward.GemsRewards);
+    _analytics.TrackLevelWin(_levelManager.CurrentLevelIndex(), _levelLoopService.TasksProcessor().CompletedPercent(),
+                             _reward.CoinsRewards, _reward.GemsRewards);
+    VictoryWindow& window = WindowOf<VictoryWindow>(_windowService.Open(WindowTypeId::VictoryWindow));
+    _victoryWindow = hf::Ref<VictoryWindow>(&window);
+    window.Init(_reward);
     _levelManager.AddProgress();
     PayReward(_walletService, _reward);
 }
 
 void VictoryLevelState::Exit() {
+    if (VictoryWindow* window = _victoryWindow.TryGet()) window->Object().Destroy();
     _victoryWindow = {};
 }
 

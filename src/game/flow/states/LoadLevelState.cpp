@@ -29,6 +29,7 @@ void LoadLevelState::OnLevelLoad(const std::string& sceneName) {
 }
 
 void LoadLevelState::InitGameWorld() {
+    _areaContext.Construct(_gameFactory);
     _uiFactory.CreateUiRoot();
 }
 

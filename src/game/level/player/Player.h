@@ -4,10 +4,16 @@
 
 #include "engine/core/Math.h"
 #include "game/level/characters/Character.h"
+#include "game/level/pickables/PickableThrower.h"
+#include "game/level/player/KnockBackAfterLevelUp.h"
 #include "game/level/player/PlayerUndeadControl.h"
 
 namespace hive {
 
+class AttackControl;
+class HealthView;
+class PickableBag;
+class PickableCollector;
 class PlayerAfterDamageWaiter;
 class PlayerControlHub;
 
@@ -29,17 +35,29 @@ public:
 
     hf::SceneObject* Visual() const { return _visual.TryGet(); }
     PlayerControlHub& ControlHub() const { return *_controlHub; }
+    hive::AttackControl& AttackControl() const { return *_attackControl; }
+    hive::PickableCollector& PickableCollector() const { return *_pickableCollector; }
+    /// The collector's bag; made by `Init`.
+    hive::PickableBag& PickableBag() const;
     PlayerAfterDamageWaiter& AfterDamageWaiter() const { return *_afterDamageWaiter; }
     /// Made by `Init`; throws before it.
+    hive::PickableThrower& PickableThrower() const;
+    /// Made by `Init`; throws before it.
     PlayerUndeadControl& UndeadControl() const;
+    KnockBackAfterLevelUp* KnockBack() const { return _knockBack.get(); }
 
 private:
     hf::Routine HoldStartPosition(hf::Vec3 startPosition);
 
     hf::Ref<hf::SceneObject> _visual;
+    hf::Ref<HealthView> _healthView;
     hf::Ref<PlayerControlHub> _controlHub;
+    hf::Ref<hive::AttackControl> _attackControl;
+    hf::Ref<hive::PickableCollector> _pickableCollector;
     hf::Ref<PlayerAfterDamageWaiter> _afterDamageWaiter;
+    std::unique_ptr<hive::PickableThrower> _pickableThrower;
     std::unique_ptr<PlayerUndeadControl> _undeadControl;
+    std::unique_ptr<KnockBackAfterLevelUp> _knockBack;
 };
 
 }  // namespace hive

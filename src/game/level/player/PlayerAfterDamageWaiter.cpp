@@ -7,6 +7,8 @@
 #include "engine/scene/Time.h"
 #include "game/level/player/Player.h"
 #include "game/level/player/PlayerHealth.h"
+#include "game/level/weapons/AttackControl.h"
+#include "game/level/weapons/Weapon.h"
 
 namespace hive {
 
@@ -30,14 +32,13 @@ void PlayerAfterDamageWaiter::Describe(hf::Fields& fields) {
     fields.Required("_renderers", _renderers);
 }
 
-void PlayerAfterDamageWaiter::Init(PlayerHealth& playerHealth) {
-    if (_isSubscribed) {
-        if (PlayerHealth* old = _playerHealth.TryGet())
-            old->DamageRecieved().Disconnect(this, &PlayerAfterDamageWaiter::OnDamageReceived);
-    }
+void PlayerAfterDamageWaiter::Init(PlayerHealth& playerHealth, AttackControl& attackControl) {
+    Unsubscribe();
     _playerHealth = &playerHealth;
+    _attackControl = &attackControl;
     _player = playerHealth.Object().GetComponent<Player>();
     playerHealth.DamageRecieved().Connect(this, &PlayerAfterDamageWaiter::OnDamageReceived);
+    attackControl.WeaponEquipped().Connect(this, &PlayerAfterDamageWaiter::OnWeaponEquipped);
     _isSubscribed = true;
     _materialContainers.clear();
     for (auto& renderer : _renderers)
@@ -45,15 +46,22 @@ void PlayerAfterDamageWaiter::Init(PlayerHealth& playerHealth) {
             _materialContainers.emplace_back(*r, _damagedMaterial.Shared());
 }
 
-void PlayerAfterDamageWaiter::AddRenderers(const std::vector<hf::Renderer*>& renderers) {
-    for (hf::Renderer* renderer : renderers)
-        if (renderer) _materialContainers.emplace_back(*renderer, _damagedMaterial.Shared());
+void PlayerAfterDamageWaiter::OnWeaponEquipped(Weapon& weapon) {
+    for (auto& renderer : weapon.Renderers())
+        if (hf::Renderer* r = renderer.TryGet())
+            _materialContainers.emplace_back(*r, _damagedMaterial.Shared());
 }
 
 void PlayerAfterDamageWaiter::OnDestroyed() {
+    Unsubscribe();
+}
+
+void PlayerAfterDamageWaiter::Unsubscribe() {
     if (!_isSubscribed) return;
     if (PlayerHealth* health = _playerHealth.TryGet())
         health->DamageRecieved().Disconnect(this, &PlayerAfterDamageWaiter::OnDamageReceived);
+    if (AttackControl* attack = _attackControl.TryGet())
+        attack->WeaponEquipped().Disconnect(this, &PlayerAfterDamageWaiter::OnWeaponEquipped);
     _isSubscribed = false;
 }
 

@@ -14,8 +14,10 @@ class Renderer;
 
 namespace hive {
 
+class AttackControl;
 class Player;
 class PlayerHealth;
+class Weapon;
 
 /// Swaps the model's materials between their own and the damaged one, faster as the blink ends; the
 /// blink is only a look, and a harder hit blinks longer.
@@ -38,14 +40,15 @@ public:
     void Describe(hf::Fields& fields) override;
     void OnDestroyed() override;
 
-    void Init(PlayerHealth& playerHealth);
-    /// Blinks these renderers too (the equipped weapon's).
-    void AddRenderers(const std::vector<hf::Renderer*>& renderers);
+    /// Listens to the hits and to the weapons that the attack control equips, whose renderers blink too.
+    void Init(PlayerHealth& playerHealth, AttackControl& attackControl);
     bool IsBlinking() const { return _blinkRoutine.IsRunning(); }
     const std::vector<MaterialContainer>& Containers() const { return _materialContainers; }
 
 private:
+    void Unsubscribe();
     void OnDamageReceived(int damage);
+    void OnWeaponEquipped(Weapon& weapon);
     hf::Routine Blink(float power);
     void ShowAll(bool damaged);
 
@@ -58,6 +61,7 @@ private:
     hf::Ref<PlayerHealth> _playerHealth;
     hf::RoutineHandle _blinkRoutine;
     std::vector<MaterialContainer> _materialContainers;
+    hf::Ref<AttackControl> _attackControl;
     hf::Ref<Player> _player;
 };
 

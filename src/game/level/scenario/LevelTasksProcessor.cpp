@@ -44,6 +44,10 @@ std::unique_ptr<LevelTask> LevelTasksProcessor::CreateTask(LevelScenarioAct& act
     return nullptr;
 }
 
+bool LevelTasksProcessor::IsTaskAct(const LevelScenarioAct& act) {
+    return dynamic_cast<const EliminateAllEnemiesAct*>(&act) != nullptr;
+}
+
 void LevelTasksProcessor::Subscribe() {
     if (_isSubscribed) return;
     _isSubscribed = true;

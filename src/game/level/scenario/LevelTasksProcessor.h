@@ -56,6 +56,8 @@ public:
     bool IsCutSceneActive() const;
     /// The share of tasks completed, in 0..1.
     float CompletedPercent() const;
+    /// Whether the act is of a kind that yields a task; a level scene holds no other acts.
+    static bool IsTaskAct(const LevelScenarioAct& act);
 
     hf::Signal<LevelTask&> TaskActivated;
     hf::Signal<LevelTask&> TaskCompleted;

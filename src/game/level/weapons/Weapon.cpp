@@ -15,6 +15,7 @@
 #include "game/level/area/AreaObjects.h"
 #include "game/level/characters/IDamageable.h"
 #include "game/level/characters/IEnemy.h"
+#include "game/level/enemies/TranslateKnockBack.h"
 #include "game/level/loop/ILevelLoopService.h"
 #include "game/level/perks/LevelPerkService.h"
 #include "game/level/weapons/AttackControl.h"
@@ -164,6 +165,14 @@ Bullet& Weapon::CreateBullet(hf::Vec3 direction, hf::Vec3 pos, std::shared_ptr<B
 void Weapon::OnSuccessAttack(IDamageable& damageable, Bullet& bullet) {
     damageable.ApplyDamage(hf::CeilToIntStable(bullet.BulletForce()->BulletDamage));
     _ricochetProcessor->TryRicochet(bullet);
+    // The push always comes from this weapon's calculator, also for the drone's bullets.
+    hf::SceneObject* target = damageable.Transform();
+    if (IKnockBack* knockBack = target ? target->GetComponent<IKnockBack>() : nullptr) {
+        hf::Vec3 u = bullet.Direction();
+        u = glm::length(u) < 0.00001f ? hf::Vec3(0) : glm::normalize(u);
+        float force = Parameters().KnockBackPower() * DefaultKnockBackPower;
+        knockBack->Push({u.x * force, 0, u.z * force});
+    }
 }
 
 void Weapon::DeactivateWeapon() {

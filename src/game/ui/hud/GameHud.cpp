@@ -1,0 +1,59 @@
+#include "game/ui/hud/GameHud.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/ui/Selectable.h"
+#include "game/level/area/PlayerService.h"
+#include "game/level/input/FloatingJoystick.h"
+#include "game/level/loop/ILevelLoopService.h"
+#include "game/ui/BattleStateSwitch.h"
+#include "game/ui/hud/ExperienceProgressBar.h"
+#include "game/ui/hud/PlayerHealthGlowIndication.h"
+
+namespace hive {
+
+void GameHud::Describe(hf::Fields& fields) {
+    fields.Required("_animator", _animator);
+    fields.Required("_joystick", _joystick);
+    fields.Required("_experienceBar", _experienceBar);
+    fields.Required("_healthGlowIndication", _healthGlowIndication);
+    fields.Required("_pauseButton", _pauseButton);
+    fields.Action("SetUnActive", this, &GameHud::SetUnActive);
+    fields.Constructor(this, &GameHud::Constructor);
+}
+
+void GameHud::Constructor(IBattleStateSwitch& battleStateMachine, ILevelLoopService& levelLoopService) {
+    _battleStateMachine = &battleStateMachine;
+    _levelLoopService = &levelLoopService;
+    _pauseButton->Clicked.Connect(*this, [this] { Pause(); });
+}
+
+void GameHud::Init() {
+    _experienceBar->Init();
+    _healthGlowIndication->Init(_levelLoopService->PlayerService().Player());
+}
+
+void GameHud::Hide() {
+    _animator->Play(HideState);
+}
+
+void GameHud::UnHide() {
+    Object().SetActive(true);
+    _animator->Play(ShowState);
+}
+
+void GameHud::SetUnActive() {
+    Object().SetActive(false);
+}
+
+void GameHud::Deactivate() {
+    Object().Destroy();
+}
+
+void GameHud::Pause() {
+    // During the wait before the perk window the display still shows; a pause then would leave the
+    // level-up without its choice.
+    if (_battleStateMachine->IsPerkCollectActive()) return;
+    _battleStateMachine->EnterPauseBattleState();
+}
+
+}  // namespace hive

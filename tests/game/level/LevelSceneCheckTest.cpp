@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/assets/AssetStore.h"
+#include "game/GameContent.h"
+#include "game/level/area/AreaContext.h"
+#include "game/level/scenario/LevelScenarioAct.h"
+#include "support/RuntimeFixture.h"
+
+namespace hive::test {
+namespace {
+
+class LevelSceneCheckTest : public hf::test::RuntimeTest {
+protected:
+    /// The problems that the content check finds in a level scene of the given acts and spawn points.
+    std::vector<std::string> Check(const std::string& acts, const std::string& actRefs,
+                                   const std::string& spawnRefs) {
+        hf::test::TempFolder folder;
+        std::filesystem::create_directories(folder.Path() / "Scenes");
+        std::filesystem::create_directories(folder.Path() / "Prefabs");
+        std::filesystem::copy(hf::test::SourceAssets() / "Prefabs/CameraRig.json", folder.Path() / "Prefabs");
+        std::ofstream(folder.Path() / "Scenes/Level.json") << R"({ "type": "Scene", "objects": [{
+            "name": "Level",
+            "components": [{ "type": "AreaContextInstaller", "Camera": "Camera", "World": "World",
+                             "Objects": "Objects", "LevelScenario": "Scenario", "SpawnPointsContainer": "Points" }],
+            "children": [
+              { "name": "Camera", "template": "Prefabs/CameraRig" },
+              { "name": "World", "components": [{ "type": "AreaWorld" }] },
+              { "name": "Objects", "components": [{ "type": "AreaObjects" }] },
+              { "name": "Points", "components": [{ "type": "SpawnPointsContainer", "_playerSpawnPoint": "Start",
+                                                  "_spawnPoints": [)" +
+                                                                  spawnRefs + R"(] }],
+                "children": [{ "name": "Start", "components": [{ "type": "PlayerSpawnPoint" }] },
+                             { "name": "P0", "components": [{ "type": "SpawnPoint" }] }] },
+              { "name": "Scenario", "components": [{ "type": "LevelScenarioContext", "ScenarioActs": [)" +
+                                                                  actRefs + R"(] }],
+                "children": [)" + acts + R"(] }]
+        }]})";
+        hf::AssetStore store(Rt(), folder.Path());
+        RegisterGameContent(store);
+        store.Components().Register<LevelScenarioAct>();
+        auto problems = store.CheckAll();
+        AreaContext::Cleanup();
+        return problems;
+    }
+};
+
+TEST_F(LevelSceneCheckTest, RefusesScenesThatCouldNeverBeWonOrFilled) {
+    const std::string eliminate =
+        R"({ "name": "Kill", "components": [{ "type": "EliminateAllEnemiesAct" }] })";
+    const std::string plain = R"({ "name": "Plain", "components": [{ "type": "LevelScenarioAct" }] })";
+    struct Case {
+        const char* what;
+        std::string acts, actRefs, spawnRefs, problem;
+    };
+    const std::vector<Case> cases = {
+        {"a sound scene", eliminate, "\"Kill\"", "\"P0\"", ""},
+        {"no acts", "", "", "\"P0\"", "the scenario has no acts"},
+        {"an act of no task kind", eliminate + "," + plain, "\"Kill\", \"Plain\"", "\"P0\"",
+         "act 1 (LevelScenarioAct) makes no task"},
+        {"an empty act entry", eliminate, "\"Kill\", null", "\"P0\"", "act 1 of the scenario is empty"},
+        {"no spawn points", eliminate, "\"Kill\"", "", "No spawn points"},
+    };
+    for (const Case& c : cases) {
+        auto problems = Check(c.acts, c.actRefs, c.spawnRefs);
+        if (c.problem.empty()) {
+            EXPECT_TRUE(problems.empty()) << c.what << ": " << (problems.empty() ? "" : problems.front());
+            continue;
+        }
+        ASSERT_EQ(problems.size(), 1u) << c.what;
+        EXPECT_NE(problems.front().find("Scenes/Level: " + c.problem), std::string::npos)
+            << c.what << ": " << problems.front();
+    }
+}
+
+}  // namespace
+}  // namespace hive::test

@@ -1,0 +1,277 @@
+#include "LevelRun.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <tuple>
+
+#include <fmt/core.h>
+
+#include "Bot.h"
+#include "TouchPad.h"
+#include "WorldReader.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/core/Error.h"
+#include "engine/core/Log.h"
+#include "engine/navigation/Navigation.h"
+#include "engine/platform/TestPlatform.h"
+#include "engine/platform/TouchInput.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Screenshot.h"
+#include "engine/scene/Runtime.h"
+#include "game/GameApp.h"
+
+namespace playtest {
+
+namespace {
+
+constexpr int FramesPerSecond = 60;
+constexpr double FrameSeconds = 1.0 / FramesPerSecond;
+constexpr int StallFrames = 120 * FramesPerSecond;
+constexpr int ShotEveryFrames = 15 * FramesPerSecond;
+// A window is looked at once it has popped in.
+constexpr int WindowShotFrames = 40;
+// The victory window stays this long before the run ends, so that its picture shows it settled.
+constexpr int AfterVictoryFrames = 90;
+constexpr int MaxShots = 300;
+
+/// The first error that the log receives while it lives.
+class ErrorCatcher {
+public:
+    ErrorCatcher() {
+        _id = hf::Log::AddListener([this](hf::LogLevel level, std::string_view message) {
+            if (level == hf::LogLevel::Error && _first.empty()) _first = message;
+        });
+    }
+    ~ErrorCatcher() { hf::Log::RemoveListener(_id); }
+    ErrorCatcher(const ErrorCatcher&) = delete;
+    ErrorCatcher& operator=(const ErrorCatcher&) = delete;
+    const std::string& First() const { return _first; }
+
+private:
+    int _id;
+    std::string _first;
+};
+
+/// A new player's data folder, removed afterwards.
+class DataFolder {
+public:
+    DataFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "hivefall-playtest-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) throw hf::PlatformError("cannot make a data folder under " + pattern);
+        _path = pattern;
+    }
+    ~DataFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(_path, ec);
+    }
+    DataFolder(const DataFolder&) = delete;
+    DataFolder& operator=(const DataFolder&) = delete;
+    const std::filesystem::path& Path() const { return _path; }
+
+private:
+    std::filesystem::path _path;
+};
+
+/// What counts as the level moving on.
+using ProgressKey = std::tuple<int, int, int, int, float, float>;
+ProgressKey KeyOf(const Sight& s) {
+    return {s.kills, s.levelUps, s.experience, s.taskIndex, s.taskProgress, s.completedPercent};
+}
+
+/// Saves numbered pictures of the offscreen window.
+class ShotTaker {
+public:
+    ShotTaker(std::filesystem::path folder, hf::Window* window)
+        : _folder(std::move(folder)), _window(window) {}
+    bool Enabled() const { return _window != nullptr; }
+    void Take(const std::string& label) {
+        if (!_window || _count >= MaxShots) return;
+        hf::ScreenMetrics m = _window->Metrics();
+        hf::Picture p = hf::ReadScreen(m.pixelWidth, m.pixelHeight);
+        hf::SavePng(p, _folder / fmt::format("{:03}-{}.png", ++_count, label));
+    }
+    int Count() const { return _count; }
+
+private:
+    std::filesystem::path _folder;
+    hf::Window* _window;
+    int _count = 0;
+};
+
+class LevelPlay {
+public:
+    LevelPlay(const PlaytestOptions& options, hive::GameLaunch& game, hf::TestPlatform& clock,
+              const ErrorCatcher& errors, PlayReport& report)
+        : _options(options),
+          _game(game),
+          _clock(clock),
+          _errors(errors),
+          _report(report),
+          _reader(game.Rt(), game.Host()),
+          _pad(game.Rt().Module<hf::TouchInput>()),
+          _bot(BotSettings{.careless = options.dieOnce}, options.seed * 7919 + 17, Blocked(game.Rt())),
+          _shots(options.shotsFolder, options.shotsFolder.empty() ? nullptr : game.GetApp().GetWindow()) {}
+
+    void Run() {
+        const long maxFrames = std::lround(_options.maxMinutes * 60 * FramesPerSecond);
+        Sight sight;
+        while (true) {
+            if (!_errors.First().empty()) {
+                End(Outcome::Error, "logged error: " + _errors.First());
+                break;
+            }
+            sight = _reader.Read();
+            Watch(sight);
+            if (_endFrame >= 0 && _frame >= _endFrame) break;
+            if (_frame - _lastProgress > StallFrames) {
+                End(Outcome::Stalled, _levelStart < 0
+                                          ? "the level did not start within 120 s"
+                                          : "no kills, task progress or experience for 120 s of play");
+                break;
+            }
+            if (_frame > maxFrames) {
+                End(Outcome::Stalled, fmt::format("still playing after {} minutes", _options.maxMinutes));
+                break;
+            }
+            _pad.BeginFrame();
+            Intent intent = _bot.Decide(sight);
+            _pad.Stick(sight.stickAnchor, sight.stickRadius, sight.stickHeld, intent.stick);
+            if (intent.tap) _pad.Tap(*intent.tap);
+            _clock.Advance(FrameSeconds);
+            _game.Rt().Step(FrameSeconds);
+            ++_frame;
+            Shoot(sight);
+            if (hf::Window* window = _game.GetApp().GetWindow()) window->Swap();
+            if (_game.Rt().QuitRequested()) {
+                End(Outcome::Error, "the game quit during the level");
+                break;
+            }
+        }
+        _report.kills = sight.kills;
+        _report.levelUps = sight.levelUps;
+        _report.perks = sight.perks;
+        _report.continues = _bot.Continues();
+        _report.damageTaken = _damage;
+        _report.shots = _shots.Count();
+        if (_levelStart >= 0) _report.time = static_cast<double>(_frame - _levelStart) / FramesPerSecond;
+    }
+
+private:
+    static Bot::BlockedFn Blocked(hf::Runtime& runtime) {
+        return [&runtime](hf::Vec3 from, hf::Vec3 to) {
+            auto* nav = runtime.FindModule<hf::Navigation>();
+            hf::NavMeshHit hit;
+            return nav && nav->HasMesh() && nav->Raycast(from, to, hit);
+        };
+    }
+
+    void End(Outcome outcome, std::string reason = {}) {
+        _report.outcome = outcome;
+        _report.reason = std::move(reason);
+        _ended = true;
+    }
+
+    void Watch(const Sight& sight) {
+        if (sight.inLevel && sight.hasPlayer && _levelStart < 0) {
+            _levelStart = _frame;
+            _lastProgress = _frame;
+        }
+        if (KeyOf(sight) != _progress) {
+            _progress = KeyOf(sight);
+            _lastProgress = _frame;
+        }
+        if (sight.hasPlayer) {
+            if (_lastHealth >= 0 && sight.health < _lastHealth) _damage += _lastHealth - sight.health;
+            _lastHealth = sight.health;
+        } else {
+            _lastHealth = -1;
+        }
+        if (_endFrame >= 0) return;
+        if (sight.levelWon || sight.victoryWindow) {
+            End(Outcome::Won);
+            _endFrame = _frame + AfterVictoryFrames;
+        } else if (_bot.GaveUp()) {
+            End(Outcome::Lost);
+            _endFrame = _frame;
+        }
+    }
+
+    void Shoot(const Sight& sight) {
+        if (!_shots.Enabled()) return;
+        _perkFrames = sight.perkWindow ? _perkFrames + 1 : 0;
+        _loseFrames = sight.loseWindow ? _loseFrames + 1 : 0;
+        if (_levelStart >= 0) {
+            long played = _frame - _levelStart;
+            if (played == FramesPerSecond) _shots.Take("start");
+            if (played > 0 && played % ShotEveryFrames == 0)
+                _shots.Take(fmt::format("play-{:04}s", played / FramesPerSecond));
+        }
+        if (_perkFrames == WindowShotFrames) _shots.Take("perk");
+        if (_loseFrames == WindowShotFrames) _shots.Take("lose");
+        if (_endFrame >= 0 && _frame == _endFrame)
+            _shots.Take(_report.outcome == Outcome::Won ? "victory" : "end");
+    }
+
+    const PlaytestOptions& _options;
+    hive::GameLaunch& _game;
+    hf::TestPlatform& _clock;
+    const ErrorCatcher& _errors;
+    PlayReport& _report;
+    WorldReader _reader;
+    TouchPad _pad;
+    Bot _bot;
+    ShotTaker _shots;
+    long _frame = 0;
+    long _levelStart = -1;
+    long _lastProgress = 0;
+    long _endFrame = -1;
+    bool _ended = false;
+    ProgressKey _progress{};
+    int _lastHealth = -1;
+    int _damage = 0;
+    int _perkFrames = 0;
+    int _loseFrames = 0;
+};
+
+}  // namespace
+
+PlayReport PlayLevel(const PlaytestOptions& options) {
+    PlayReport report;
+    report.level = options.level;
+    report.seed = options.seed;
+    ErrorCatcher errors;
+    try {
+        bool drawing = !options.shotsFolder.empty();
+        if (drawing) {
+            // Pictures come from a window that no display shows.
+            setenv("SDL_VIDEODRIVER", "offscreen", 1);
+            std::filesystem::create_directories(options.shotsFolder);
+        }
+        DataFolder data;
+        auto platform = std::make_unique<hf::TestPlatform>();
+        hf::TestPlatform& clock = *platform;
+        hive::GameLaunchOptions launch;
+        launch.dataFolder = data.Path();
+        launch.seed = options.seed;
+        launch.randomSeed = false;
+        launch.platform = std::move(platform);
+        launch.app.headless = !drawing;
+        {
+            hive::GameLaunch game(std::move(launch));
+            game.LoadFirstScene();
+            LevelPlay(options, game, clock, errors, report).Run();
+            game.Finish();
+        }
+        if (!errors.First().empty() && !report.Failed()) {
+            report.outcome = Outcome::Error;
+            report.reason = "logged error: " + errors.First();
+        }
+    } catch (const std::exception& e) {
+        report.outcome = Outcome::Error;
+        report.reason = e.what();
+    }
+    return report;
+}
+
+}  // namespace playtest

@@ -1,0 +1,44 @@
+#include "PlayReport.h"
+
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+namespace playtest {
+
+const char* OutcomeName(Outcome outcome) {
+    switch (outcome) {
+        case Outcome::Won:
+            return "won";
+        case Outcome::Lost:
+            return "lost";
+        case Outcome::Stalled:
+            return "stalled";
+        case Outcome::Error:
+            return "error";
+        case Outcome::Unavailable:
+            return "unavailable";
+    }
+    return "error";
+}
+
+std::string PlayReport::ToJsonLine() const {
+    nlohmann::ordered_json j;
+    j["mode"] = mode;
+    if (mode == "level") j["level"] = level;
+    j["seed"] = seed;
+    j["outcome"] = OutcomeName(outcome);
+    if (outcome != Outcome::Unavailable) {
+        // Tenths of a second: the same run gives the same text.
+        j["time"] = std::round(time * 10) / 10;
+        j["kills"] = kills;
+        j["levelUps"] = levelUps;
+        j["damageTaken"] = damageTaken;
+        j["continues"] = continues;
+        j["perks"] = perks;
+        if (shots > 0) j["shots"] = shots;
+    }
+    if (!reason.empty()) j["reason"] = reason;
+    return j.dump();
+}
+
+}  // namespace playtest

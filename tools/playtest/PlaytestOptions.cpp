@@ -1,0 +1,75 @@
+#include "PlaytestOptions.h"
+
+#include <charconv>
+
+namespace playtest {
+
+namespace {
+
+template <class T>
+bool ReadNumber(const std::string& text, T& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+}  // namespace
+
+const char* Usage() {
+    return "usage: playtest level N | campaign | monkey | gallery | bench N  [--seed S] [--shots DIR] "
+           "[--die-once]"
+           " [--max-minutes M]";
+}
+
+ParsedOptions ParseOptions(const std::vector<std::string>& args) {
+    ParsedOptions parsed;
+    PlaytestOptions o;
+    size_t i = 0;
+    if (args.empty()) {
+        parsed.error = "no mode given";
+        return parsed;
+    }
+    o.mode = args[i++];
+    if (o.mode == "level") {
+        if (i >= args.size() || !ReadNumber(args[i], o.level) || o.level < 1) {
+            parsed.error = "level needs a level number of 1 or more";
+            return parsed;
+        }
+        ++i;
+    } else if (o.mode == "bench") {
+        if (i >= args.size() || !ReadNumber(args[i], o.enemies) || o.enemies < 1) {
+            parsed.error = "bench needs a number of enemies";
+            return parsed;
+        }
+        ++i;
+    } else if (o.mode != "campaign" && o.mode != "monkey" && o.mode != "gallery") {
+        parsed.error = "unknown mode \"" + o.mode + "\"";
+        return parsed;
+    }
+    for (; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        bool hasValue = i + 1 < args.size();
+        if (a == "--seed" && hasValue) {
+            if (!ReadNumber(args[++i], o.seed)) {
+                parsed.error = "--seed needs a whole number";
+                return parsed;
+            }
+        } else if (a == "--shots" && hasValue) {
+            o.shotsFolder = args[++i];
+        } else if (a == "--max-minutes" && hasValue) {
+            if (!ReadNumber(args[++i], o.maxMinutes) || o.maxMinutes <= 0) {
+                parsed.error = "--max-minutes needs a positive number";
+                return parsed;
+            }
+        } else if (a == "--die-once") {
+            o.dieOnce = true;
+        } else {
+            parsed.error = "unknown or incomplete option \"" + a + "\"";
+            return parsed;
+        }
+    }
+    parsed.options = o;
+    return parsed;
+}
+
+}  // namespace playtest

@@ -1,0 +1,35 @@
+#pragma once
+// The command line of the playtest tool.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace playtest {
+
+struct PlaytestOptions {
+    /// "level", "campaign", "monkey", "gallery" or "bench".
+    std::string mode;
+    /// The level's number as players count (1 is the first).
+    int level = 1;
+    /// The horde benchmark's number of enemies.
+    int enemies = 0;
+    uint64_t seed = 1;
+    /// Screenshots go here when set; drawing is on only then.
+    std::string shotsFolder;
+    /// Careless until the first death, so that a run dies, continues and then plays properly.
+    bool dieOnce = false;
+    /// Minutes of play after which the run gives up.
+    double maxMinutes = 30;
+};
+
+/// The options, or the reason they cannot be read (the text of the usage line follows it).
+struct ParsedOptions {
+    std::optional<PlaytestOptions> options;
+    std::string error;
+};
+
+ParsedOptions ParseOptions(const std::vector<std::string>& args);
+const char* Usage();
+
+}  // namespace playtest

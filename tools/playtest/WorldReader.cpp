@@ -1,0 +1,230 @@
+#include "WorldReader.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <functional>
+
+#include "engine/inject/Container.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Runtime.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/UiModule.h"
+#include "game/data/PerkStaticData.h"
+#include "game/data/StaticDataService.h"
+#include "game/flow/GameHost.h"
+#include "game/flow/StateMachine.h"
+#include "game/flow/states/GameLoopState.h"
+#include "game/flow/states/LevelStates.h"
+#include "game/level/area/EnemyStorage.h"
+#include "game/level/area/PickableStorage.h"
+#include "game/level/area/PlayerService.h"
+#include "game/level/characters/Health.h"
+#include "game/level/enemies/Enemy.h"
+#include "game/level/input/FloatingJoystick.h"
+#include "game/level/loop/ILevelLoopService.h"
+#include "game/level/loop/LevelExperienceController.h"
+#include "game/level/loop/LevelStatsController.h"
+#include "game/level/perks/CollectedPerksContainer.h"
+#include "game/level/perks/LevelPerkService.h"
+#include "game/level/pickables/PickableItem.h"
+#include "game/level/player/Player.h"
+#include "game/level/scenario/LevelTask.h"
+#include "game/level/scenario/LevelTasksProcessor.h"
+#include "game/level/spawning/IEnemyService.h"
+
+namespace playtest {
+
+using hf::Vec2;
+using hf::Vec3;
+
+namespace {
+
+/// Calls `visit` on every object that is active in the hierarchy, parents first.
+void ForEachActive(const hf::SceneObject& object, const std::function<void(hf::SceneObject&)>& visit) {
+    if (!object.ActiveInHierarchy() || object.IsDestroyed()) return;
+    visit(const_cast<hf::SceneObject&>(object));
+    for (auto& child : object.Children()) ForEachActive(*child, visit);
+}
+
+const hf::Component* FindByTypeName(const hf::SceneObject& object, const std::string& name) {
+    for (auto& c : object.Components())
+        if (c->TypeName() == name && c->Enabled() && !c->IsDestroyed()) return c.get();
+    return nullptr;
+}
+
+std::optional<ScreenRect> RectOf(hf::RectTransform& rect) {
+    hf::UiRect r = rect.WorldRect();
+    if (r.Size().x <= 0 || r.Size().y <= 0) return std::nullopt;
+    return ScreenRect{r.min, r.max};
+}
+
+/// A point of `rect` where a finger would reach `owner` or something below it now: the centre first, then
+/// points around it, since an icon laid over part of a control may take the touch there.
+std::optional<Vec2> ReachablePoint(hf::UiModule& ui, hf::RectTransform& rect, const hf::SceneObject& owner) {
+    auto r = RectOf(rect);
+    if (!r) return std::nullopt;
+    static constexpr float Offsets[] = {0.f, -0.3f, 0.3f};
+    for (float dy : Offsets)
+        for (float dx : Offsets) {
+            Vec2 point = r->Centre() + Vec2(dx, dy) * r->Size();
+            hf::SceneObject* hit = ui.Raycast(point);
+            if (hit && (hit == &owner || hit->IsDescendantOf(owner))) return point;
+        }
+    return std::nullopt;
+}
+
+/// Where a tap would click this button now, when it would.
+std::optional<Vec2> TapPoint(hf::UiModule& ui, hf::Button& button) {
+    if (!button.IsActiveAndEnabled() || !button.IsInteractable()) return std::nullopt;
+    auto* rect = button.Object().GetComponent<hf::RectTransform>();
+    if (!rect) return std::nullopt;
+    return ReachablePoint(ui, *rect, button.Object());
+}
+
+bool NamedContinue(const hf::SceneObject& object) {
+    std::string name = object.Name();
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+    return name.find("continue") != std::string::npos;
+}
+
+hf::Button* ButtonOf(const hf::SceneObject& object) {
+    if (auto* b = object.GetComponent<hf::Button>()) return b;
+    return object.GetComponentInChildren<hf::Button>();
+}
+
+}  // namespace
+
+hive::ILevelLoopService* WorldReader::LevelLoop() {
+    hf::Container* app = _host.AppContainer();
+    if (!app) return nullptr;
+    const std::type_info* state = app->Resolve<hive::IStateMachine<hive::IGameState>>().ActiveStateType();
+    if (!state || *state != typeid(hive::GameLoopState)) return nullptr;
+    if (!_loop) {
+        // Made by the game when its level starts; the bot never makes it first.
+        auto made = app->CreationOrder();
+        if (std::find(made.begin(), made.end(), "LevelLoopService") == made.end()) return nullptr;
+        _loop = &app->Resolve<hive::ILevelLoopService>();
+    }
+    return _loop;
+}
+
+Sight WorldReader::Read() {
+    Sight sight;
+    if (hf::Container* app = _host.AppContainer()) {
+        const std::type_info* level =
+            app->Resolve<hive::IStateMachine<hive::ILevelState>>().ActiveStateType();
+        sight.levelWon = level && *level == typeid(hive::VictoryLevelState);
+    }
+    if (hive::ILevelLoopService* loop = LevelLoop()) {
+        try {
+            ReadLevel(*loop, sight);
+        } catch (const hf::InvalidOperationError&) {
+            // No level has started on the loop yet.
+            sight = Sight{};
+        }
+    }
+    ReadScreen(sight);
+    return sight;
+}
+
+void WorldReader::ReadLevel(hive::ILevelLoopService& loop, Sight& sight) {
+    auto& tasks = loop.TasksProcessor();
+    sight.kills = loop.LevelStatsController().TotalEnemyKilled();
+    sight.levelUps = loop.ExperienceController().CurrentExperienceLevel();
+    sight.experience = loop.ExperienceController().CurrentExperienceAmount();
+    sight.taskIndex = tasks.CurrentTaskIndex();
+    sight.completedPercent = tasks.CompletedPercent();
+    if (hive::LevelTask* task = tasks.CurrentLevelTask()) sight.taskProgress = task->Progress();
+    if (hf::SceneObject* target = tasks.Target()) sight.target = target->Position();
+    // A perk is named by its chain and its level in it: "Damage 2".
+    for (const hive::PerkStaticData* perk : loop.LevelPerkService().Container().CollectedPerks()) {
+        if (!perk) continue;
+        const hive::PerkChainStaticData& chain = loop.StaticData().ForPerkChain(perk->ChainTypeID);
+        sight.perks.push_back(chain.Name + " " + std::to_string(chain.GetLevel(perk)));
+    }
+    sight.inLevel = true;
+
+    if (hive::Player* player = loop.PlayerService().Player()) {
+        sight.hasPlayer = true;
+        sight.player = player->Object().Position();
+        sight.health = player->Health().Value();
+        sight.maxHealth = player->Health().MaxValue();
+    }
+    for (auto& ref : loop.EnemyService().EnemyStorage().Enemies()) {
+        hive::Enemy* enemy = ref.TryGet();
+        if (!enemy || !enemy->Object().ActiveInHierarchy() || !enemy->Health().IsAlive()) continue;
+        sight.enemies.push_back(enemy->Object().Position());
+    }
+    for (auto& ref : loop.PickableStorage().Pickables()) {
+        hive::PickableItem* item = ref.TryGet();
+        if (item && item->Object().ActiveInHierarchy()) sight.pickables.push_back(item->Object().Position());
+    }
+    if (hf::Camera* camera = hf::Camera::Main(_runtime)) {
+        Vec3 f = camera->Object().Forward();
+        if (std::fabs(f.x) + std::fabs(f.z) > 1e-4f) sight.cameraYaw = std::atan2(f.x, f.z) * hf::Rad2Deg;
+    }
+}
+
+void WorldReader::ReadScreen(Sight& sight) {
+    auto* ui = _runtime.FindModule<hf::UiModule>();
+    if (!ui) return;
+    const hf::SceneObject* perkWindow = nullptr;
+    const hf::SceneObject* loseWindow = nullptr;
+    hive::FloatingJoystick* stick = nullptr;
+    for (hf::Scene* scene : {&_runtime.Scenes().Active(), &_runtime.Scenes().Persistent()})
+        for (auto& root : scene->Roots())
+            ForEachActive(*root, [&](hf::SceneObject& o) {
+                if (FindByTypeName(o, "PerkCollectWindow")) perkWindow = &o;
+                if (FindByTypeName(o, "LoseWindow")) loseWindow = &o;
+                if (FindByTypeName(o, "VictoryWindow")) sight.victoryWindow = true;
+                if (auto* s = o.GetComponent<hive::FloatingJoystick>(); s && s->IsActiveAndEnabled())
+                    stick = s;
+            });
+    if (stick) {
+        if (auto* zone = stick->Object().GetComponent<hf::RectTransform>()) {
+            sight.stickZone = RectOf(*zone);
+            // Low in the middle of the zone, where a thumb rests, clear of the edges so that a full
+            // deflection stays on the screen; higher up when a control lies over that spot.
+            if (sight.stickZone) {
+                Vec2 size = sight.stickZone->Size();
+                for (float height : {std::min(size.y * 0.3f, 520.f), size.y * 0.5f, size.y * 0.7f}) {
+                    Vec2 p = sight.stickZone->min + Vec2(size.x * 0.5f, height);
+                    hf::SceneObject* hit = ui->Raycast(p);
+                    if (hit && (hit == &stick->Object() || hit->IsDescendantOf(stick->Object()))) {
+                        sight.stickAnchor = p;
+                        break;
+                    }
+                }
+            }
+        }
+        if (hf::RectTransform* bg = stick->Background())
+            sight.stickRadius = bg->Size().x * 0.5f * stick->Object().LossyScale().x;
+        sight.stickHeld = stick->IsHeld();
+    }
+    if (perkWindow) {
+        sight.perkWindow = true;
+        ForEachActive(*perkWindow, [&](hf::SceneObject& o) {
+            bool perk = FindByTypeName(o, "PerkButton") != nullptr;
+            if (!perk && !FindByTypeName(o, "CurrencyForChooseButton")) return;
+            if (hf::Button* button = ButtonOf(o))
+                if (auto point = TapPoint(*ui, *button)) sight.perkChoices.push_back({*point, perk});
+        });
+    }
+    if (loseWindow) {
+        sight.loseWindow = true;
+        // The continue button is the one bound to the window's continue action; a button named for it
+        // serves when the binding is made in code.
+        std::vector<hf::Button*> buttons = loseWindow->GetComponentsInChildren<hf::Button>();
+        hf::Button* continueButton = nullptr;
+        for (hf::Button* button : buttons)
+            for (auto& binding : button->ClickBindings())
+                if (binding.ActionName() == "Continue" && !continueButton) continueButton = button;
+        for (hf::Button* button : buttons)
+            if (!continueButton && NamedContinue(button->Object())) continueButton = button;
+        if (continueButton) sight.continueButton = TapPoint(*ui, *continueButton);
+    }
+}
+
+}  // namespace playtest

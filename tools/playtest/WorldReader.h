@@ -1,0 +1,31 @@
+#pragma once
+// Reads, and never changes, what a player of the running game could see.
+#include "Sight.h"
+
+namespace hf {
+class Runtime;
+}
+namespace hive {
+class GameHost;
+class ILevelLoopService;
+}  // namespace hive
+
+namespace playtest {
+
+class WorldReader {
+public:
+    WorldReader(hf::Runtime& runtime, hive::GameHost& host) : _runtime(runtime), _host(host) {}
+    Sight Read();
+
+private:
+    /// The level loop once the game has made it and a level runs on it; null before.
+    hive::ILevelLoopService* LevelLoop();
+    void ReadLevel(hive::ILevelLoopService& loop, Sight& sight);
+    void ReadScreen(Sight& sight);
+
+    hf::Runtime& _runtime;
+    hive::GameHost& _host;
+    hive::ILevelLoopService* _loop = nullptr;
+};
+
+}  // namespace playtest

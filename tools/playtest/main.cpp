@@ -1,0 +1,33 @@
+// The playtest tool: drives the real game by touches alone and prints one JSON line a result.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "LevelRun.h"
+#include "PlaytestOptions.h"
+#include "engine/core/Log.h"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    playtest::ParsedOptions parsed = playtest::ParseOptions(args);
+    if (!parsed.options) {
+        std::fprintf(stderr, "playtest: %s\n%s\n", parsed.error.c_str(), playtest::Usage());
+        return 2;
+    }
+    const playtest::PlaytestOptions& options = *parsed.options;
+    if (options.mode != "level") {
+        std::fprintf(stderr, "playtest: %s is not available yet\n", options.mode.c_str());
+        return 2;
+    }
+    if (options.level != 1) {
+        // A later level is reached from the lobby, which the bot cannot walk yet.
+        std::fprintf(stderr, "playtest: level %d is not available yet: only level 1 can be played\n",
+                     options.level);
+        return 2;
+    }
+    hf::Log::SetConsoleLevel(hf::LogLevel::Warning);
+    playtest::PlayReport report = playtest::PlayLevel(options);
+    std::printf("%s\n", report.ToJsonLine().c_str());
+    std::fflush(stdout);
+    return report.Failed() ? 1 : 0;
+}
