@@ -94,7 +94,7 @@ TEST_F(EnemyTest, AKillDropsRelaysAndRemovesTheEnemyWithItsBurst) {
     EXPECT_FALSE(enemy.IsAlive());
     StepSeconds(0.1);
     EXPECT_TRUE(enemy.Object().Find("Visual/DeathSound")->GetComponent<hf::AudioSource>()->IsPlaying());
-    EXPECT_FALSE(enemy.Object().GetComponent<hf::SphereCollider>()->Enabled());
+    EXPECT_FALSE(enemy.Object().GetComponent<hf::CapsuleCollider>()->Enabled());
     EXPECT_TRUE(enemy.AgentFollow().Agent().IsStopped());
     std::vector<DropFactory::Drop> dynamite;
     for (auto& d : _factory->drops)
@@ -242,6 +242,29 @@ TEST_F(EnemyTest, AnEnemyOutOfViewHurries) {
         Step();
         EXPECT_NEAR(agent.Speed(), speed * c.speedMult, 1e-3f) << c.viewportX;
     }
+}
+
+// The player's gun fires level at about 1.3 m: every rank, at its smallest, is met by such a shot.
+TEST_F(EnemyTest, EveryRankStandsInTheLineOfFire) {
+    auto& physics = Rt().Module<hf::Physics>();
+    for (const char* family : {"SpiderWorker", "SpiderSoldier"})
+        for (int rank = 1; rank <= 5; ++rank) {
+            std::string name = std::string(family) + (rank == 1 ? "" : "_" + std::to_string(rank));
+            Enemy& enemy = Spawn(*hf::EnumFromName<EnemyTypeID>(name), {-10, 0, 10});
+            enemy.PutToSleep();
+            const EnemyStaticData& data = *enemy.EnemyStaticData();
+            hf::SceneObject& root = enemy.Object();
+            hf::Vec3 rankScale = _assets->LoadTemplate("Prefabs/Enemies/" + name).LocalScale();
+            root.SetLocalScale(rankScale * std::max(data.SizeRange.x, 0.5f));
+            Step();
+            for (float height : {0.9f, 1.3f, 1.6f}) {
+                hf::RaycastHit hit;
+                bool met = physics.Raycast({-20, height, 10}, {1, 0, 0}, 30, 1 << 6, hit);
+                EXPECT_TRUE(met && &hit.collider->Object() == &root) << name << " at " << height;
+            }
+            root.Destroy();
+            Step();
+        }
 }
 
 }  // namespace
