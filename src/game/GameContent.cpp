@@ -52,19 +52,18 @@
 #include "game/level/player/RigidbodyMoverSpeedTracker.h"
 #include "game/level/scenario/EliminateAllEnemiesAct.h"
 #include "game/level/scenario/LevelScenarioContext.h"
-#include "game/level/views/HealthView.h"
-#include "game/level/views/InfoCanvas.h"
-#include "game/level/pickables/CoinItem.h"
-#include "game/level/pickables/DynamiteItem.h"
-#include "game/level/pickables/ExperienceItem.h"
-#include "game/level/pickables/PickableCollector.h"
-#include "game/level/pickables/PickableItemThrow.h"
 #include "game/level/views/DamageIndicator.h"
 #include "game/level/views/EnemyPickableBagView.h"
+#include "game/level/views/HealthView.h"
+#include "game/level/views/InfoCanvas.h"
 #include "game/level/views/WeaponInfoView.h"
 #include "game/level/weapons/AttackControl.h"
 #include "game/level/weapons/AttackRadiusObserver.h"
+#include "game/level/weapons/AuraControl.h"
+#include "game/level/weapons/Blade.h"
+#include "game/level/weapons/BladesControl.h"
 #include "game/level/weapons/Bullet.h"
+#include "game/level/weapons/Drone.h"
 #include "game/level/weapons/ShotgunWeapon.h"
 #include "game/level/weapons/VisualEffect.h"
 #include "game/ui/hud/BulletsHitsUiViewer.h"
@@ -159,6 +158,10 @@ void RegisterGameContent(hf::AssetStore& store) {
     components.Register<DamageIndicator>();
     components.Register<ChangeMaterialDamageIndicator>();
     components.Register<AttackControl>();
+    components.Register<AuraControl>();
+    components.Register<Blade>();
+    components.Register<BladesControl>();
+    components.Register<Drone>();
     components.Register<AttackRadiusObserver>();
     components.Register<Weapon>();
     components.Register<ShotgunWeapon>();
