@@ -36,6 +36,7 @@
 #include "game/level/enemies/EnemyMaterialControl.h"
 #include "game/level/enemies/TranslateKnockBack.h"
 #include "game/level/input/FloatingJoystick.h"
+#include "game/level/perks/PerksController.h"
 #include "game/level/pickables/CoinItem.h"
 #include "game/level/pickables/DynamiteItem.h"
 #include "game/level/pickables/ExperienceItem.h"
@@ -52,15 +53,10 @@
 #include "game/level/player/RigidbodyMoverSpeedTracker.h"
 #include "game/level/scenario/EliminateAllEnemiesAct.h"
 #include "game/level/scenario/LevelScenarioContext.h"
-#include "game/level/views/HealthView.h"
-#include "game/level/views/InfoCanvas.h"
-#include "game/level/pickables/CoinItem.h"
-#include "game/level/pickables/DynamiteItem.h"
-#include "game/level/pickables/ExperienceItem.h"
-#include "game/level/pickables/PickableCollector.h"
-#include "game/level/pickables/PickableItemThrow.h"
 #include "game/level/views/DamageIndicator.h"
 #include "game/level/views/EnemyPickableBagView.h"
+#include "game/level/views/HealthView.h"
+#include "game/level/views/InfoCanvas.h"
 #include "game/level/views/WeaponInfoView.h"
 #include "game/level/weapons/AttackControl.h"
 #include "game/level/weapons/AttackRadiusObserver.h"
@@ -121,6 +117,7 @@ void RegisterGameContent(hf::AssetStore& store) {
     components.Register<RigidbodyMover>();
     components.Register<RigidbodyMoverSpeedTracker>();
     components.Register<PlayerAfterDamageWaiter>();
+    components.Register<PerksController>();
     components.Register<PlayerLevelUpEffectControl>();
     components.Register<PlayerTargetAimLine>();
     components.Register<GameCameraController>();
