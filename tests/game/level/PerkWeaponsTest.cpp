@@ -7,7 +7,10 @@
 #include "game/level/PlayerTestSupport.h"
 #include "game/level/WeaponTestSupport.h"
 #include "game/level/enemies/EnemyFreezeControl.h"
+#include "game/level/perks/BladesProcessor.h"
+#include "game/level/perks/DroneProcessor.h"
 #include "game/level/perks/LevelPerkService.h"
+#include "game/level/perks/PerksController.h"
 #include "game/level/weapons/AttackRadiusObserver.h"
 #include "game/level/weapons/AuraControl.h"
 #include "game/level/weapons/Blade.h"
@@ -216,6 +219,67 @@ TEST_F(PerkWeaponsTest, TheBladesCircleThePlayerAndEachSpendsItselfOnTheFirstEne
     control.Deactivate();
     Step();
     EXPECT_FALSE(kept) << "the blades go with the control";
+}
+
+TEST_F(PerkWeaponsTest, TheBladesPerkHurtsByItsCalculatorAndRenewsTheRingAfterItsCooldownUntilThePlayerDies) {
+    Player& player = ArmedPlayer();
+    player.DeactivatePlayer();
+    TargetDummy& enemy = SpawnTarget({2.1f, 0, 0}, 1000);
+    Bonus(P::BoomerangBladesUnlock, 1);
+    auto* processor = player.PerksController().Processor<BladesProcessor>();
+    ASSERT_NE(processor, nullptr);
+    BladesControl& control = *processor->Control();
+    EXPECT_EQ(control.Blades().size(), 2u);
+    EXPECT_TRUE(control.IsWorking());
+
+    // Each blade spends itself on the enemy for the base damage of 10; then the ring rests for 4 s.
+    StepSeconds(1.6);
+    EXPECT_EQ(enemy.Health().Value(), 1000 - 2 * 10);
+    EXPECT_FALSE(control.IsWorking());
+    enemy.Object().SetPosition({-4, 0, -4});
+    StepSeconds(3.5);
+    EXPECT_FALSE(control.IsWorking());
+    StepSeconds(0.4);
+    EXPECT_TRUE(control.IsWorking()) << "renewed after the cooldown";
+    EXPECT_EQ(enemy.Health().Value(), 980);
+
+    // A third blade taken while the ring rests joins it, and the ring starts at once.
+    enemy.Object().SetPosition({2.1f, 0, 0});
+    StepSeconds(2);
+    ASSERT_EQ(enemy.Health().Value(), 960);
+    ASSERT_FALSE(control.IsWorking());
+    Bonus(P::BoomerangBladesDamage, 0.5f);
+    Bonus(P::BoomerangBladesAmount, 1);
+    EXPECT_EQ(control.Blades().size(), 3u);
+    EXPECT_TRUE(control.IsWorking());
+    int before = enemy.Health().Value();
+    StepSeconds(1.9);
+    EXPECT_EQ(before - enemy.Health().Value(), 3 * 15);
+
+    hf::Ref<BladesControl> kept = control;
+    player.Health().ApplyDamage(100000);
+    Step();
+    EXPECT_FALSE(kept) << "the ring goes with the player's death";
+    EXPECT_EQ(player.PerksController().ProcessorCount(), 0);
+    Bonus(P::BoomerangBladesAmount, 1);
+    EXPECT_EQ(player.PerksController().ProcessorCount(), 0) << "nothing comes back in that life";
+}
+
+TEST_F(PerkWeaponsTest, TheDronePerkArmsTheDroneWithItsCalculatorsGunAndTheDeathSwitchesItOff) {
+    Player& player = ArmedPlayer();
+    Bonus(P::DroneUnlock, 1);
+    auto* processor = player.PerksController().Processor<DroneProcessor>();
+    ASSERT_NE(processor, nullptr);
+    Drone& drone = *processor->Drone();
+    EXPECT_EQ(drone.Object().Parent(), player.Object().Parent());
+    EXPECT_FLOAT_EQ(drone.Weapon().BulletForce.BulletDamage, 5);
+    Bonus(P::DroneDamage, 1);
+    Bonus(P::DroneFireRate, -0.5f);
+    EXPECT_FLOAT_EQ(drone.Weapon().BulletForce.BulletDamage, 10);
+    EXPECT_FLOAT_EQ(drone.Weapon().ReloadCooldown, 1);
+    StepSeconds(1);
+    player.Health().ApplyDamage(100000);
+    EXPECT_FALSE(drone.Object().ActiveSelf());
 }
 
 struct DroneCase {

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "game/level/perks/BladesProcessor.h"
+#include "game/level/perks/DroneProcessor.h"
 #include "game/level/perks/PerkProgressCalculator.h"
 
 namespace hive {
@@ -14,6 +16,10 @@ std::unique_ptr<IPerkProcessor> Make() {
 
 std::vector<PerkProcessorKind> BuildKinds() {
     std::vector<PerkProcessorKind> kinds;
+    kinds.push_back({"Blades", [](PerkProgressCalculator& c) { return c.BladesCalculator.IsUnlocked(); },
+                     &Make<BladesProcessor>});
+    kinds.push_back({"Drone", [](PerkProgressCalculator& c) { return c.DroneCalculator.IsUnlocked(); },
+                     &Make<DroneProcessor>});
     return kinds;
 }
 }  // namespace
