@@ -282,6 +282,60 @@ TEST_F(PerkWeaponsTest, TheDronePerkArmsTheDroneWithItsCalculatorsGunAndTheDeath
     EXPECT_FALSE(drone.Object().ActiveSelf());
 }
 
+TEST_F(PerkWeaponsTest, AFightWithTheAuraBladesAndDroneThroughADeathAndAContinueLeavesNothingBehind) {
+    Player& first = ArmedPlayer();
+    std::vector<TargetDummy*> crowd;
+    for (hf::Vec3 at : {hf::Vec3(2.1f, 0, 0), hf::Vec3(-1.5f, 0, 1.5f), hf::Vec3(0, 0, 3),
+                        hf::Vec3(-3, 0, -2), hf::Vec3(4, 0, 3), hf::Vec3(0, 0, -5)})
+        crowd.push_back(&SpawnTarget(at, 5000));
+    for (auto [id, value] : {std::pair{P::AuraUnlock, 1.f},
+                             {P::AuraDamagePerTick, 1.f},
+                             {P::AuraRadius, 0.4f},
+                             {P::AuraEnemySlowPercent, 1.f},
+                             {P::AuraCooldown, -0.5f},
+                             {P::BoomerangBladesUnlock, 1.f},
+                             {P::BoomerangBladesAmount, 3.f},
+                             {P::BoomerangBladesDamage, 1.f},
+                             {P::BoomerangBladesReloadCooldown, -0.5f},
+                             {P::DroneUnlock, 1.f},
+                             {P::DroneBulletsAmount, 2.f},
+                             {P::DroneDamage, 1.f},
+                             {P::DroneFireRate, -0.5f}})
+        Bonus(id, value);
+    StepSeconds(5);
+    EXPECT_EQ(first.PerksController().ProcessorCount(), 2);
+    auto hurt = [&] {
+        int total = 0;
+        for (TargetDummy* enemy : crowd) total += 5000 - enemy->Health().Value();
+        return total;
+    };
+    int beforeDeath = hurt();
+    EXPECT_GT(beforeDeath, 0);
+
+    first.Health().ApplyDamage(100000);
+    EXPECT_EQ(first.PerksController().ProcessorCount(), 0);
+    hf::Vec3 at = first.Object().Position();
+    first.Object().Destroy();
+    Step();
+
+    // The continue's player: every perk works at once, the aura at the size of its gun.
+    Player& second = ArmedPlayer(at);
+    EXPECT_EQ(second.PerksController().ProcessorCount(), 2);
+    AuraControl& aura = second.AttackControl().AuraControl();
+    EXPECT_TRUE(aura.IsEnabled());
+    StepSeconds(0.5);
+    EXPECT_NEAR(DiscScale(aura), 2 * second.AttackControl().AttackRadius() * 0.7f, 1e-3f);
+    StepSeconds(5);
+    EXPECT_GT(hurt(), beforeDeath);
+
+    second.Health().ApplyDamage(100000);
+    StepSeconds(3);
+    auto& root = _area.Objects().Root();
+    EXPECT_TRUE(root.GetComponentsInChildren<Bullet>(true).empty()) << "every bullet has landed or expired";
+    EXPECT_TRUE(root.GetComponentsInChildren<BladesControl>(true).empty());
+    EXPECT_TRUE(root.GetComponentsInChildren<Drone>().empty()) << "no drone flies on";
+}
+
 struct DroneCase {
     const char* name;
     P bonus;
