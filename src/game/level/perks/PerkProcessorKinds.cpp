@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "game/level/perks/HealthRegenerationProcessor.h"
+#include "game/level/perks/LaserStrikeProcessor.h"
 #include "game/level/perks/PerkProgressCalculator.h"
 
 namespace hive {
@@ -13,8 +15,12 @@ std::unique_ptr<IPerkProcessor> Make() {
 }
 
 std::vector<PerkProcessorKind> BuildKinds() {
-    std::vector<PerkProcessorKind> kinds;
-    return kinds;
+    return {
+        {"LaserStrike", [](PerkProgressCalculator& c) { return c.LaserStrike.IsUnlocked(); },
+         &Make<LaserStrikeProcessor>},
+        {"HealthRegeneration", [](PerkProgressCalculator& c) { return c.HealthRegeneration.IsUnlocked(); },
+         &Make<HealthRegenerationProcessor>},
+    };
 }
 }  // namespace
 
