@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <vector>
 
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screenshot.h"
 #include "game/level/PlayerTestSupport.h"
 #include "game/level/WeaponTestSupport.h"
 #include "game/level/camera/GameCameraController.h"
@@ -14,6 +20,7 @@
 #include "game/level/player/PlayerHealth.h"
 #include "game/level/scenario/LevelTasksProcessor.h"
 #include "game/level/weapons/Weapon.h"
+#include "support/OffscreenGl.h"
 
 namespace hive::test {
 namespace {
@@ -268,6 +275,76 @@ TEST_F(PerkWeaponsTest, RegenerationHealsTheHurtPlayerAtOnceAndThenEveryCooldown
     EXPECT_EQ(health.Value(), health.MaxValue() - 30);
     StepSeconds(0.2);
     EXPECT_EQ(health.Value(), health.MaxValue() - 20);
+}
+
+/// Pictures of the laser strike over the desert ground from the gameplay camera. With HF_RENDER_SHOTS set to
+/// a folder, the pictures are kept there for a look.
+TEST_F(PerkWeaponsTest, TheLaserMarkAndBlastStandOutOverTheFight) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    const int w = 540, h = 1180;
+    hf::test::OffscreenGl gl(w, h);
+    ASSERT_TRUE(gl.Ok()) << "no GL ES 3 context: " << gl.Why();
+    hf::RenderSystem& render = hf::AddRenderModule(Rt(), *_assets);
+    auto place = [&](const std::string& model, hf::SceneObject* parent, hf::Vec3 at, float yaw) {
+        hf::SceneObject& object = Rt().CreateObject(model, parent);
+        object.SetLocalPosition(at);
+        object.SetLocalEulerAngles({0, yaw, 0});
+        auto& r = object.AddComponent<hf::MeshRenderer>();
+        r.SetModel(_assets->Load<hf::Model>(model), model);
+        r.SetMaterial(_assets->Load<hf::Material>("Materials/Lit"));
+    };
+    place("Models/Sample/Ground", nullptr, {0, 0, 0}, 0);
+    hf::SceneObject& sun = Rt().CreateObject("Sun");
+    sun.SetEulerAngles({52, 20, 0});
+    sun.AddComponent<hf::SunLight>();
+    Player& player = Fighter();
+    hf::SceneObject& eye = Rt().CreateObject("View");
+    eye.SetTag("MainCamera");
+    eye.SetPosition(player.Object().Position() + hf::Vec3(20, 28, -20));
+    eye.SetEulerAngles({45, -45, 0});
+    eye.AddComponent<hf::Camera>().SetFieldOfView(40);
+    Bonus(PerkParameterTypeID::SpaceshipLaserStrikeUnlock, 1);
+    Bonus(PerkParameterTypeID::SpaceshipLaserStrikeChance, 1);
+    Bonus(PerkParameterTypeID::SpaceshipLaserStrikeLasersAmount, 2);
+    PerksChanged();
+    std::vector<TargetDummy*> pack;
+    for (hf::Vec3 at : {hf::Vec3(3, 0, 5), hf::Vec3(-2.5f, 0, 4.5f), hf::Vec3(4.5f, 0, 1),
+                        hf::Vec3(3.6f, 0, 5.6f), hf::Vec3(-4, 0, -1)}) {
+        TargetDummy& enemy = SpawnTarget(at, 100000);
+        place("Models/Sample/Spider", &enemy.Object(), {0, 0, 0}, 200);
+        pack.push_back(&enemy);
+    }
+    Step();
+    ReloadUntilStrike(player);
+    auto shoot = [&](const std::string& name) {
+        render.SetTarget(w, h, hf::Vec4(0, 0, w, h));
+        EXPECT_TRUE(render.Render());
+        hf::Picture p = hf::ReadScreen(w, h);
+        const char* keep = std::getenv("HF_RENDER_SHOTS");
+        if (keep) {
+            std::filesystem::create_directories(keep);
+            hf::SavePng(p, std::filesystem::path(keep) / ("laser-" + name + ".png"));
+        }
+        int red = 0, hot = 0;
+        for (size_t i = 0; i < p.rgba.size(); i += 4) {
+            int r = p.rgba[i], g = p.rgba[i + 1], b = p.rgba[i + 2];
+            red += r > 220 && g < 120 && b < 120;
+            hot += r > 245 && g > 215 && b > 170;
+        }
+        return std::pair{red, hot};
+    };
+    StepSeconds(0.3);
+    auto [markRed, markHot] = shoot("mark");
+    StepSeconds(0.35);
+    auto [beamRed, beamHot] = shoot("beam");
+    StepSeconds(0.25);
+    auto [blastRed, blastHot] = shoot("blast");
+    EXPECT_GT(markRed, 30) << "the red marks show on the targets";
+    EXPECT_GT(blastHot, markHot + 200) << "the blast flashes white-hot";
+    (void)beamRed;
+    (void)beamHot;
+    (void)blastRed;
+    render.OnShutdown();
 }
 
 }  // namespace
