@@ -15,12 +15,13 @@ std::unique_ptr<IPerkProcessor> Make() {
 }
 
 std::vector<PerkProcessorKind> BuildKinds() {
-    return {
-        {"LaserStrike", [](PerkProgressCalculator& c) { return c.LaserStrike.IsUnlocked(); },
-         &Make<LaserStrikeProcessor>},
-        {"HealthRegeneration", [](PerkProgressCalculator& c) { return c.HealthRegeneration.IsUnlocked(); },
-         &Make<HealthRegenerationProcessor>},
-    };
+    std::vector<PerkProcessorKind> kinds;
+    kinds.push_back({"LaserStrike", [](PerkProgressCalculator& c) { return c.LaserStrike.IsUnlocked(); },
+                     &Make<LaserStrikeProcessor>});
+    kinds.push_back({"HealthRegeneration",
+                     [](PerkProgressCalculator& c) { return c.HealthRegeneration.IsUnlocked(); },
+                     &Make<HealthRegenerationProcessor>});
+    return kinds;
 }
 }  // namespace
 

@@ -26,7 +26,7 @@ namespace hive::test {
 namespace {
 
 /// The armed player of the real template with the real laser projectile, against standing targets.
-class PerkWeaponsTest : public PlayerTest {
+class PerksControllerTest : public PlayerTest {
 protected:
     TargetDummy& SpawnTarget(hf::Vec3 at, int health = 1000) {
         hf::SceneObject& object = Rt().CreateObject("Enemy", &_area.Objects().Root());
@@ -86,7 +86,7 @@ protected:
     }
 };
 
-TEST_F(PerkWeaponsTest, ProcessorsComeOnceWithTheirPerkAndGoForGoodWhenThePlayerStops) {
+TEST_F(PerksControllerTest, ProcessorsComeOnceWithTheirPerkAndGoForGoodWhenThePlayerStops) {
     struct Case {
         const char* name;
         bool byDeath;
@@ -125,7 +125,7 @@ TEST_F(PerkWeaponsTest, ProcessorsComeOnceWithTheirPerkAndGoForGoodWhenThePlayer
     }
 }
 
-TEST_F(PerkWeaponsTest, AContinuedPlayerHasEveryCollectedPerkWeaponOnceItsGunIsEquipped) {
+TEST_F(PerksControllerTest, AContinuedPlayerHasEveryCollectedPerkWeaponOnceItsGunIsEquipped) {
     Player& first = Fighter();
     Bonus(PerkParameterTypeID::SpaceshipLaserStrikeUnlock, 1);
     Bonus(PerkParameterTypeID::SpaceshipLaserStrikeChance, 1);
@@ -146,7 +146,7 @@ TEST_F(PerkWeaponsTest, AContinuedPlayerHasEveryCollectedPerkWeaponOnceItsGunIsE
     EXPECT_LT(enemy.Health().Value(), 1000);
 }
 
-TEST_F(PerkWeaponsTest, TheLaserMarksEnemiesOnScreenAndBurnsThemAndTheirNeighboursOnTime) {
+TEST_F(PerksControllerTest, TheLaserMarksEnemiesOnScreenAndBurnsThemAndTheirNeighboursOnTime) {
     Player& player = Fighter();
     Bonus(PerkParameterTypeID::SpaceshipLaserStrikeUnlock, 1);
     Bonus(PerkParameterTypeID::SpaceshipLaserStrikeChance, 1);
@@ -189,7 +189,7 @@ TEST_F(PerkWeaponsTest, TheLaserMarksEnemiesOnScreenAndBurnsThemAndTheirNeighbou
     for (auto& strike : strikes) EXPECT_FALSE(strike) << "each projectile goes once its effect has played";
 }
 
-TEST_F(PerkWeaponsTest, ALaserWhoseTargetVanishesStrikesAtOnceWhereItLastFollowedIt) {
+TEST_F(PerksControllerTest, ALaserWhoseTargetVanishesStrikesAtOnceWhereItLastFollowedIt) {
     Player& player = Fighter();
     Bonus(PerkParameterTypeID::SpaceshipLaserStrikeUnlock, 1);
     Bonus(PerkParameterTypeID::SpaceshipLaserStrikeChance, 1);
@@ -227,7 +227,7 @@ TEST_F(PerkWeaponsTest, ALaserWhoseTargetVanishesStrikesAtOnceWhereItLastFollowe
     EXPECT_EQ(bystander.Health().Value(), 0);
 }
 
-TEST_F(PerkWeaponsTest, NoEnemyOnScreenMeansNoLaser) {
+TEST_F(PerksControllerTest, NoEnemyOnScreenMeansNoLaser) {
     Player& player = Fighter();
     Bonus(PerkParameterTypeID::SpaceshipLaserStrikeUnlock, 1);
     Bonus(PerkParameterTypeID::SpaceshipLaserStrikeChance, 1);
@@ -238,7 +238,7 @@ TEST_F(PerkWeaponsTest, NoEnemyOnScreenMeansNoLaser) {
     EXPECT_TRUE(Projectiles().empty());
 }
 
-TEST_F(PerkWeaponsTest, RegenerationHealsTheHurtPlayerAtOnceAndThenEveryCooldown) {
+TEST_F(PerksControllerTest, RegenerationHealsTheHurtPlayerAtOnceAndThenEveryCooldown) {
     Player& player = Fighter();
     Health& health = player.Health();
     Bonus(PerkParameterTypeID::RegenerationAmount, 0.1f);
@@ -279,7 +279,7 @@ TEST_F(PerkWeaponsTest, RegenerationHealsTheHurtPlayerAtOnceAndThenEveryCooldown
 
 /// Pictures of the laser strike over the desert ground from the gameplay camera. With HF_RENDER_SHOTS set to
 /// a folder, the pictures are kept there for a look.
-TEST_F(PerkWeaponsTest, TheLaserMarkAndBlastStandOutOverTheFight) {
+TEST_F(PerksControllerTest, TheLaserMarkAndBlastStandOutOverTheFight) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     const int w = 540, h = 1180;
     hf::test::OffscreenGl gl(w, h);
