@@ -277,6 +277,58 @@ TEST_F(PerksControllerTest, RegenerationHealsTheHurtPlayerAtOnceAndThenEveryCool
     EXPECT_EQ(health.Value(), health.MaxValue() - 20);
 }
 
+// With both chains at their fifth level the laser and the regeneration fight through a death and a continue
+// that deletes every enemy under live lasers; at the level's end nothing of them is left behind.
+TEST_F(PerksControllerTest, BothWeaponsAtTheirFifthLevelFightThroughAContinueAndLeaveNothingBehind) {
+    Player& first = Fighter();
+    first.AttackControl().Activate();
+    for (PerkChainTypeID chain : {PerkChainTypeID::SpaceshipLaserStrike, PerkChainTypeID::Regeneration})
+        for (int level = 1; level <= 5; ++level) _level->LevelPerkService().AddPerk(PerkOf(chain, level));
+    auto& laser = _level->LevelPerkService().ProgressCalculator().LaserStrike;
+    ASSERT_EQ(laser.Amount(), 3);
+    ASSERT_FLOAT_EQ(laser.Chance(), 0.5f);
+    auto spawnPack = [&] {
+        for (hf::Vec3 at : {hf::Vec3(3, 0, 3), hf::Vec3(-3, 0, 2), hf::Vec3(2, 0, -3), hf::Vec3(-2, 0, -2)})
+            SpawnTarget(at, 100000);
+    };
+    spawnPack();
+    int struck = 0;
+    for (int frame = 0; frame < 60 * 30 && struck < 2; ++frame) {
+        size_t before = Projectiles().size();
+        Step();
+        if (Projectiles().size() > before) ++struck;
+    }
+    ASSERT_EQ(struck, 2) << "reloads call the lasers in";
+    // The player falls while lasers are on their way; the continue deletes every enemy and makes a new one.
+    while (Projectiles().empty()) Step();
+    first.Health().ApplyDamage(100000);
+    for (auto& entry : std::vector<hf::Ref<Enemy>>(_enemies.storage.Enemies()))
+        if (Enemy* enemy = entry.TryGet()) enemy->Object().Destroy();
+    first.Object().Destroy();
+    Step();
+    Player& again = Fighter();
+    again.AttackControl().Activate();
+    EXPECT_NE(again.PerksController().Processor<LaserStrikeProcessor>(), nullptr);
+    EXPECT_NE(again.PerksController().Processor<HealthRegenerationProcessor>(), nullptr);
+    StepSeconds(2);
+    EXPECT_TRUE(Projectiles().empty()) << "lasers without a target strike and go";
+    spawnPack();
+    again.Health().ApplyDamage(40);
+    int hurt = again.Health().Value();
+    struck = 0;
+    for (int frame = 0; frame < 60 * 30 && struck < 1; ++frame) {
+        size_t before = Projectiles().size();
+        Step();
+        if (Projectiles().size() > before) ++struck;
+    }
+    EXPECT_EQ(struck, 1);
+    EXPECT_GT(again.Health().Value(), hurt) << "regeneration works for the new player";
+    _level->TasksProcessor().AllTaskCompleted.Raise();
+    EXPECT_EQ(again.PerksController().ProcessorCount(), 0);
+    StepSeconds(2);
+    EXPECT_TRUE(Projectiles().empty());
+}
+
 /// Pictures of the laser strike over the desert ground from the gameplay camera. With HF_RENDER_SHOTS set to
 /// a folder, the pictures are kept there for a look.
 TEST_F(PerksControllerTest, TheLaserMarkAndBlastStandOutOverTheFight) {
