@@ -288,20 +288,11 @@ TEST_F(PerkWeaponsTest, AFightWithTheAuraBladesAndDroneThroughADeathAndAContinue
     for (hf::Vec3 at : {hf::Vec3(2.1f, 0, 0), hf::Vec3(-1.5f, 0, 1.5f), hf::Vec3(0, 0, 3),
                         hf::Vec3(-3, 0, -2), hf::Vec3(4, 0, 3), hf::Vec3(0, 0, -5)})
         crowd.push_back(&SpawnTarget(at, 5000));
-    for (auto [id, value] : {std::pair{P::AuraUnlock, 1.f},
-                             {P::AuraDamagePerTick, 1.f},
-                             {P::AuraRadius, 0.4f},
-                             {P::AuraEnemySlowPercent, 1.f},
-                             {P::AuraCooldown, -0.5f},
-                             {P::BoomerangBladesUnlock, 1.f},
-                             {P::BoomerangBladesAmount, 3.f},
-                             {P::BoomerangBladesDamage, 1.f},
-                             {P::BoomerangBladesReloadCooldown, -0.5f},
-                             {P::DroneUnlock, 1.f},
-                             {P::DroneBulletsAmount, 2.f},
-                             {P::DroneDamage, 1.f},
-                             {P::DroneFireRate, -0.5f}})
-        Bonus(id, value);
+    // Every perk of the aura, aura size, blades and drone chains, as the perk window gives them.
+    for (PerkChainTypeID chain : {PerkChainTypeID::EnergeticAura, PerkChainTypeID::AuraSizeBoost,
+                                  PerkChainTypeID::Blades, PerkChainTypeID::Dron})
+        for (int level = 1; level <= 5; ++level) Perks().AddPerk(PerkOf(chain, level));
+    float reach = std::min(Perks().ProgressCalculator().EnergeticAura.AuraRadius(), 1.f);
     StepSeconds(5);
     EXPECT_EQ(first.PerksController().ProcessorCount(), 2);
     auto hurt = [&] {
@@ -312,11 +303,16 @@ TEST_F(PerkWeaponsTest, AFightWithTheAuraBladesAndDroneThroughADeathAndAContinue
     int beforeDeath = hurt();
     EXPECT_GT(beforeDeath, 0);
 
+    // The continue deletes every enemy and makes a new player where the old one fell.
     first.Health().ApplyDamage(100000);
     EXPECT_EQ(first.PerksController().ProcessorCount(), 0);
     hf::Vec3 at = first.Object().Position();
+    for (TargetDummy* enemy : crowd) enemy->Object().Destroy();
     first.Object().Destroy();
     Step();
+    crowd.clear();
+    for (hf::Vec3 spot : {hf::Vec3(2.1f, 0, 0), hf::Vec3(-1.5f, 0, 1.5f), hf::Vec3(0, 0, 3)})
+        crowd.push_back(&SpawnTarget(spot, 5000));
 
     // The continue's player: every perk works at once, the aura at the size of its gun.
     Player& second = ArmedPlayer(at);
@@ -324,9 +320,9 @@ TEST_F(PerkWeaponsTest, AFightWithTheAuraBladesAndDroneThroughADeathAndAContinue
     AuraControl& aura = second.AttackControl().AuraControl();
     EXPECT_TRUE(aura.IsEnabled());
     StepSeconds(0.5);
-    EXPECT_NEAR(DiscScale(aura), 2 * second.AttackControl().AttackRadius() * 0.7f, 1e-3f);
+    EXPECT_NEAR(DiscScale(aura), 2 * second.AttackControl().AttackRadius() * reach, 1e-3f);
     StepSeconds(5);
-    EXPECT_GT(hurt(), beforeDeath);
+    EXPECT_GT(hurt(), 0);
 
     second.Health().ApplyDamage(100000);
     StepSeconds(3);
