@@ -70,10 +70,8 @@ protected:
         _enemies.storage.AddEnemy(enemy);
         return enemy;
     }
-    void Bonus(PerkParameterTypeID id, float value) {
-        auto& perks = _level->LevelPerkService();
-        perks.PerkProgressData().AddPerkUpdateConfig({id, value});
-        perks.Changed();
+    void TakeChain(PerkChainTypeID chain) {
+        for (int level = 1; level <= 5; ++level) _level->LevelPerkService().AddPerk(PerkOf(chain, level));
     }
     void Shoot(const std::string& name, hf::Vec3 from, hf::Vec3 at) {
         _view->SetPosition(at + from);
@@ -108,13 +106,13 @@ TEST_F(PerkWeaponsPictureTest, TheAuraTheBladesAndTheDroneInACrowd) {
                         hf::Vec3(-3.5f, 0, -1.5f), hf::Vec3(4.8f, 0, -2.2f), hf::Vec3(-5, 0, 3.5f),
                         hf::Vec3(1.5f, 0, -4.2f), hf::Vec3(5.5f, 0, 3.8f)})
         SpawnSpider(at);
-    Bonus(PerkParameterTypeID::AuraUnlock, 1);
-    Bonus(PerkParameterTypeID::DroneUnlock, 1);
-    Bonus(PerkParameterTypeID::DroneBulletsAmount, 2);
-    // Into the drone's second volley, with the aura grown, just after the first blade has met the spider.
+    // Every chain at its fifth level: into the drone's second volley, with the aura grown, just after the
+    // first blade has met the spider.
+    TakeChain(PerkChainTypeID::EnergeticAura);
+    TakeChain(PerkChainTypeID::AuraSizeBoost);
+    TakeChain(PerkChainTypeID::Dron);
     Step(2 * 60);
-    Bonus(PerkParameterTypeID::BoomerangBladesUnlock, 1);
-    Bonus(PerkParameterTypeID::BoomerangBladesAmount, 2);
+    TakeChain(PerkChainTypeID::Blades);
     Step(18);
     ASSERT_TRUE(player.AttackControl().AuraControl().IsActive());
     hf::Vec3 at = player.Object().Position();
