@@ -108,8 +108,9 @@ TEST_F(PerkWeaponsPictureTest, TheAuraTheBladesAndTheDroneInACrowd) {
         SpawnSpider(at);
     // Every chain at its fifth level: into the drone's second volley, with the aura grown, just after the
     // first blade has met the spider.
-    TakeChain(PerkChainTypeID::EnergeticAura);
+    // The size first: a perk taken while the disc grows shows only from the next round.
     TakeChain(PerkChainTypeID::AuraSizeBoost);
+    TakeChain(PerkChainTypeID::EnergeticAura);
     TakeChain(PerkChainTypeID::Dron);
     Step(2 * 60);
     TakeChain(PerkChainTypeID::Blades);
