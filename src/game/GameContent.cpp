@@ -36,6 +36,8 @@
 #include "game/level/enemies/EnemyMaterialControl.h"
 #include "game/level/enemies/TranslateKnockBack.h"
 #include "game/level/input/FloatingJoystick.h"
+#include "game/level/perks/PerksController.h"
+#include "game/level/perks/SpaceShipLaserProjectile.h"
 #include "game/level/pickables/CoinItem.h"
 #include "game/level/pickables/DynamiteItem.h"
 #include "game/level/pickables/ExperienceItem.h"
@@ -59,7 +61,11 @@
 #include "game/level/views/WeaponInfoView.h"
 #include "game/level/weapons/AttackControl.h"
 #include "game/level/weapons/AttackRadiusObserver.h"
+#include "game/level/weapons/AuraControl.h"
+#include "game/level/weapons/Blade.h"
+#include "game/level/weapons/BladesControl.h"
 #include "game/level/weapons/Bullet.h"
+#include "game/level/weapons/Drone.h"
 #include "game/level/weapons/ShotgunWeapon.h"
 #include "game/level/weapons/VisualEffect.h"
 #include "game/ui/hud/BulletsHitsUiViewer.h"
@@ -116,6 +122,8 @@ void RegisterGameContent(hf::AssetStore& store) {
     components.Register<RigidbodyMover>();
     components.Register<RigidbodyMoverSpeedTracker>();
     components.Register<PlayerAfterDamageWaiter>();
+    components.Register<PerksController>();
+    components.Register<SpaceShipLaserProjectile>();
     components.Register<PlayerLevelUpEffectControl>();
     components.Register<PlayerTargetAimLine>();
     components.Register<GameCameraController>();
@@ -154,6 +162,10 @@ void RegisterGameContent(hf::AssetStore& store) {
     components.Register<DamageIndicator>();
     components.Register<ChangeMaterialDamageIndicator>();
     components.Register<AttackControl>();
+    components.Register<AuraControl>();
+    components.Register<Blade>();
+    components.Register<BladesControl>();
+    components.Register<Drone>();
     components.Register<AttackRadiusObserver>();
     components.Register<Weapon>();
     components.Register<ShotgunWeapon>();

@@ -20,6 +20,7 @@
 #include "game/level/loop/ILevelLoopService.h"
 #include "game/level/perks/LevelPerkService.h"
 #include "game/level/weapons/AttackRadiusObserver.h"
+#include "game/level/weapons/AuraControl.h"
 #include "game/level/weapons/Weapon.h"
 
 namespace hive {
@@ -44,6 +45,7 @@ IEnemy* AsEnemy(Enemy& enemy) {
 
 void AttackControl::Describe(hf::Fields& fields) {
     fields.Required("_attackRadiusObserver", _attackRadiusObserver);
+    fields.Required("_auraControl", _auraControl);
     fields.Required("_weaponSlot", _weaponSlot);
     fields.Constructor(this, &AttackControl::Constructor);
 }
@@ -62,7 +64,9 @@ void AttackControl::Init() {
     hf::SceneObject& aim = GetRuntime().CreateObject("Aim", &Object());
     aim.SetLocalPosition({0, 1, 0});
     _aim = aim;
+    _auraControl->Init(*this, *_levelLoopService);
     Subscribe();
+    CheckControllersForUpdate();
     _isInitialized = true;
 }
 
@@ -75,6 +79,7 @@ void AttackControl::Subscribe() {
     _attackRadiusObserver->OnEnemyEnter().Connect(this, &AttackControl::OnEnemyEnter);
     _attackRadiusObserver->OnEnemyExit().Connect(this, &AttackControl::OnEnemyExit);
     _enemyStorage->OnEnemyRemoved().Connect(this, &AttackControl::OnEnemyRemoved);
+    _levelLoopService->LevelPerkService().Changed.Connect(this, &AttackControl::CheckControllersForUpdate);
     _isSubscribed = true;
 }
 
@@ -85,6 +90,7 @@ void AttackControl::UnSubscribe() {
         observer->OnEnemyExit().Disconnect(this, &AttackControl::OnEnemyExit);
     }
     _enemyStorage->OnEnemyRemoved().Disconnect(this, &AttackControl::OnEnemyRemoved);
+    // The perk service's handler is tied to this component and goes with it.
     for (auto& member : _enemiesInRadius)
         if (auto* enemy = member.TryGet())
             enemy->Destroyed().Disconnect(this, &AttackControl::OnEnemyDestroyed);
@@ -105,6 +111,11 @@ void AttackControl::EquipWeapon(const WeaponStaticData& weaponStaticData) {
     weapon->Init(weaponStaticData, *this, *_areaContext);
     _attackRadiusObserver->SetRadius(weapon->Parameters().AttackRadius());
     _weaponEquipped(*weapon);
+}
+
+void AttackControl::CheckControllersForUpdate() {
+    auto& aura = *_auraControl;
+    if (!aura.IsEnabled() && ProgressCalculator().EnergeticAura.IsUnlocked()) aura.Enable();
 }
 
 float AttackControl::AttackRadius() const {

@@ -14,6 +14,7 @@ class SceneObject;
 namespace hive {
 
 class AttackRadiusObserver;
+class AuraControl;
 class Enemy;
 class IAreaContext;
 class IEnemyStorage;
@@ -61,6 +62,7 @@ public:
     AttackerTypeID AttackerType() const override { return AttackerTypeID::Player; }
     PerkProgressCalculator& ProgressCalculator() const;
     float PriorityRadiusPercent() const;
+    hive::AuraControl& AuraControl() const { return *_auraControl; }
     /// The candidates in the order they entered.
     const std::vector<hf::Ref<IEnemy>>& EnemiesInRadius() const { return _enemiesInRadius; }
 
@@ -70,6 +72,8 @@ public:
 private:
     void Subscribe();
     void UnSubscribe();
+    /// Switches on the carried perk weapons that the level's perks have unlocked.
+    void CheckControllersForUpdate();
     void AimToTarget();
     bool Contains(const IEnemy& enemy) const;
     void Remove(IEnemy& enemy);
@@ -79,6 +83,7 @@ private:
     void OnEnemyDestroyed(IEnemy& enemy);
 
     hf::Ref<AttackRadiusObserver> _attackRadiusObserver;
+    hf::Ref<hive::AuraControl> _auraControl;
     hf::Ref<hf::SceneObject> _weaponSlot;
     hf::Ref<hf::SceneObject> _aim;
     hf::Ref<IEnemy> _target;
