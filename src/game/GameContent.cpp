@@ -3,6 +3,7 @@
 #include "engine/EngineContent.h"
 #include "engine/assets/AssetStore.h"
 #include "game/data/GameDataTypes.h"
+#include "game/data/PerkTimingCheck.h"
 #include "game/feedback/MusicService.h"
 #include "game/feedback/SoundEffectService.h"
 #include "game/flow/BootstrapInstaller.h"
@@ -52,19 +53,16 @@
 #include "game/level/player/RigidbodyMoverSpeedTracker.h"
 #include "game/level/scenario/EliminateAllEnemiesAct.h"
 #include "game/level/scenario/LevelScenarioContext.h"
-#include "game/level/views/HealthView.h"
-#include "game/level/views/InfoCanvas.h"
-#include "game/level/pickables/CoinItem.h"
-#include "game/level/pickables/DynamiteItem.h"
-#include "game/level/pickables/ExperienceItem.h"
-#include "game/level/pickables/PickableCollector.h"
-#include "game/level/pickables/PickableItemThrow.h"
 #include "game/level/views/DamageIndicator.h"
 #include "game/level/views/EnemyPickableBagView.h"
+#include "game/level/views/HealthView.h"
+#include "game/level/views/InfoCanvas.h"
 #include "game/level/views/WeaponInfoView.h"
+#include "game/level/weapons/AcidPuddle.h"
 #include "game/level/weapons/AttackControl.h"
 #include "game/level/weapons/AttackRadiusObserver.h"
 #include "game/level/weapons/Bullet.h"
+#include "game/level/weapons/GrenadeItem.h"
 #include "game/level/weapons/ShotgunWeapon.h"
 #include "game/level/weapons/VisualEffect.h"
 #include "game/ui/hud/BulletsHitsUiViewer.h"
@@ -165,6 +163,9 @@ void RegisterGameContent(hf::AssetStore& store) {
     components.Register<Bullet>();
     components.Register<ParticleSystemObserver>();
     components.Register<ParticleVisualEffect>();
+    components.Register<FragGrenadeItem>();
+    components.Register<AcidGrenadeItem>();
+    components.Register<AcidPuddle>();
     kestrum::RegisterKestrumContent(store);
     components.Register<PointerEventsObserver>();
     components.Register<AnimatedButton>();
@@ -211,6 +212,7 @@ void RegisterGameContent(hf::AssetStore& store) {
     components.Register<LoadingWindow>();
     components.Register<RectTransformBar>();
     AddLevelSceneCheck(store);
+    AddPerkTimingCheck(store);
 }
 
 }  // namespace hive

@@ -62,7 +62,9 @@ void AttackControl::Init() {
     hf::SceneObject& aim = GetRuntime().CreateObject("Aim", &Object());
     aim.SetLocalPosition({0, 1, 0});
     _aim = aim;
+    _grenadeControl = std::make_unique<hive::GrenadeControl>(*this, *_gameFactory, *_levelLoopService);
     Subscribe();
+    CheckControllersForUpdate();
     _isInitialized = true;
 }
 
@@ -75,6 +77,9 @@ void AttackControl::Subscribe() {
     _attackRadiusObserver->OnEnemyEnter().Connect(this, &AttackControl::OnEnemyEnter);
     _attackRadiusObserver->OnEnemyExit().Connect(this, &AttackControl::OnEnemyExit);
     _enemyStorage->OnEnemyRemoved().Connect(this, &AttackControl::OnEnemyRemoved);
+    // Tied to this component: the level's perk service drops the handler once the attack control is gone,
+    // which also covers a perk service that a new level has replaced.
+    _levelLoopService->LevelPerkService().Changed.Connect(this, &AttackControl::CheckControllersForUpdate);
     _isSubscribed = true;
 }
 
@@ -89,6 +94,13 @@ void AttackControl::UnSubscribe() {
         if (auto* enemy = member.TryGet())
             enemy->Destroyed().Disconnect(this, &AttackControl::OnEnemyDestroyed);
     _isSubscribed = false;
+}
+
+void AttackControl::CheckControllersForUpdate() {
+    auto& grenades = ProgressCalculator().Grenades;
+    for (GrenadeTypeID type : {GrenadeTypeID::FragGrenade, GrenadeTypeID::AcidGrenade})
+        if (grenades.IsGrenadeUnlocked(type) && !_grenadeControl->HasGrenade(type))
+            _grenadeControl->AddGrenade(type);
 }
 
 void AttackControl::EquipWeapon(const WeaponStaticData& weaponStaticData) {
@@ -218,6 +230,7 @@ void AttackControl::AimToTarget() {
 
 void AttackControl::OnFrame() {
     if (!_isActive) return;
+    if (_grenadeControl) _grenadeControl->Work();
     if (_target && _weapon) AimToTarget();
 }
 
