@@ -14,6 +14,14 @@
 
 namespace hive {
 
+namespace {
+/// Still in the world: an object being destroyed counts as gone at once, before its removal.
+bool Present(IDamageable* damageable) {
+    hf::SceneObject* transform = damageable ? damageable->Transform() : nullptr;
+    return transform && !transform->IsDestroyed();
+}
+}  // namespace
+
 void AcidPuddle::Describe(hf::Fields& fields) {
     fields.Optional("_layerMask", _layerMask);
     fields.Optional("_scalingTime", _scalingTime);
@@ -67,12 +75,12 @@ hf::Routine AcidPuddle::DamageTicks() {
         std::vector<hf::Ref<IDamageable>> members;
         for (auto& member : _inRadius) {
             IDamageable* damageable = member.TryGet();
-            if (damageable && damageable->Transform() && damageable->CanDamage()) members.push_back(member);
+            if (Present(damageable) && damageable->CanDamage()) members.push_back(member);
         }
         _inRadius = members;
         for (auto& member : members) {
             IDamageable* damageable = member.TryGet();
-            if (damageable && Contains(*damageable)) damageable->ApplyDamage(damage);
+            if (Present(damageable) && Contains(*damageable)) damageable->ApplyDamage(damage);
         }
     }
 }
