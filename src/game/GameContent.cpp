@@ -37,6 +37,7 @@
 #include "game/level/enemies/EnemyMaterialControl.h"
 #include "game/level/enemies/TranslateKnockBack.h"
 #include "game/level/input/FloatingJoystick.h"
+#include "game/level/perks/PerksController.h"
 #include "game/level/pickables/CoinItem.h"
 #include "game/level/pickables/DynamiteItem.h"
 #include "game/level/pickables/ExperienceItem.h"
@@ -119,6 +120,7 @@ void RegisterGameContent(hf::AssetStore& store) {
     components.Register<RigidbodyMover>();
     components.Register<RigidbodyMoverSpeedTracker>();
     components.Register<PlayerAfterDamageWaiter>();
+    components.Register<PerksController>();
     components.Register<PlayerLevelUpEffectControl>();
     components.Register<PlayerTargetAimLine>();
     components.Register<GameCameraController>();

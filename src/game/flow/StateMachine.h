@@ -10,6 +10,7 @@
 #include "engine/core/Error.h"
 #include "engine/core/TypeName.h"
 #include "engine/inject/Container.h"
+#include "game/level/loop/IUpdatable.h"
 
 namespace hive {
 
@@ -28,13 +29,6 @@ template <class TPayload>
 class IPayloadedState : public virtual IExitable {
 public:
     virtual void Enter(TPayload payload) = 0;
-};
-
-/// Called once per frame while its owner is current.
-class IUpdatable {
-public:
-    virtual ~IUpdatable() = default;
-    virtual void Update() = 0;
 };
 
 /// Markers of the states of the game, level and battle machines.

@@ -35,7 +35,7 @@ public:
     /// Plays the death animation.
     virtual void OnDeath();
 
-protected:
+    /// The services given at injection; null before it.
     IGameFactory* GameFactory() const { return _gameFactory; }
     IStaticDataService* StaticData() const { return _staticData; }
     ILevelLoopService* LevelLoopService() const { return _levelLoopService; }

@@ -4,6 +4,7 @@
 #include "engine/core/Error.h"
 #include "engine/scene/Time.h"
 #include "game/level/loop/ILevelLoopService.h"
+#include "game/level/perks/PerksController.h"
 #include "game/level/pickables/PickableCollector.h"
 #include "game/level/player/PlayerAfterDamageWaiter.h"
 #include "game/level/player/PlayerControlHub.h"
@@ -21,6 +22,7 @@ void Player::Describe(hf::Fields& fields) {
     fields.Required("AttackControl", _attackControl);
     fields.Required("PickableCollector", _pickableCollector);
     fields.Required("AfterDamageWaiter", _afterDamageWaiter);
+    fields.Required("PerksController", _perksController);
 }
 
 hive::PickableBag& Player::PickableBag() const {
@@ -48,6 +50,7 @@ void Player::Init() {
     AttackControl().Init();
     AttackControl().Activate();
     PickableCollector().Init(*this);
+    PerksController().Init();
     _undeadControl = std::make_unique<PlayerUndeadControl>();
     _healthView->Init(Health());
     _pickableThrower = std::make_unique<hive::PickableThrower>(Object(), *GameFactory(), *StaticData(),

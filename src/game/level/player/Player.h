@@ -14,6 +14,7 @@ class AttackControl;
 class HealthView;
 class PickableBag;
 class PickableCollector;
+class PerksController;
 class PlayerAfterDamageWaiter;
 class PlayerControlHub;
 
@@ -40,6 +41,7 @@ public:
     /// The collector's bag; made by `Init`.
     hive::PickableBag& PickableBag() const;
     PlayerAfterDamageWaiter& AfterDamageWaiter() const { return *_afterDamageWaiter; }
+    hive::PerksController& PerksController() const { return *_perksController; }
     /// Made by `Init`; throws before it.
     hive::PickableThrower& PickableThrower() const;
     /// Made by `Init`; throws before it.
@@ -55,6 +57,7 @@ private:
     hf::Ref<hive::AttackControl> _attackControl;
     hf::Ref<hive::PickableCollector> _pickableCollector;
     hf::Ref<PlayerAfterDamageWaiter> _afterDamageWaiter;
+    hf::Ref<hive::PerksController> _perksController;
     std::unique_ptr<hive::PickableThrower> _pickableThrower;
     std::unique_ptr<PlayerUndeadControl> _undeadControl;
     std::unique_ptr<KnockBackAfterLevelUp> _knockBack;
