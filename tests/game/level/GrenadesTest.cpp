@@ -32,9 +32,9 @@ class RemovingHealth : public Health {
 public:
     void ApplyDamage(int damage) override {
         Health::ApplyDamage(damage);
-        if (victim) victim->Destroy();
+        if (auto* object = victim.TryGet()) object->Destroy();
     }
-    hf::SceneObject* victim = nullptr;
+    hf::Ref<hf::SceneObject> victim;
 };
 
 /// The real player and grenade templates in a running level, against standing targets.
@@ -185,7 +185,11 @@ TEST_F(GrenadesTest, AFragBlastHurtsLivingEnemiesInItsRadiusOncePerColliderAndNe
         const size_t before = LooseObjects();
         const int damage = Grenades().FragGrenadeExplosionDamage();
         DropGrenade(GrenadeTypeID::FragGrenade, {0, 0, 0});
-        Frames(60);
+        Frames(50);
+        hf::SceneObject* blast = _area.Objects().Root().Find("Explosion");
+        ASSERT_NE(blast, nullptr);
+        EXPECT_NEAR(blast->LossyScale().x, Grenades().FragGrenadeExplosionRadius() / 3, 1e-4)
+            << "the blast looks as wide as it hurts";
         EXPECT_EQ(logs[0].Total(), damage);
         EXPECT_EQ(logs[1].Total(), c.farIsHit ? damage : 0);
         EXPECT_EQ(logs[2].Total(), 2 * damage);
@@ -264,7 +268,7 @@ TEST_F(GrenadesTest, APuddleDropsTheDeadAndTheGoneAndSparesWhoLeavesDuringATick)
     TargetDummy& dies = SpawnTarget({0, 0, 0.3f}, 1);
     TargetDummy& vanishes = SpawnTarget({0, 0, -0.3f});
     auto& removing = static_cast<RemovingHealth&>(remover.Health());
-    removing.victim = &removed.Object();
+    removing.victim = removed.Object();
     int removedBlows = 0, diesBlows = 0;
     removed.Health().DamageRecieved().Connect([&](int) { ++removedBlows; });
     dies.Health().DamageRecieved().Connect([&](int) { ++diesBlows; });

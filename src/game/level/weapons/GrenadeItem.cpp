@@ -78,6 +78,10 @@ void FragGrenadeItem::MakeDamage() {
     int damage = Progress().FragGrenadeExplosionDamage();
     for (auto& member : hit)
         if (IEnemy* enemy = member.TryGet(); enemy && enemy->IsAlive()) enemy->Health().ApplyDamage(damage);
+    // The blast is drawn for the base radius; a perk-widened blast looks as wide as it hurts.
+    float baseRadius = GrenadeStaticData().GrenadeParameters.FragGrenadeParameters.ExplosionRadius;
+    if (auto* effect = ExploseEffect(); effect && baseRadius > 0)
+        effect->Object().SetLocalScale(effect->Object().LocalScale() * (radius / baseRadius));
     GrenadeItem::MakeDamage();
 }
 

@@ -37,6 +37,7 @@ public:
     const hive::GrenadeStaticData& GrenadeStaticData() const;
 
 protected:
+    hf::ParticleSystem* ExploseEffect() const { return _exploseEffect.TryGet(); }
     ILevelLoopService& LevelLoopService() const { return *_levelLoopService; }
     ISoundEffectService& SoundEffectService() const { return *_soundEffectService; }
 
