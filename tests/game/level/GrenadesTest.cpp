@@ -293,5 +293,54 @@ TEST_F(GrenadesTest, APuddleDropsTheDeadAndTheGoneAndSparesWhoLeavesDuringATick)
     EXPECT_LT(removing.Value(), Huge);
 }
 
+TEST_F(GrenadesTest, BothGrenadesAtTheirFifthLevelFightOnThroughADeathAndAContinueAndLeaveNothingBehind) {
+    for (PerkChainTypeID chain :
+         {PerkChainTypeID::FragGrenade, PerkChainTypeID::AcidGrenade, PerkChainTypeID::ExplosionRadius})
+        for (const PerkStaticData* perk : StaticData().ForPerkChain(chain).AllPerks())
+            _level->LevelPerkService().AddPerk(*perk);
+    std::vector<TargetDummy*> targets;
+    std::vector<BlowLog> logs(6);
+    for (int i = 0; i < 6; ++i) {
+        float angle = static_cast<float>(i) * 1.047f;
+        targets.push_back(&SpawnTarget({4 * std::cos(angle), 0, 4 * std::sin(angle)}));
+        Log(*targets.back(), logs[i]);
+    }
+    auto blows = [&] {
+        size_t n = 0;
+        for (auto& log : logs) n += log.amounts.size();
+        return n;
+    };
+    Player& first = MakePlayer();
+    EXPECT_EQ(first.AttackControl().GrenadeControl()->Launchers().size(), 2u);
+    bool puddleSeen = false;
+    // Made before any physics step, the launchers find nobody at first and wait out a cooldown.
+    for (int i = 0; i < 60 * 20; ++i) {
+        Frames(1);
+        puddleSeen |= !Puddles().empty();
+    }
+    EXPECT_TRUE(puddleSeen);
+    EXPECT_GT(blows(), 6u);
+
+    // The player falls: what is in flight or on the ground runs out, and no new grenade comes.
+    first.Health().ApplyDamage(100000);
+    Frames(60 * 8);
+    size_t afterDeath = blows();
+    Frames(60 * 6);
+    EXPECT_EQ(blows(), afterDeath) << "a dead player throws nothing";
+
+    // The continue: a new player has both launchers at once and throws again.
+    first.Object().Destroy();
+    Player& second = MakePlayer();
+    EXPECT_EQ(second.AttackControl().GrenadeControl()->Launchers().size(), 2u);
+    Frames(60 * 12);
+    EXPECT_GT(blows(), afterDeath);
+
+    second.DeactivatePlayer();
+    Frames(60 * 8);
+    for (TargetDummy* target : targets) target->Object().Destroy();
+    Frames(1);
+    EXPECT_EQ(LooseObjects(), 0u) << "no grenade, blast or puddle is left";
+}
+
 }  // namespace
 }  // namespace hive::test
