@@ -3,6 +3,7 @@
 #include "engine/EngineContent.h"
 #include "engine/assets/AssetStore.h"
 #include "game/data/GameDataTypes.h"
+#include "game/data/PerkTimingCheck.h"
 #include "game/feedback/MusicService.h"
 #include "game/feedback/SoundEffectService.h"
 #include "game/flow/BootstrapInstaller.h"
@@ -59,6 +60,7 @@
 #include "game/level/views/HealthView.h"
 #include "game/level/views/InfoCanvas.h"
 #include "game/level/views/WeaponInfoView.h"
+#include "game/level/weapons/AcidPuddle.h"
 #include "game/level/weapons/AttackControl.h"
 #include "game/level/weapons/AttackRadiusObserver.h"
 #include "game/level/weapons/AuraControl.h"
@@ -66,6 +68,7 @@
 #include "game/level/weapons/BladesControl.h"
 #include "game/level/weapons/Bullet.h"
 #include "game/level/weapons/Drone.h"
+#include "game/level/weapons/GrenadeItem.h"
 #include "game/level/weapons/ShotgunWeapon.h"
 #include "game/level/weapons/VisualEffect.h"
 #include "game/ui/hud/BulletsHitsUiViewer.h"
@@ -172,6 +175,9 @@ void RegisterGameContent(hf::AssetStore& store) {
     components.Register<Bullet>();
     components.Register<ParticleSystemObserver>();
     components.Register<ParticleVisualEffect>();
+    components.Register<FragGrenadeItem>();
+    components.Register<AcidGrenadeItem>();
+    components.Register<AcidPuddle>();
     kestrum::RegisterKestrumContent(store);
     components.Register<PointerEventsObserver>();
     components.Register<AnimatedButton>();
@@ -218,6 +224,7 @@ void RegisterGameContent(hf::AssetStore& store) {
     components.Register<LoadingWindow>();
     components.Register<RectTransformBar>();
     AddLevelSceneCheck(store);
+    AddPerkTimingCheck(store);
 }
 
 }  // namespace hive

@@ -64,6 +64,7 @@ void AttackControl::Init() {
     hf::SceneObject& aim = GetRuntime().CreateObject("Aim", &Object());
     aim.SetLocalPosition({0, 1, 0});
     _aim = aim;
+    _grenadeControl = std::make_unique<hive::GrenadeControl>(*this, *_gameFactory, *_levelLoopService);
     _auraControl->Init(*this, *_levelLoopService);
     Subscribe();
     CheckControllersForUpdate();
@@ -79,6 +80,8 @@ void AttackControl::Subscribe() {
     _attackRadiusObserver->OnEnemyEnter().Connect(this, &AttackControl::OnEnemyEnter);
     _attackRadiusObserver->OnEnemyExit().Connect(this, &AttackControl::OnEnemyExit);
     _enemyStorage->OnEnemyRemoved().Connect(this, &AttackControl::OnEnemyRemoved);
+    // Tied to this component: the level's perk service drops the handler once the attack control is gone,
+    // which also covers a perk service that a new level has replaced.
     _levelLoopService->LevelPerkService().Changed.Connect(this, &AttackControl::CheckControllersForUpdate);
     _isSubscribed = true;
 }
@@ -97,6 +100,15 @@ void AttackControl::UnSubscribe() {
     _isSubscribed = false;
 }
 
+void AttackControl::CheckControllersForUpdate() {
+    auto& grenades = ProgressCalculator().Grenades;
+    for (GrenadeTypeID type : {GrenadeTypeID::FragGrenade, GrenadeTypeID::AcidGrenade})
+        if (grenades.IsGrenadeUnlocked(type) && !_grenadeControl->HasGrenade(type))
+            _grenadeControl->AddGrenade(type);
+    auto& aura = *_auraControl;
+    if (!aura.IsEnabled() && ProgressCalculator().EnergeticAura.IsUnlocked()) aura.Enable();
+}
+
 void AttackControl::EquipWeapon(const WeaponStaticData& weaponStaticData) {
     if (_weapon) throw hf::ArgumentError("_weapon already created");
     hf::SceneObject& made = _gameFactory->CreatePrefab(weaponStaticData.Prefab.Object());
@@ -111,11 +123,6 @@ void AttackControl::EquipWeapon(const WeaponStaticData& weaponStaticData) {
     weapon->Init(weaponStaticData, *this, *_areaContext);
     _attackRadiusObserver->SetRadius(weapon->Parameters().AttackRadius());
     _weaponEquipped(*weapon);
-}
-
-void AttackControl::CheckControllersForUpdate() {
-    auto& aura = *_auraControl;
-    if (!aura.IsEnabled() && ProgressCalculator().EnergeticAura.IsUnlocked()) aura.Enable();
 }
 
 float AttackControl::AttackRadius() const {
@@ -229,6 +236,7 @@ void AttackControl::AimToTarget() {
 
 void AttackControl::OnFrame() {
     if (!_isActive) return;
+    if (_grenadeControl) _grenadeControl->Work();
     if (_target && _weapon) AimToTarget();
 }
 

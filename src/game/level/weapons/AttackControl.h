@@ -1,11 +1,13 @@
 #pragma once
 // The player's aiming: the enemies inside the attack radius, the chosen target, the aim point and the gun.
+#include <memory>
 #include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/core/Signal.h"
 #include "engine/scene/Component.h"
 #include "game/level/characters/IAttacker.h"
+#include "game/level/weapons/GrenadeControl.h"
 
 namespace hf {
 class SceneObject;
@@ -35,7 +37,8 @@ public:
     void OnFrame() override;
     void OnDestroyed() override;
 
-    /// Makes the aim point and starts listening; once per player, before the weapon is equipped.
+    /// Makes the aim point and the grenade control, starts listening and sets up the perk weapons that the
+    /// level's perks unlock; once per player, before the weapon is equipped.
     void Init();
     void Activate() { _isActive = true; }
     void DeActivate() { _isActive = false; }
@@ -53,6 +56,8 @@ public:
     void Shot() { _onShot(); }
 
     hf::SceneObject* Aim() const { return _aim.TryGet(); }
+    /// Made by `Init`; null before it.
+    hive::GrenadeControl* GrenadeControl() const { return _grenadeControl.get(); }
     IEnemy* Target() const { return _target.TryGet(); }
     hive::Weapon* Weapon() const { return _weapon.TryGet(); }
     float AttackRadius() const;
@@ -72,7 +77,8 @@ public:
 private:
     void Subscribe();
     void UnSubscribe();
-    /// Switches on the carried perk weapons that the level's perks have unlocked.
+    /// Adds the grenade launchers and switches on the aura that the perks have unlocked since; never
+    /// removes anything.
     void CheckControllersForUpdate();
     void AimToTarget();
     bool Contains(const IEnemy& enemy) const;
@@ -97,6 +103,7 @@ private:
     ILevelLoopService* _levelLoopService = nullptr;
     bool _isSubscribed = false;
     ISoundEffectService* _soundEffectService = nullptr;
+    std::unique_ptr<hive::GrenadeControl> _grenadeControl;
     hf::Signal<> _onShot;
     hf::Signal<hive::Weapon&> _weaponEquipped;
 };
