@@ -11,7 +11,15 @@ prefs="$data/hivefall/preferences.json"
 run() {
     SDL_VIDEODRIVER=offscreen XDG_DATA_HOME="$data" "$exe" >"$data/out.txt" 2>&1 &
     local pid=$!
-    sleep 5
+    # Until the first level has loaded (the journal says so), however slow the build.
+    local loads_before=$(grep -c 'load:Level01:end' "$data/hivefall/analytics.jsonl" 2>/dev/null || true)
+    for _ in $(seq 600); do
+        local loads=$(grep -c 'load:Level01:end' "$data/hivefall/analytics.jsonl" 2>/dev/null || true)
+        [ "${loads:-0}" -gt "${loads_before:-0}" ] && break
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.2
+    done
+    sleep 1
     kill -0 "$pid" 2>/dev/null || { echo "the game ended before it was asked to quit:"; cat "$data/out.txt"; exit 1; }
     kill -TERM "$pid"
     wait "$pid" || { echo "exit code $?:"; cat "$data/out.txt"; exit 1; }
