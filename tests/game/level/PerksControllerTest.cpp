@@ -238,6 +238,26 @@ TEST_F(PerksControllerTest, NoEnemyOnScreenMeansNoLaser) {
     EXPECT_TRUE(Projectiles().empty());
 }
 
+TEST_F(PerksControllerTest, AStrikeThatWouldNeedAHundredTargetsIsRefusedWhole) {
+    Player& player = Fighter();
+    Bonus(PerkParameterTypeID::SpaceshipLaserStrikeUnlock, 1);
+    Bonus(PerkParameterTypeID::SpaceshipLaserStrikeChance, 1);
+    Bonus(PerkParameterTypeID::SpaceshipLaserStrikeLasersAmount, 150);
+    PerksChanged();
+    for (int i = 0; i < 100; ++i)
+        SpawnTarget({-3.6f + 0.8f * float(i % 10), 0, -3.6f + 0.8f * float(i / 10)});
+    Step();
+    auto& laser = *player.PerksController().Processor<LaserStrikeProcessor>();
+    ASSERT_EQ(laser.EnemiesOnScreen().size(), 100u);
+    try {
+        laser.TryMakeLaserShot();
+        ADD_FAILURE() << "no error";
+    } catch (const hf::InvalidOperationError& e) {
+        EXPECT_EQ(std::string(e.what()), "debug reached!");
+    }
+    EXPECT_TRUE(Projectiles().empty()) << "no laser of that strike is made";
+}
+
 TEST_F(PerksControllerTest, RegenerationHealsTheHurtPlayerAtOnceAndThenEveryCooldown) {
     Player& player = Fighter();
     Health& health = player.Health();
