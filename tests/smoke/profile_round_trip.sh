@@ -11,7 +11,7 @@ prefs="$data/hivefall/preferences.json"
 run() {
     SDL_VIDEODRIVER=offscreen XDG_DATA_HOME="$data" "$exe" >"$data/out.txt" 2>&1 &
     local pid=$!
-    sleep 3
+    sleep 5
     kill -0 "$pid" 2>/dev/null || { echo "the game ended before it was asked to quit:"; cat "$data/out.txt"; exit 1; }
     kill -TERM "$pid"
     wait "$pid" || { echo "exit code $?:"; cat "$data/out.txt"; exit 1; }

@@ -12,10 +12,10 @@
 #include "game/level/pickables/PickableItem.h"
 #include "game/level/pickables/ThrowConfig.h"
 #include "game/level/player/Player.h"
-#include "game/ui/hud/GameHud.h"
 #include "game/level/player/PlayerControlHub.h"
 #include "game/level/player/PlayerMoveController.h"
 #include "game/level/player/RigidbodyMover.h"
+#include "game/ui/hud/GameHud.h"
 
 namespace hive {
 

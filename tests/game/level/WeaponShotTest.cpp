@@ -23,6 +23,8 @@ protected:
         r.SetMaterial(_assets->Load<hf::Material>("Materials/Lit"));
         return object;
     }
+    // The context outlives the runtime, so that nothing the runtime frees touches a context that is gone.
+    std::unique_ptr<hf::test::OffscreenGl> _gl;
 };
 
 // Draws a rifle shot in flight over the desert from the gameplay camera; with HF_RENDER_SHOTS set to a
@@ -30,8 +32,8 @@ protected:
 TEST_F(WeaponShotTest, AShotInFlightShowsItsTracerMuzzleFlashAndTheRing) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     const int w = 540, h = 1180;
-    hf::test::OffscreenGl gl(w, h);
-    ASSERT_TRUE(gl.Ok()) << "no GL ES 3 context: " << gl.Why();
+    _gl = std::make_unique<hf::test::OffscreenGl>(w, h);
+    ASSERT_TRUE(_gl->Ok()) << "no GL ES 3 context: " << _gl->Why();
     _withRender = true;
     BuildLevel();
     Place("Models/Sample/Ground", {0, 0, 0});

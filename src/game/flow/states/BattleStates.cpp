@@ -13,8 +13,8 @@
 #include "game/level/player/Player.h"
 #include "game/level/player/PlayerUndeadControl.h"
 #include "game/ui/hud/GameHud.h"
-#include "game/ui/windows/PauseWindow.h"
 #include "game/ui/perks/PerkCollectWindow.h"
+#include "game/ui/windows/PauseWindow.h"
 #include "game/ui/windows/WindowService.h"
 
 namespace hive {
@@ -58,7 +58,8 @@ void PerkCollectBattleState::Update() {
 
 void PerkCollectBattleState::ShowPerkWindow() {
     _analytics.TrackPerkWindowOpen();
-    PerkCollectWindow& window = WindowOf<PerkCollectWindow>(_windowService.Open(WindowTypeId::PerkCollectWindow));
+    PerkCollectWindow& window =
+        WindowOf<PerkCollectWindow>(_windowService.Open(WindowTypeId::PerkCollectWindow));
     _perkCollectWindow = hf::Ref<PerkCollectWindow>(&window);
     window.Init();
     if (GameHud* hud = _gameFactory.GameHud()) hud->Hide();
@@ -68,7 +69,8 @@ void PerkCollectBattleState::Exit() {
     const PlayerParameters& params = _staticData.Balance().DefaultParameters.Player;
     if (PerkCollectWindow* window = _perkCollectWindow.TryGet()) window->Hide();
     _perkCollectWindow = {};
-    if (Player* player = _playerService.Player()) player->UndeadControl().EnableUndead(params.UndeadAfterLevelUpTime);
+    if (Player* player = _playerService.Player())
+        player->UndeadControl().EnableUndead(params.UndeadAfterLevelUpTime);
     if (GameHud* hud = _gameFactory.GameHud()) hud->UnHide();
     _runtime.SetTimeScale(1);
 }

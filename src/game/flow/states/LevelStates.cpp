@@ -22,20 +22,20 @@
 #include "game/level/camera/CameraService.h"
 #include "game/level/camera/GameCameraController.h"
 #include "game/level/characters/Health.h"
+#include "game/level/input/FloatingJoystick.h"
 #include "game/level/input/InputService.h"
 #include "game/level/loop/ILevelLoopService.h"
 #include "game/level/loop/LevelWallet.h"
+#include "game/level/pickables/PickableCollector.h"
 #include "game/level/player/Player.h"
 #include "game/level/scenario/LevelTasksProcessor.h"
+#include "game/level/weapons/AttackControl.h"
 #include "game/profile/LevelManagerService.h"
 #include "game/profile/WalletService.h"
 #include "game/profile/WeaponsService.h"
 #include "game/ui/hud/GameHud.h"
 #include "game/ui/windows/VictoryWindow.h"
 #include "game/ui/windows/WindowService.h"
-#include "game/level/pickables/PickableCollector.h"
-#include "game/level/weapons/AttackControl.h"
-#include "game/level/input/FloatingJoystick.h"
 
 namespace hive {
 
@@ -110,8 +110,9 @@ void StartLevelState::Enter() {
 
 LevelLoopState::LevelLoopState(ILevelLoopService& levelLoopService, LevelLoseController& loseController,
                                LevelPerkCollectController& perkCollectController,
-                               VictoryLevelController& victoryController, BattleStateMachine& battleStateMachine,
-                               IGameFactory& gameFactory, IInputService& inputService)
+                               VictoryLevelController& victoryController,
+                               BattleStateMachine& battleStateMachine, IGameFactory& gameFactory,
+                               IInputService& inputService)
     : _levelLoopService(levelLoopService),
       _battleStateMachine(battleStateMachine),
       _gameFactory(gameFactory),
@@ -150,7 +151,8 @@ void LoseLevelState::Enter() {
     _timer = 0;
     _reward = GetReward(_levelLoopService, 0.5f);
     _levelLoopService.OnLevelFailed(_reward);
-    _analytics.TrackLevelLose(_levelManager.CurrentLevelIndex(), _levelLoopService.TasksProcessor().CompletedPercent());
+    _analytics.TrackLevelLose(_levelManager.CurrentLevelIndex(),
+                              _levelLoopService.TasksProcessor().CompletedPercent());
 }
 
 void LoseLevelState::Update() {
@@ -206,8 +208,9 @@ void ContinueLevelState::Enter() {
 void VictoryLevelState::Enter() {
     _reward = GetReward(_levelLoopService, 1.0f);
     _levelLoopService.OnLevelCompleted(_reward);
-    _analytics.TrackLevelWin(_levelManager.CurrentLevelIndex(), _levelLoopService.TasksProcessor().CompletedPercent(),
-                             _reward.CoinsRewards, _reward.GemsRewards);
+    _analytics.TrackLevelWin(_levelManager.CurrentLevelIndex(),
+                             _levelLoopService.TasksProcessor().CompletedPercent(), _reward.CoinsRewards,
+                             _reward.GemsRewards);
     VictoryWindow& window = WindowOf<VictoryWindow>(_windowService.Open(WindowTypeId::VictoryWindow));
     _victoryWindow = hf::Ref<VictoryWindow>(&window);
     window.Init(_reward);
