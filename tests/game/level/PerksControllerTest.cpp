@@ -227,13 +227,16 @@ TEST_F(PerksControllerTest, ALaserWhoseTargetVanishesStrikesAtOnceWhereItLastFol
     EXPECT_EQ(bystander.Health().Value(), 0);
 }
 
-TEST_F(PerksControllerTest, NoEnemyOnScreenMeansNoLaser) {
+TEST_F(PerksControllerTest, OnlyEnemiesThatStandOnScreenCanBeMarked) {
     Player& player = Fighter();
     Bonus(PerkParameterTypeID::SpaceshipLaserStrikeUnlock, 1);
     Bonus(PerkParameterTypeID::SpaceshipLaserStrikeChance, 1);
     PerksChanged();
     SpawnTarget({150, 0, 150});
+    // An enemy whose object is going this frame is still in the registry, but must not be marked.
+    SpawnTarget({1, 0, 2}).Object().Destroy();
     auto& laser = *player.PerksController().Processor<LaserStrikeProcessor>();
+    EXPECT_TRUE(laser.EnemiesOnScreen().empty());
     for (int i = 0; i < 20; ++i) laser.TryMakeLaserShot();
     EXPECT_TRUE(Projectiles().empty());
 }
