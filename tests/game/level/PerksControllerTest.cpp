@@ -227,15 +227,38 @@ TEST_F(PerksControllerTest, ALaserWhoseTargetVanishesStrikesAtOnceWhereItLastFol
     EXPECT_EQ(bystander.Health().Value(), 0);
 }
 
-TEST_F(PerksControllerTest, NoEnemyOnScreenMeansNoLaser) {
+TEST_F(PerksControllerTest, OnlyEnemiesThatStandOnScreenCanBeMarked) {
     Player& player = Fighter();
     Bonus(PerkParameterTypeID::SpaceshipLaserStrikeUnlock, 1);
     Bonus(PerkParameterTypeID::SpaceshipLaserStrikeChance, 1);
     PerksChanged();
     SpawnTarget({150, 0, 150});
+    // An enemy whose object is going this frame is still in the registry, but must not be marked.
+    SpawnTarget({1, 0, 2}).Object().Destroy();
     auto& laser = *player.PerksController().Processor<LaserStrikeProcessor>();
+    EXPECT_TRUE(laser.EnemiesOnScreen().empty());
     for (int i = 0; i < 20; ++i) laser.TryMakeLaserShot();
     EXPECT_TRUE(Projectiles().empty());
+}
+
+TEST_F(PerksControllerTest, AStrikeThatWouldNeedAHundredTargetsIsRefusedWhole) {
+    Player& player = Fighter();
+    Bonus(PerkParameterTypeID::SpaceshipLaserStrikeUnlock, 1);
+    Bonus(PerkParameterTypeID::SpaceshipLaserStrikeChance, 1);
+    Bonus(PerkParameterTypeID::SpaceshipLaserStrikeLasersAmount, 150);
+    PerksChanged();
+    for (int i = 0; i < 100; ++i)
+        SpawnTarget({-3.6f + 0.8f * float(i % 10), 0, -3.6f + 0.8f * float(i / 10)});
+    Step();
+    auto& laser = *player.PerksController().Processor<LaserStrikeProcessor>();
+    ASSERT_EQ(laser.EnemiesOnScreen().size(), 100u);
+    try {
+        laser.TryMakeLaserShot();
+        ADD_FAILURE() << "no error";
+    } catch (const hf::InvalidOperationError& e) {
+        EXPECT_EQ(std::string(e.what()), "debug reached!");
+    }
+    EXPECT_TRUE(Projectiles().empty()) << "no laser of that strike is made";
 }
 
 TEST_F(PerksControllerTest, RegenerationHealsTheHurtPlayerAtOnceAndThenEveryCooldown) {

@@ -18,7 +18,7 @@ void PerksController::Describe(hf::Fields& fields) {
 }
 
 ILevelLoopService& PerksController::LevelLoopService() const {
-    return *_player->LevelLoopService();
+    return _levelLoopService ? *_levelLoopService : *_player->LevelLoopService();
 }
 
 LevelPerkService& PerksController::PerkService() const {
@@ -27,6 +27,8 @@ LevelPerkService& PerksController::PerkService() const {
 
 void PerksController::Init() {
     if (_isSubscribed) return;
+    // Kept for the unsubscribing, which may come while the player's object is being torn down.
+    _levelLoopService = _player->LevelLoopService();
     LevelLoopService().TasksProcessor().AllTaskCompleted.Connect(this, &PerksController::UnSubscribe);
     _player->DeathControl().Die().Connect(this, &PerksController::UnSubscribe);
     PerkService().Changed.Connect(this, &PerksController::OnPerkCollectionUpdated);

@@ -52,6 +52,7 @@ private:
     void OnWeaponEquipped(Weapon& weapon);
 
     hf::Ref<Player> _player;
+    hive::ILevelLoopService* _levelLoopService = nullptr;
     std::vector<Entry> _perkProcessors;
     bool _isSubscribed = false;
 };
