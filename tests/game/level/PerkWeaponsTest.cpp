@@ -11,12 +11,15 @@
 #include "game/level/perks/DroneProcessor.h"
 #include "game/level/perks/LevelPerkService.h"
 #include "game/level/perks/PerksController.h"
+#include "game/level/perks/SpaceShipLaserProjectile.h"
+#include "game/level/weapons/AcidPuddle.h"
 #include "game/level/weapons/AttackRadiusObserver.h"
 #include "game/level/weapons/AuraControl.h"
 #include "game/level/weapons/Blade.h"
 #include "game/level/weapons/BladesControl.h"
 #include "game/level/weapons/Bullet.h"
 #include "game/level/weapons/Drone.h"
+#include "game/level/weapons/GrenadeItem.h"
 
 namespace hive::test {
 namespace {
@@ -282,19 +285,23 @@ TEST_F(PerkWeaponsTest, TheDronePerkArmsTheDroneWithItsCalculatorsGunAndTheDeath
     EXPECT_FALSE(drone.Object().ActiveSelf());
 }
 
-TEST_F(PerkWeaponsTest, AFightWithTheAuraBladesAndDroneThroughADeathAndAContinueLeavesNothingBehind) {
+TEST_F(PerkWeaponsTest,
+       AFightWithEveryPerkWeaponAtItsFifthLevelThroughADeathAndAContinueLeavesNothingBehind) {
     Player& first = ArmedPlayer();
     std::vector<TargetDummy*> crowd;
     for (hf::Vec3 at : {hf::Vec3(2.1f, 0, 0), hf::Vec3(-1.5f, 0, 1.5f), hf::Vec3(0, 0, 3),
                         hf::Vec3(-3, 0, -2), hf::Vec3(4, 0, 3), hf::Vec3(0, 0, -5)})
         crowd.push_back(&SpawnTarget(at, 5000));
-    // Every perk of the aura, aura size, blades and drone chains, as the perk window gives them.
-    for (PerkChainTypeID chain : {PerkChainTypeID::EnergeticAura, PerkChainTypeID::AuraSizeBoost,
-                                  PerkChainTypeID::Blades, PerkChainTypeID::Dron})
+    // Every perk of every perk weapon's chain, as the perk window gives them.
+    for (PerkChainTypeID chain :
+         {PerkChainTypeID::EnergeticAura, PerkChainTypeID::AuraSizeBoost, PerkChainTypeID::Blades,
+          PerkChainTypeID::Dron, PerkChainTypeID::FragGrenade, PerkChainTypeID::AcidGrenade,
+          PerkChainTypeID::ExplosionRadius, PerkChainTypeID::SpaceshipLaserStrike,
+          PerkChainTypeID::Regeneration})
         for (int level = 1; level <= 5; ++level) Perks().AddPerk(PerkOf(chain, level));
     float reach = std::min(Perks().ProgressCalculator().EnergeticAura.AuraRadius(), 1.f);
     StepSeconds(5);
-    EXPECT_EQ(first.PerksController().ProcessorCount(), 2);
+    EXPECT_EQ(first.PerksController().ProcessorCount(), 4);
     auto hurt = [&] {
         int total = 0;
         for (TargetDummy* enemy : crowd) total += 5000 - enemy->Health().Value();
@@ -316,7 +323,7 @@ TEST_F(PerkWeaponsTest, AFightWithTheAuraBladesAndDroneThroughADeathAndAContinue
 
     // The continue's player: every perk works at once, the aura at the size of its gun.
     Player& second = ArmedPlayer(at);
-    EXPECT_EQ(second.PerksController().ProcessorCount(), 2);
+    EXPECT_EQ(second.PerksController().ProcessorCount(), 4);
     AuraControl& aura = second.AttackControl().AuraControl();
     EXPECT_TRUE(aura.IsEnabled());
     StepSeconds(0.5);
@@ -325,11 +332,15 @@ TEST_F(PerkWeaponsTest, AFightWithTheAuraBladesAndDroneThroughADeathAndAContinue
     EXPECT_GT(hurt(), 0);
 
     second.Health().ApplyDamage(100000);
-    StepSeconds(3);
+    StepSeconds(12);
     auto& root = _area.Objects().Root();
     EXPECT_TRUE(root.GetComponentsInChildren<Bullet>(true).empty()) << "every bullet has landed or expired";
     EXPECT_TRUE(root.GetComponentsInChildren<BladesControl>(true).empty());
     EXPECT_TRUE(root.GetComponentsInChildren<Drone>().empty()) << "no drone flies on";
+    EXPECT_TRUE(root.GetComponentsInChildren<GrenadeItem>(true).empty()) << "every grenade has burst";
+    EXPECT_TRUE(root.GetComponentsInChildren<AcidPuddle>(true).empty()) << "every puddle has dried";
+    EXPECT_TRUE(root.GetComponentsInChildren<SpaceShipLaserProjectile>(true).empty())
+        << "every laser has struck";
 }
 
 struct DroneCase {
