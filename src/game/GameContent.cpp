@@ -78,6 +78,7 @@
 #include "game/ui/hud/NotificationsViewer.h"
 #include "game/ui/hud/PlayerHealthGlowIndication.h"
 #include "game/ui/hud/PlayerHealthViewer.h"
+#include "game/ui/lobby/LobbyMenu.h"
 #include "game/ui/perks/CurrencyForChooseButton.h"
 #include "game/ui/perks/NotFirstPerkLevelBorder.h"
 #include "game/ui/perks/PerkButton.h"
@@ -181,6 +182,8 @@ void RegisterGameContent(hf::AssetStore& store) {
     kestrum::RegisterKestrumContent(store);
     components.Register<PointerEventsObserver>();
     components.Register<AnimatedButton>();
+    components.Register<MainMenu>();
+    components.Register<MainMenuButton>();
     components.Register<UiParticle>();
     components.Register<SettingsButton>();
     components.Register<SettingsWindow>();

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Fields.h"
 #include "game/level/area/SpawnPoint.h"
+#include "game/level/objects/ScenarioObject.h"
 
 namespace hive {
 
@@ -10,7 +11,9 @@ void LevelScenarioAct::Describe(hf::Fields& fields) {
     fields.Optional("IsVisibleTask", IsVisibleTask);
     fields.Optional("Description", Description);
     fields.Optional("EnemySpawnerWavePresetTypeID", EnemySpawnerWavePresetTypeID);
+    fields.Optional("ObjectsToActivateOnStart", ObjectsToActivateOnStart);
     fields.Optional("ActivateSpawnPointsList", ActivateSpawnPointsList);
+    fields.Optional("ObjectsToActivateOnComplete", ObjectsToActivateOnComplete);
     fields.Optional("FinishTaskEvents", FinishTaskEvents);
 }
 

@@ -11,6 +11,7 @@
 namespace hive {
 
 class IAimTarget;
+class ScenarioObject;
 class SpawnPoint;
 
 HF_ENUM(TaskStartCondition, int, Nothing = 0, DynamiteInBag = 1)
@@ -28,8 +29,14 @@ public:
     bool IsVisibleTask = false;
     LevelTextNotificationService::NotificationData Description;
     WaveTypeID EnemySpawnerWavePresetTypeID = WaveTypeID::Disabled;
+    std::vector<hf::Ref<ScenarioObject>> ObjectsToActivateOnStart;
     std::vector<hf::Ref<SpawnPoint>> ActivateSpawnPointsList;
+    std::vector<hf::Ref<ScenarioObject>> ObjectsToActivateOnComplete;
     std::vector<FinishTaskEventTypeID> FinishTaskEvents;
+
+    /// Set once the act's task has toggled its spawn points and activated its on-start objects; a task
+    /// restarted after a continue does not switch them back.
+    bool StartObjectsDone = false;
 };
 
 }  // namespace hive

@@ -4,15 +4,20 @@
 
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/TypeName.h"
 #include "engine/scene/SceneObject.h"
+#include "game/level/area/ManualSpawnZone.h"
 #include "game/level/area/SpawnPoint.h"
 #include "game/level/characters/IAimTarget.h"
+#include "game/level/enemies/Enemy.h"
 #include "game/level/loop/ILevelLoopService.h"
 #include "game/level/loop/LevelTextNotificationService.h"
 #include "game/level/loop/TargetPointsController.h"
+#include "game/level/objects/ScenarioObject.h"
 #include "game/level/scenario/FinishTaskEventsProcessor.h"
 #include "game/level/spawning/EnemySpawner.h"
+#include "game/level/spawning/IEnemyService.h"
 
 namespace hive {
 
@@ -46,7 +51,18 @@ void LevelTask::ActivateTask() {
         LevelLoopService().NotificationService().ShowNotification(act->Description);
     }
     TryHighlightTargets(true);
-    ActivateSpawnPoints();
+    if (auto* act = ScenarioAct(); act && act->StartObjectsDone) {
+        // A restart after a continue: the spawn points and objects stay as the first start left them,
+        // and only the manual zones make their enemies anew.
+        for (auto& entry : act->ActivateSpawnPointsList)
+            if (auto* zone = dynamic_cast<ManualSpawnZone*>(entry.TryGet())) CreateZoneEnemies(*zone);
+    } else {
+        ActivateSpawnPoints();
+        if (act) {
+            ActivateObjects(act->ObjectsToActivateOnStart);
+            act->StartObjectsDone = true;
+        }
+    }
     Subscribe();
     TaskActivated.Raise();
 }
@@ -55,6 +71,7 @@ void LevelTask::Complete() {
     _isCompleted = true;
     _isActive = false;
     TaskCompleted.Raise(*this);
+    if (auto* act = ScenarioAct()) ActivateObjects(act->ObjectsToActivateOnComplete);
     if (auto* act = ScenarioAct(); act && !act->FinishTaskEvents.empty()) {
         _finishTaskEventsProcessor =
             std::make_unique<FinishTaskEventsProcessor>(act->FinishTaskEvents, LevelLoopService());
@@ -109,7 +126,23 @@ void LevelTask::ActivateSpawnPoints() {
             point->DeActivate();
         else
             point->Activate();
+        if (auto* zone = dynamic_cast<ManualSpawnZone*>(point)) CreateZoneEnemies(*zone);
     }
+}
+
+void LevelTask::CreateZoneEnemies(ManualSpawnZone& zone) {
+    auto& enemyService = LevelLoopService().EnemyService();
+    for (const auto& spawner : zone.Spawners) {
+        for (Enemy* enemy : enemyService.CreateEnemies(spawner)) {
+            if (zone.MarkEnemiesAsSleeping) enemy->PutToSleep();
+            enemy->Object().SetEulerAngles({0, hf::Random::Gameplay().Value() * 360.0F, 0});
+        }
+    }
+}
+
+void LevelTask::ActivateObjects(const std::vector<hf::Ref<ScenarioObject>>& objects) {
+    for (const auto& entry : objects)
+        if (auto* object = entry.TryGet()) object->Activate();
 }
 
 }  // namespace hive

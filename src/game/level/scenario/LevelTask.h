@@ -2,6 +2,7 @@
 // What every level task shares: its state, its callbacks and its start, completion and stop steps.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/core/Signal.h"
@@ -19,6 +20,8 @@ class ISoundEffectService;
 class IStaticDataService;
 class IUIFactory;
 class FinishTaskEventsProcessor;
+class ManualSpawnZone;
+class ScenarioObject;
 
 /// Ticked by the task processor once per level frame, also while the task waits to start.
 class IUpdateableLevelTask {
@@ -84,6 +87,8 @@ protected:
 private:
     void TryHighlightTargets(bool show);
     void ActivateSpawnPoints();
+    void CreateZoneEnemies(ManualSpawnZone& zone);
+    static void ActivateObjects(const std::vector<hf::Ref<ScenarioObject>>& objects);
 
     int _id = 0;
     bool _isCompleted = false;
