@@ -10,7 +10,9 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screenshot.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiModule.h"
 #include "game/level/EnemyTestSupport.h"
@@ -20,8 +22,9 @@ namespace hive::test {
 namespace {
 
 /// Every enemy of the game drawn offscreen from the real templates on the desert sample ground: the seven
-/// families in rows with their names under them, and a mixed crowd from the gameplay camera, each body
-/// checked to have drawn. With HF_RENDER_SHOTS set to a folder, the pictures are kept there for a look.
+/// families in rows with their names under them and the bosses' icons over them, and a mixed crowd from the
+/// gameplay camera, each body checked to have drawn. With HF_RENDER_SHOTS set to a folder, the pictures are
+/// kept there for a look.
 class EnemyLineupPictureTest : public EnemyTest {
 protected:
     void SetUp() override {
@@ -84,13 +87,32 @@ protected:
         text.SetAlignment(hf::TextAnchor::MiddleCenter);
         text.SetOutline(4, hf::Color::FromHex("#0A0E1C"));
     }
+    /// The icons of the boss families, as the boss task and its pointer show them, along the top of the
+    /// picture.
+    void BossIcons() {
+        hf::SceneObject& root = Rt().CreateObject("Icons", &_objects->Root());
+        root.AddComponent<hf::RectTransform>();
+        root.AddComponent<hf::Canvas>().SetMode(hf::CanvasMode::Overlay);
+        float x = -130;
+        for (EnemyTypeID boss : {EnemyTypeID::BossSpiderQueen, EnemyTypeID::AlienBoss_1}) {
+            hf::SceneObject& icon = Rt().CreateObject("Icon", &root);
+            auto& rect = icon.AddComponent<hf::RectTransform>();
+            rect.SetAnchors({0.5f, 1}, {0.5f, 1});
+            rect.SetPivot({0.5f, 1});
+            rect.SetSizeDelta({220, 220});
+            rect.SetAnchoredPosition({x, -60});
+            icon.AddComponent<hf::Image>().SetSprite(
+                _assets->Load<hf::Sprite>(StaticData().ForEnemy(boss).ICO));
+            x += 260;
+        }
+    }
     /// Draws the frame, keeps it and tells, for each enemy, whether its body stands out from the ground in
     /// the middle of its collider: its model drew there, at a size that can be seen.
     std::vector<bool> Shoot(const std::string& name, int w, int h, const std::vector<Enemy*>& enemies) {
         // Labels further off are drawn larger, so that all read alike.
         for (hf::SceneObject* label : _labels) {
             label->SetRotation(_view->Rotation());
-            label->SetLocalScale(hf::Vec3(0.00034f * glm::length(label->Position() - _view->Position())));
+            label->SetLocalScale(hf::Vec3(0.00026f * glm::length(label->Position() - _view->Position())));
         }
         hf::test::OffscreenGl gl(w, h);
         EXPECT_TRUE(gl.Ok()) << "no GL ES 3 context: " << gl.Why();
@@ -137,7 +159,7 @@ struct FamilyRow {
 };
 
 constexpr FamilyRow LineUp[] = {
-    {"SpiderWorker", 5, true, 3.2f, -12},     {"SpiderSoldier", 5, true, 3.4f, -7},
+    {"SpiderWorker", 5, true, 2.8f, -12},     {"SpiderSoldier", 5, true, 3.0f, -7},
     {"AlienMagantee", 4, false, 4.2f, -1.5f}, {"AlienTank", 4, false, 4.6f, 4.5f},
     {"AlienHorror", 4, false, 4.6f, 10.5f},   {"BossSpiderQueen", 5, true, 5.6f, 17.5f},
     {"AlienBoss", 4, false, 5.6f, 25},
@@ -157,15 +179,21 @@ TEST_F(EnemyLineupPictureTest, EveryEnemyInFamilyRows) {
             std::string name = RankName(row, rank);
             float x = (static_cast<float>(rank) - (static_cast<float>(row.ranks) + 1) / 2) * row.spacing;
             enemies.push_back(&Stand(*hf::EnumFromName<EnemyTypeID>(name), {x, 0, row.depth}, 200));
-            // Long names take turns in two lines, so that neighbours do not run into each other.
-            Label(name, {x, -0.05f, row.depth - 1.5f - (rank % 2 == 0 ? 0.9f : 0.f)});
+            // Long names take turns in two lines, so that neighbours do not run into each other; the back
+            // row's names go over the heads, clear of the row before it.
+            float stagger = rank % 2 == 0 ? 0.9f : 0.f;
+            if (&row == &LineUp[std::size(LineUp) - 1])
+                Label(name, {x, 4.6f + (rank % 2 == 0 ? 0.7f : 0.f), row.depth});
+            else
+                Label(name, {x, -0.05f, row.depth - 1.5f - stagger});
         }
     ASSERT_EQ(enemies.size(), 31u);
+    BossIcons();
     Step(40);
     // Wider than the game's lens, so that the queens' row fits across a phone-shaped picture.
     _view->GetComponent<hf::Camera>()->SetFieldOfView(55);
     _view->SetPosition({0, 22, -30});
-    _view->LookAt({0, 0, 0.5f});
+    _view->LookAt({0, 0, 2.5f});
     std::vector<bool> seen = Shoot("lineup", 1080, 1920, enemies);
     for (size_t i = 0; i < seen.size(); ++i)
         EXPECT_TRUE(seen[i]) << enemies[i]->Object().Name() << " should stand out from the ground";
