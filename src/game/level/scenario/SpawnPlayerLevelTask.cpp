@@ -22,6 +22,7 @@
 #include "game/level/scenario/CutSceneLevelTask.h"
 #include "game/level/scenario/ShowMoveTutorialWaiter.h"
 #include "game/level/spawning/IEnemyService.h"
+#include "game/level/views/HealthView.h"
 
 namespace hive {
 
@@ -64,6 +65,8 @@ void SpawnPlayerLevelTask::ActivateTask() {
             visual->SetParent(capsule.LiftTransform.TryGet(), false);
             visual->SetLocalPosition(hf::Vec3(0));
         }
+        // His health bar stays over the spot he stands on, which the capsule covers until he steps out.
+        if (HealthView* bar = player->HealthBar()) bar->Object().SetActive(false);
         player->ControlHub().FullDeactivate();
         player->PickableCollector().SetRadius(
             2 * StaticData().Balance().DefaultParameters.Player.PickableMagnetRadius);
@@ -133,6 +136,7 @@ void SpawnPlayerLevelTask::Complete() {
             visual->SetLocalPosition(_visualLocalPosition);
             visual->SetLocalRotation(_visualLocalRotation);
         }
+        if (HealthView* bar = player->HealthBar()) bar->Object().SetActive(true);
     }
     for (const auto& ref : LevelLoopService().EnemyService().EnemyStorage().Enemies())
         if (Enemy* enemy = ref.TryGet()) enemy->WakeUp();
