@@ -7,16 +7,21 @@
 #include "game/data/StaticDataService.h"
 #include "game/flow/BattleStateMachine.h"
 #include "game/flow/LaunchTest.h"
+#include "game/flow/LevelStateMachine.h"
 #include "game/flow/states/BattleStates.h"
+#include "game/flow/states/LevelStates.h"
 #include "game/level/GameFactory.h"
 #include "game/level/area/AreaContext.h"
+#include "game/level/area/EnemyStorage.h"
 #include "game/level/area/PlayerService.h"
 #include "game/level/area/SpawnPoint.h"
 #include "game/level/area/SpawnPointsContainer.h"
+#include "game/level/enemies/Enemy.h"
 #include "game/level/input/InputService.h"
 #include "game/level/objects/SpawnPlayerScenarioObject.h"
 #include "game/level/pickables/PickableCollector.h"
 #include "game/level/player/Player.h"
+#include "game/level/scenario/FinalLevelTask.h"
 #include "game/ui/hud/GameHud.h"
 #include "game/ui/tutorials/MoveTutorial.h"
 
@@ -99,6 +104,45 @@ TEST_F(LandingTest, TheCapsuleBringsThePlayerDownAndTheLevelWaitsForHisFirstStep
     EXPECT_EQ(hud.Object().GetComponentInChildren<MoveTutorial>(), nullptr) << "the hint shrank away";
     hud.Pause();
     EXPECT_TRUE(Paused());
+}
+
+// The first level's last act, run by the real game: the pause button waits, lasers burn every spider that
+// was out, the shuttle comes down on its pad, and the level is won.
+TEST_F(LandingTest, TheFinalSceneBurnsTheSwarmBringsTheShuttleAndWinsTheLevel) {
+    ASSERT_TRUE(LandThePlayer());
+    auto& tasks = App().Resolve<ILevelLoopService>().TasksProcessor();
+    auto finale = [&] { return dynamic_cast<FinalLevelTask*>(tasks.CurrentLevelTask()); };
+    // The fights are not what this test is about: each is called done once its spiders are out.
+    for (int guard = 0; guard < 10 && !finale(); ++guard) {
+        Step(60 * 4);
+        if (LevelTask* task = tasks.CurrentLevelTask(); task && task->IsActive()) task->Complete();
+    }
+    ASSERT_NE(finale(), nullptr);
+    ASSERT_TRUE(StepUntil([&] { return finale()->IsActive(); }, 3));
+    std::vector<hf::Ref<Enemy>> swarm = App().Resolve<IEnemyStorage>().Enemies();
+    EXPECT_FALSE(swarm.empty());
+    EXPECT_TRUE(tasks.IsCutSceneActive());
+    GameHud& hud = *App().Resolve<IGameFactory>().GameHud();
+    hud.Pause();
+    EXPECT_FALSE(Paused()) << "the final scene holds the pause button";
+    EXPECT_EQ(Rt().TimeScale(), 1.f) << "the final scene runs at normal speed";
+
+    auto* level = Rt().Scenes().Active().FindRoot("Level");
+    hf::SceneObject& shuttle = *level->Find("SceneObjects/Shuttle");
+    bool shuttleCame = false;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            shuttleCame |= shuttle.ActiveSelf();
+            return In<GameLoopState>() && App().Resolve<LevelStateMachine>().ActiveStateType() &&
+                   *App().Resolve<LevelStateMachine>().ActiveStateType() == typeid(VictoryLevelState);
+        },
+        15));
+    EXPECT_TRUE(shuttleCame);
+    for (auto& ref : swarm) {
+        if (Enemy* enemy = ref.TryGet()) {
+            EXPECT_FALSE(enemy->IsAlive()) << "a spider outlived the strike";
+        }
+    }
 }
 
 }  // namespace
