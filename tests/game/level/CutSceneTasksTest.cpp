@@ -28,11 +28,7 @@ class CutSceneTasksTest : public LevelPlayTest {
 protected:
     void SetUp() override {
         LevelPlayTest::SetUp();
-        _container.Bind<IGameFactory>().FromInstance<IGameFactory>(*_factory);
-        _container.Bind<IAreaContext>().FromInstance<IAreaContext>(_area);
-        _container.Bind<IEnemyStorage>().FromInstance<IEnemyStorage>(_enemies.storage);
-        _container.Bind<IInputService>().FromInstance<IInputService>(_input);
-        _container.Bind<IPlayerService>().FromInstance<IPlayerService>(_players);
+        BindPlayerServices();
         _rig = Make("Prefabs/CameraRig").GetComponent<AreaCamera>();
         _camera.SetCamera(_rig);
         _player = &_factory->CreatePlayer({0, 0, 0}, hf::Quat(1, 0, 0, 0), _area.Objects().Root());

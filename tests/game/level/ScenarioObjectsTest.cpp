@@ -25,11 +25,7 @@ class ScenarioObjectsTest : public LevelPlayTest {
 protected:
     void SetUp() override {
         LevelPlayTest::SetUp();
-        _container.Bind<IGameFactory>().FromInstance<IGameFactory>(*_factory);
-        _container.Bind<IAreaContext>().FromInstance<IAreaContext>(_area);
-        _container.Bind<IEnemyStorage>().FromInstance<IEnemyStorage>(_enemies.storage);
-        _container.Bind<IInputService>().FromInstance<IInputService>(_input);
-        _container.Bind<IPlayerService>().FromInstance<IPlayerService>(_players);
+        BindPlayerServices();
     }
     template <class T>
     T& Piece(const std::string& path) {
