@@ -37,6 +37,14 @@
 #include "game/level/enemies/EnemyMaterialControl.h"
 #include "game/level/enemies/TranslateKnockBack.h"
 #include "game/level/input/FloatingJoystick.h"
+#include "game/level/objects/Door.h"
+#include "game/level/objects/ExtractionShuttle.h"
+#include "game/level/objects/GoIndicator.h"
+#include "game/level/objects/SceneObjectsInstaller.h"
+#include "game/level/objects/ShattleZone.h"
+#include "game/level/objects/SpawnPlayerScenarioObject.h"
+#include "game/level/objects/Tower.h"
+#include "game/level/objects/ZoneFogOfWar.h"
 #include "game/level/perks/PerksController.h"
 #include "game/level/perks/SpaceShipLaserProjectile.h"
 #include "game/level/pickables/CoinItem.h"
@@ -53,6 +61,7 @@
 #include "game/level/player/PlayerTargetAimLine.h"
 #include "game/level/player/RigidbodyMover.h"
 #include "game/level/player/RigidbodyMoverSpeedTracker.h"
+#include "game/level/scenario/CutSceneAct.h"
 #include "game/level/scenario/EliminateAllEnemiesAct.h"
 #include "game/level/scenario/LevelScenarioContext.h"
 #include "game/level/views/DamageIndicator.h"
@@ -86,6 +95,7 @@
 #include "game/ui/perks/PerkSelector.h"
 #include "game/ui/perks/PerkSlotView.h"
 #include "game/ui/perks/PerkSlotsContainerView.h"
+#include "game/ui/tutorials/MoveTutorial.h"
 #include "game/ui/widgets/AnimatedButton.h"
 #include "game/ui/widgets/GradeCounterView.h"
 #include "game/ui/widgets/PointerEventsObserver.h"
@@ -144,6 +154,18 @@ void RegisterGameContent(hf::AssetStore& store) {
     components.Register<SpawnPointsContainer>();
     components.Register<LevelScenarioContext>();
     components.Register<EliminateAllEnemiesAct>();
+    components.Register<CutSceneAct>();
+    components.Register<FinalAct>();
+    components.Register<SpawnPlayerAct>();
+    components.Register<SpawnPlayerScenarioObject>();
+    components.Register<ExtractionShuttle>();
+    components.Register<Door>();
+    components.Register<DoorLockInfoView>();
+    components.Register<GoIndicator>();
+    components.Register<Tower>();
+    components.Register<ZoneFogOfWar>();
+    components.Register<ShattleZone>();
+    components.Register<SceneObjectsInstaller>();
     components.Register<PickableItem>();
     components.Register<CoinItem>();
     components.Register<ExperienceItem>();
@@ -200,6 +222,7 @@ void RegisterGameContent(hf::AssetStore& store) {
     components.Register<PerkSlotsContainerView>();
     components.Register<PerkCollectWindow>();
     components.Register<GameHud>();
+    components.Register<MoveTutorial>();
     components.Register<ExperienceProgressBar>();
     components.Register<PlayerHealthGlowIndication>();
     components.Register<LevelCurrencyViewer>();

@@ -31,6 +31,7 @@ constexpr int StallFrames = 120 * FramesPerSecond;
 constexpr int ShotEveryFrames = 15 * FramesPerSecond;
 // A window is looked at once it has popped in.
 constexpr int WindowShotFrames = 40;
+constexpr int SceneShotFrames = 30;
 // The victory window stays this long before the run ends, so that its picture shows it settled.
 constexpr int AfterVictoryFrames = 90;
 constexpr int MaxShots = 300;
@@ -207,6 +208,9 @@ private:
             if (played > 0 && played % ShotEveryFrames == 0)
                 _shots.Take(fmt::format("play-{:04}s", played / FramesPerSecond));
         }
+        // The landing and the cut scenes move fast: a picture every half second of them.
+        _sceneFrames = sight.cutScene ? _sceneFrames + 1 : 0;
+        if (_sceneFrames % SceneShotFrames == 1) _shots.Take(fmt::format("scene-{:06}", _frame));
         if (_perkFrames == WindowShotFrames) _shots.Take("perk");
         if (_loseFrames == WindowShotFrames) _shots.Take("lose");
         if (_endFrame >= 0 && _frame == _endFrame)
@@ -226,6 +230,7 @@ private:
     long _levelStart = -1;
     long _lastProgress = 0;
     long _endFrame = -1;
+    long _sceneFrames = 0;
     bool _ended = false;
     ProgressKey _progress{};
     int _lastHealth = -1;

@@ -32,6 +32,7 @@
 #include "game/level/player/Player.h"
 #include "game/level/scenario/LevelTask.h"
 #include "game/level/scenario/LevelTasksProcessor.h"
+#include "game/level/scenario/SpawnPlayerLevelTask.h"
 #include "game/level/spawning/IEnemyService.h"
 
 namespace playtest {
@@ -137,6 +138,9 @@ void WorldReader::ReadLevel(hive::ILevelLoopService& loop, Sight& sight) {
     sight.taskIndex = tasks.CurrentTaskIndex();
     sight.completedPercent = tasks.CompletedPercent();
     if (hive::LevelTask* task = tasks.CurrentLevelTask()) sight.taskProgress = task->Progress();
+    auto* landing = dynamic_cast<hive::SpawnPlayerLevelTask*>(tasks.CurrentLevelTask());
+    sight.cutScene =
+        tasks.IsCutSceneActive() || (landing && landing->IsActive() && !landing->IsMoveHintShown());
     if (hf::SceneObject* target = tasks.Target()) sight.target = target->Position();
     // A perk is named by its chain and its level in it: "Damage 2".
     for (const hive::PerkStaticData* perk : loop.LevelPerkService().Container().CollectedPerks()) {
@@ -179,6 +183,7 @@ void WorldReader::ReadScreen(Sight& sight) {
                 if (FindByTypeName(o, "PerkCollectWindow")) perkWindow = &o;
                 if (FindByTypeName(o, "LoseWindow")) loseWindow = &o;
                 if (FindByTypeName(o, "VictoryWindow")) sight.victoryWindow = true;
+                if (FindByTypeName(o, "MoveTutorial")) sight.moveHint = true;
                 if (auto* s = o.GetComponent<hive::FloatingJoystick>(); s && s->IsActiveAndEnabled())
                     stick = s;
             });

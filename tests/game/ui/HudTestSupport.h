@@ -10,17 +10,22 @@
 #include "game/analytics/AnalyticsTracker.h"
 #include "game/flow/GameStateConductor.h"
 #include "game/level/GameFactory.h"
+#include "game/level/LevelPlayFixture.h"
 #include "game/level/area/AreaContext.h"
 #include "game/level/area/PickableStorage.h"
 #include "game/level/area/PlayerService.h"
 #include "game/level/camera/AreaCamera.h"
+#include "game/level/camera/CameraService.h"
 #include "game/level/input/InputService.h"
 #include "game/level/loop/ILevelLoopService.h"
 #include "game/level/loop/LevelExperienceController.h"
+#include "game/level/loop/LevelLoopService.h"
 #include "game/level/loop/LevelSoftEventsController.h"
 #include "game/level/loop/LevelTextNotificationService.h"
 #include "game/level/loop/LevelWallet.h"
 #include "game/level/perks/LevelPerkService.h"
+#include "game/level/scenario/LevelTasksProcessor.h"
+#include "game/profile/LevelManagerService.h"
 #include "game/profile/PersistenceProgressService.h"
 #include "game/profile/SaveLoadService.h"
 #include "game/profile/WalletService.h"
@@ -107,7 +112,11 @@ public:
     int SecondsOnLevel() const override { return 0; }
     hf::Signal<>& OnTimeChanged() override { return _timeChanged; }
     hive::LevelStatsController& LevelStatsController() override { throw Unused("LevelStatsController"); }
-    hive::LevelTasksProcessor& TasksProcessor() override { throw Unused("TasksProcessor"); }
+    /// A processor with no scenario started: it has no current task.
+    hive::LevelTasksProcessor& TasksProcessor() override {
+        if (!tasks) throw Unused("TasksProcessor");
+        return *tasks;
+    }
     hive::TargetPointsController& TargetPointsController() override {
         throw Unused("TargetPointsController");
     }
@@ -128,6 +137,7 @@ public:
     std::unique_ptr<LevelTextNotificationService> notifications;
     std::unique_ptr<LevelSoftEventsController> softEvents;
     std::unique_ptr<hive::LevelPerkService> perks;
+    hive::LevelTasksProcessor* tasks = nullptr;
 
 private:
     static hf::InvalidOperationError Unused(const char* what) {
@@ -163,6 +173,16 @@ protected:
         _container.Bind<IInputService>().FromInstance<IInputService>(_input);
         _gameFactory = std::make_unique<GameFactory>(*_assets, _container, StaticData(), _area, _pickables);
         _container.Bind<IGameFactory>().FromInstance<IGameFactory>(*_gameFactory);
+        // The display asks the task processor whether a cut scene holds the pause button; a loop that never
+        // starts carries one with no task.
+        _levels = std::make_unique<LevelManagerService>(StaticData(), _progress, *_saveLoad);
+        _dormantLoop = std::make_unique<LevelLoopService>(_enemies, _area, _enemies.storage, _players,
+                                                          StaticData(), *_gameFactory, _cameras, _pickables,
+                                                          *_factory, *_levels, *_weapons, _sounds, Rt());
+        _tasks = std::make_unique<LevelTasksProcessor>(*_dormantLoop, _area, _enemies, _enemies.storage,
+                                                       _players, *_gameFactory, _cameras, _pickables,
+                                                       StaticData(), *_factory, _sounds);
+        _loop->tasks = _tasks.get();
     }
     /// A copy of a template by resource path, injected, at the root of the scene.
     hf::SceneObject& Make(const std::string& path) {
@@ -188,6 +208,11 @@ protected:
     std::unique_ptr<GameFactory> _gameFactory;
     RecordedStates _states;
     std::unique_ptr<HudLevelLoop> _loop;
+    StandInEnemyService _enemies;
+    CameraService _cameras;
+    std::unique_ptr<LevelManagerService> _levels;
+    std::unique_ptr<LevelLoopService> _dormantLoop;
+    std::unique_ptr<LevelTasksProcessor> _tasks;
 };
 
 }  // namespace hive::test
