@@ -52,6 +52,8 @@ struct Sight {
     int levelUps = 0;
     int experience = 0;
     int taskIndex = 0;
+    /// The current task has started (it is not waiting out its start delay).
+    bool taskActive = false;
     float taskProgress = 0;
     float completedPercent = 0;
     std::vector<std::string> perks;
@@ -69,6 +71,10 @@ struct Sight {
     bool loseWindow = false;
     std::optional<hf::Vec2> continueButton;
     bool victoryWindow = false;
+    /// The display's pause button, and the pause window's restart button while that window shows.
+    std::optional<hf::Vec2> pauseButton;
+    bool pauseWindow = false;
+    std::optional<hf::Vec2> restartButton;
     /// The level has been won: its machine has entered the victory.
     bool levelWon = false;
 };
