@@ -45,6 +45,12 @@
 #include "game/level/objects/SpawnPlayerScenarioObject.h"
 #include "game/level/objects/Tower.h"
 #include "game/level/objects/ZoneFogOfWar.h"
+#include "game/level/objects/EnemyHive.h"
+#include "game/level/objects/FillerProgressViewer.h"
+#include "game/level/objects/ItemForCapture.h"
+#include "game/level/objects/ItemForCaptureProgressViewer.h"
+#include "game/level/objects/PickableHpViewer.h"
+#include "game/level/objects/ZoneControlObject.h"
 #include "game/level/perks/PerksController.h"
 #include "game/level/perks/SpaceShipLaserProjectile.h"
 #include "game/level/pickables/CoinItem.h"
@@ -62,8 +68,13 @@
 #include "game/level/player/RigidbodyMover.h"
 #include "game/level/player/RigidbodyMoverSpeedTracker.h"
 #include "game/level/scenario/CutSceneAct.h"
+#include "game/level/scenario/CaptureItemAct.h"
+#include "game/level/scenario/DestroyEnemyHiveLevelAct.h"
 #include "game/level/scenario/EliminateAllEnemiesAct.h"
+#include "game/level/scenario/KillBossAct.h"
 #include "game/level/scenario/LevelScenarioContext.h"
+#include "game/level/scenario/TakePickableAct.h"
+#include "game/level/scenario/ZoneControlAct.h"
 #include "game/level/views/DamageIndicator.h"
 #include "game/level/views/EnemyPickableBagView.h"
 #include "game/level/views/HealthView.h"
@@ -166,6 +177,19 @@ void RegisterGameContent(hf::AssetStore& store) {
     components.Register<ZoneFogOfWar>();
     components.Register<ShattleZone>();
     components.Register<SceneObjectsInstaller>();
+    components.Register<CaptureItemAct>();
+    components.Register<ZoneControlAct>();
+    components.Register<TakePickableAct>();
+    components.Register<DestroyEnemyHiveLevelAct>();
+    components.Register<KillBossAct>();
+    components.Register<EnemyHive>();
+    components.Register<PickableHpViewer>();
+    components.Register<FillerProgressViewer>();
+    components.Register<AnimatedFillerProgressViewer>();
+    components.Register<ItemForCapture>();
+    components.Register<Computer>();
+    components.Register<ItemForCaptureProgressViewer>();
+    components.Register<ZoneControlObject>();
     components.Register<PickableItem>();
     components.Register<CoinItem>();
     components.Register<ExperienceItem>();

@@ -16,6 +16,8 @@
 #include "game/level/objects/ExtractionShuttle.h"
 #include "game/level/scenario/CutSceneAct.h"
 #include "game/level/scenario/EliminateAllEnemiesAct.h"
+#include "game/level/objects/EnemyHive.h"
+#include "game/level/scenario/DestroyEnemyHiveLevelAct.h"
 #include "game/level/scenario/LevelScenarioContext.h"
 #include "game/level/scenario/LevelTasksProcessor.h"
 
@@ -100,6 +102,20 @@ void CheckActs(const std::vector<hf::Ref<LevelScenarioAct>>& acts,
     }
 }
 
+template <class Problem>
+void CheckHiveAct(const DestroyEnemyHiveLevelAct& act, Problem& problem) {
+    const std::string name = "hive act \"" + act.Object().Name() + "\"";
+    // The hive's spawns pick one record at random; with none they would fail every second.
+    if (act.SpawnConfig.SpawnConfigs.empty()) problem(name + " has no spawn records");
+    const EnemyHive* hive = act.EnemyHive.TryGet();
+    if (!hive) {
+        problem(name + " names no hive");
+        return;
+    }
+    if (!hive->PickableRewards().empty() && hive->ItemThrowTargets().empty())
+        problem(name + ": hive \"" + hive->Object().Name() + "\" throws rewards but has no landing targets");
+}
+
 void CheckInstaller(hf::AssetStore& store, const std::string& path, const AreaContextInstaller& installer,
                     std::vector<std::string>& problems) {
     auto problem = [&](const std::string& text) { problems.push_back(path + ": " + text); };
@@ -112,6 +128,8 @@ void CheckInstaller(hf::AssetStore& store, const std::string& path, const AreaCo
                 problem("act " + std::to_string(i) + " of the scenario is empty");
             else if (!LevelTasksProcessor::IsTaskAct(*act))
                 problem("act " + std::to_string(i) + " (" + act->TypeName() + ") makes no task");
+            else if (auto* hiveAct = dynamic_cast<const DestroyEnemyHiveLevelAct*>(act))
+                CheckHiveAct(*hiveAct, problem);
         }
         const std::string prefix = "Scenes/";
         CheckActs(acts, LevelsOfScene(store, path.substr(prefix.size())), problem);

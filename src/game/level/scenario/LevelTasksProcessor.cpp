@@ -18,6 +18,16 @@
 #include "game/level/scenario/LevelScenarioContext.h"
 #include "game/level/scenario/LevelTask.h"
 #include "game/level/scenario/SpawnPlayerLevelTask.h"
+#include "game/level/scenario/CaptureItemAct.h"
+#include "game/level/scenario/CaptureItemTask.h"
+#include "game/level/scenario/DestroyEnemyHiveLevelAct.h"
+#include "game/level/scenario/DestroyEnemyHiveTask.h"
+#include "game/level/scenario/KillBossAct.h"
+#include "game/level/scenario/KillBossTask.h"
+#include "game/level/scenario/TakePickableAct.h"
+#include "game/level/scenario/TakePickableTask.h"
+#include "game/level/scenario/ZoneControlAct.h"
+#include "game/level/scenario/ZoneControlTask.h"
 
 namespace hive {
 
@@ -54,13 +64,26 @@ std::unique_ptr<LevelTask> LevelTasksProcessor::CreateTask(LevelScenarioAct& act
     }
     if (auto* spawnPlayer = dynamic_cast<SpawnPlayerAct*>(&act))
         return std::make_unique<SpawnPlayerLevelTask>(_playerService, _cameraService, *spawnPlayer);
+    if (auto* capture = dynamic_cast<CaptureItemAct*>(&act))
+        return std::make_unique<CaptureItemTask>(*capture);
+    if (auto* zone = dynamic_cast<ZoneControlAct*>(&act)) return std::make_unique<ZoneControlTask>(*zone);
+    if (auto* take = dynamic_cast<TakePickableAct*>(&act)) return std::make_unique<TakePickableTask>(*take);
+    if (auto* hive = dynamic_cast<DestroyEnemyHiveLevelAct*>(&act))
+        return std::make_unique<DestroyEnemyHiveTask>(_enemyService, *hive);
+    if (auto* boss = dynamic_cast<KillBossAct*>(&act))
+        return std::make_unique<KillBossTask>(_enemyService, *boss);
     return nullptr;
 }
 
 bool LevelTasksProcessor::IsTaskAct(const LevelScenarioAct& act) {
     return dynamic_cast<const EliminateAllEnemiesAct*>(&act) != nullptr ||
            dynamic_cast<const CutSceneAct*>(&act) != nullptr ||
-           dynamic_cast<const SpawnPlayerAct*>(&act) != nullptr;
+           dynamic_cast<const SpawnPlayerAct*>(&act) != nullptr ||
+           dynamic_cast<const CaptureItemAct*>(&act) != nullptr ||
+           dynamic_cast<const ZoneControlAct*>(&act) != nullptr ||
+           dynamic_cast<const TakePickableAct*>(&act) != nullptr ||
+           dynamic_cast<const DestroyEnemyHiveLevelAct*>(&act) != nullptr ||
+           dynamic_cast<const KillBossAct*>(&act) != nullptr;
 }
 
 void LevelTasksProcessor::Subscribe() {
