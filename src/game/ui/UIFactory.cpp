@@ -3,6 +3,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/data/StaticDataService.h"
+#include "game/level/characters/IAimTarget.h"
+#include "game/ui/pointers/TargetPointView.h"
 #include "game/ui/widgets/UiParticle.h"
 
 namespace hive {
@@ -44,6 +46,19 @@ hf::SceneObject& UIFactory::CreateSkillSlotView(hf::SceneObject& field) {
 hf::SceneObject& UIFactory::CreatePerkSelectWindowCurrencyForChooseButton(hf::SceneObject& buttonsField) {
     return Instantiate(_staticData.UiPrefabsCollection().PerkSelectWindowCurrencyForChooseButton.Object(),
                        buttonsField);
+}
+
+TargetPointView& UIFactory::CreateTargetPointView(IAimTarget& /*target*/, hf::SceneObject& parent) {
+    const auto& prefabs = _staticData.UiPrefabsCollection().TargetPointViewPrefabs;
+    if (prefabs.empty()) throw hf::InvalidOperationError("there is no target pointer template");
+    const hf::TemplateRef<>* prefab = &prefabs.front();
+    hf::SceneObject& made = Instantiate(prefab->Object(), parent);
+    auto* view = made.GetComponent<TargetPointView>();
+    if (!view) {
+        made.Destroy();
+        throw hf::InvalidOperationError(prefab->Path() + " has no TargetPointView");
+    }
+    return *view;
 }
 
 UiParticle& UIFactory::CreateUiParticle(hf::SceneObject& parent) {
