@@ -37,6 +37,12 @@
 #include "game/level/enemies/EnemyMaterialControl.h"
 #include "game/level/enemies/TranslateKnockBack.h"
 #include "game/level/input/FloatingJoystick.h"
+#include "game/level/objects/EnemyHive.h"
+#include "game/level/objects/FillerProgressViewer.h"
+#include "game/level/objects/ItemForCapture.h"
+#include "game/level/objects/ItemForCaptureProgressViewer.h"
+#include "game/level/objects/PickableHpViewer.h"
+#include "game/level/objects/ZoneControlObject.h"
 #include "game/level/perks/PerksController.h"
 #include "game/level/perks/SpaceShipLaserProjectile.h"
 #include "game/level/pickables/CoinItem.h"
@@ -53,8 +59,13 @@
 #include "game/level/player/PlayerTargetAimLine.h"
 #include "game/level/player/RigidbodyMover.h"
 #include "game/level/player/RigidbodyMoverSpeedTracker.h"
+#include "game/level/scenario/CaptureItemAct.h"
+#include "game/level/scenario/DestroyEnemyHiveLevelAct.h"
 #include "game/level/scenario/EliminateAllEnemiesAct.h"
+#include "game/level/scenario/KillBossAct.h"
 #include "game/level/scenario/LevelScenarioContext.h"
+#include "game/level/scenario/TakePickableAct.h"
+#include "game/level/scenario/ZoneControlAct.h"
 #include "game/level/views/DamageIndicator.h"
 #include "game/level/views/EnemyPickableBagView.h"
 #include "game/level/views/HealthView.h"
@@ -154,6 +165,19 @@ void RegisterGameContent(hf::AssetStore& store) {
     components.Register<SpawnPointsContainer>();
     components.Register<LevelScenarioContext>();
     components.Register<EliminateAllEnemiesAct>();
+    components.Register<CaptureItemAct>();
+    components.Register<ZoneControlAct>();
+    components.Register<TakePickableAct>();
+    components.Register<DestroyEnemyHiveLevelAct>();
+    components.Register<KillBossAct>();
+    components.Register<EnemyHive>();
+    components.Register<PickableHpViewer>();
+    components.Register<FillerProgressViewer>();
+    components.Register<AnimatedFillerProgressViewer>();
+    components.Register<ItemForCapture>();
+    components.Register<Computer>();
+    components.Register<ItemForCaptureProgressViewer>();
+    components.Register<ZoneControlObject>();
     components.Register<PickableItem>();
     components.Register<CoinItem>();
     components.Register<ExperienceItem>();

@@ -10,10 +10,20 @@
 #include "game/level/area/PlayerService.h"
 #include "game/level/loop/LevelLoopService.h"
 #include "game/level/player/Player.h"
+#include "game/level/scenario/CaptureItemAct.h"
+#include "game/level/scenario/CaptureItemTask.h"
+#include "game/level/scenario/DestroyEnemyHiveLevelAct.h"
+#include "game/level/scenario/DestroyEnemyHiveTask.h"
 #include "game/level/scenario/EliminateAllEnemiesAct.h"
 #include "game/level/scenario/EliminateAllEnemiesTask.h"
+#include "game/level/scenario/KillBossAct.h"
+#include "game/level/scenario/KillBossTask.h"
 #include "game/level/scenario/LevelScenarioContext.h"
 #include "game/level/scenario/LevelTask.h"
+#include "game/level/scenario/TakePickableAct.h"
+#include "game/level/scenario/TakePickableTask.h"
+#include "game/level/scenario/ZoneControlAct.h"
+#include "game/level/scenario/ZoneControlTask.h"
 
 namespace hive {
 
@@ -41,11 +51,24 @@ LevelTasksProcessor::~LevelTasksProcessor() = default;
 std::unique_ptr<LevelTask> LevelTasksProcessor::CreateTask(LevelScenarioAct& act) {
     if (auto* eliminate = dynamic_cast<EliminateAllEnemiesAct*>(&act))
         return std::make_unique<EliminateAllEnemiesTask>(_enemyService, *eliminate);
+    if (auto* capture = dynamic_cast<CaptureItemAct*>(&act))
+        return std::make_unique<CaptureItemTask>(*capture);
+    if (auto* zone = dynamic_cast<ZoneControlAct*>(&act)) return std::make_unique<ZoneControlTask>(*zone);
+    if (auto* take = dynamic_cast<TakePickableAct*>(&act)) return std::make_unique<TakePickableTask>(*take);
+    if (auto* hive = dynamic_cast<DestroyEnemyHiveLevelAct*>(&act))
+        return std::make_unique<DestroyEnemyHiveTask>(_enemyService, *hive);
+    if (auto* boss = dynamic_cast<KillBossAct*>(&act))
+        return std::make_unique<KillBossTask>(_enemyService, *boss);
     return nullptr;
 }
 
 bool LevelTasksProcessor::IsTaskAct(const LevelScenarioAct& act) {
-    return dynamic_cast<const EliminateAllEnemiesAct*>(&act) != nullptr;
+    return dynamic_cast<const EliminateAllEnemiesAct*>(&act) != nullptr ||
+           dynamic_cast<const CaptureItemAct*>(&act) != nullptr ||
+           dynamic_cast<const ZoneControlAct*>(&act) != nullptr ||
+           dynamic_cast<const TakePickableAct*>(&act) != nullptr ||
+           dynamic_cast<const DestroyEnemyHiveLevelAct*>(&act) != nullptr ||
+           dynamic_cast<const KillBossAct*>(&act) != nullptr;
 }
 
 void LevelTasksProcessor::Subscribe() {
