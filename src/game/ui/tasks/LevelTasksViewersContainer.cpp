@@ -4,7 +4,12 @@
 #include "engine/core/Error.h"
 #include "engine/scene/SceneObject.h"
 #include "game/level/GameFactory.h"
+#include "game/level/scenario/CaptureItemTask.h"
 #include "game/level/scenario/EliminateAllEnemiesTask.h"
+#include "game/level/scenario/KillBossTask.h"
+#include "game/level/scenario/TakePickableAct.h"
+#include "game/level/scenario/TakePickableTask.h"
+#include "game/level/scenario/ZoneControlTask.h"
 #include "game/ui/tasks/TaskViewer.h"
 #include "game/ui/widgets/RectPlacement.h"
 
@@ -13,10 +18,10 @@ namespace hive {
 void LevelTasksViewersContainer::Describe(hf::Fields& fields) {
     fields.Required("_gridTransform", _gridTransform);
     fields.Required("_eliminateAllEnemiesViewerPrefab", _eliminateAllEnemiesViewerPrefab);
-    fields.Optional("_captureItemViewerPrefab", _captureItemViewerPrefab);
-    fields.Optional("_zoneControlViewerPrefab", _zoneControlViewerPrefab);
-    fields.Optional("_takePickableViewerPrefab", _takePickableViewerPrefab);
-    fields.Optional("_killBossTaskViewerPrefab", _killBossTaskViewerPrefab);
+    fields.Required("_captureItemViewerPrefab", _captureItemViewerPrefab);
+    fields.Required("_zoneControlViewerPrefab", _zoneControlViewerPrefab);
+    fields.Required("_takePickableViewerPrefab", _takePickableViewerPrefab);
+    fields.Required("_killBossTaskViewerPrefab", _killBossTaskViewerPrefab);
     fields.Constructor(this, &LevelTasksViewersContainer::Constructor);
 }
 
@@ -35,6 +40,11 @@ TaskViewer* LevelTasksViewersContainer::SetTaskViewer(LevelTask* task) {
 
 const hf::TemplateRef<>* LevelTasksViewersContainer::TemplateFor(LevelTask& task) const {
     if (dynamic_cast<EliminateAllEnemiesTask*>(&task)) return &_eliminateAllEnemiesViewerPrefab;
+    if (dynamic_cast<CaptureItemTask*>(&task)) return &_captureItemViewerPrefab;
+    if (dynamic_cast<ZoneControlTask*>(&task)) return &_zoneControlViewerPrefab;
+    if (dynamic_cast<TakePickableTask*>(&task)) return &_takePickableViewerPrefab;
+    if (dynamic_cast<KillBossTask*>(&task)) return &_killBossTaskViewerPrefab;
+    // A hive task, a cut scene and every other kind show no viewer.
     return nullptr;
 }
 
