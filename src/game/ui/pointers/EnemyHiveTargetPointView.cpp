@@ -41,9 +41,14 @@ void EnemyHiveTargetPointView::OnDestroyed() {
 
 void EnemyHiveTargetPointView::Initialize(ITargetPointerPM& pm) {
     TargetPointView::Initialize(pm);
+    // The hive's own icon, or the template's for a hive that names none.
+    _hiveSprite = _image->SharedSprite();
     IAimTarget& target = pm.AimTarget();
-    if (!dynamic_cast<EnemyHive*>(&target))
+    if (!dynamic_cast<EnemyHive*>(&target)) {
+        // Let go of the model, which its owner drops with the failed pointer.
+        UnSubscribe();
         throw hf::ArgumentError(fmt::format("{0} is not Enemy hive", static_cast<const void*>(&target)));
+    }
     if (!_isSubscribed && _playerService->HasPlayer()) {
         PickableBag& bag = _playerService->Player()->PickableBag();
         _bag = &bag;
@@ -62,11 +67,11 @@ bool EnemyHiveTargetPointView::IsRed() const {
 void EnemyHiveTargetPointView::UpdateVisual() {
     bool carrying = IsRed();
     _fieldImage->SetSprite(carrying ? _redSprite.Shared() : _defaultSprite.Shared());
-    std::string ico;
-    if (carrying)
-        ico = _staticData->ForPickable(PickableItemTypeID::Dynamite).Ico;
-    else if (ITargetPointerPM* pm = PointerPm())
-        ico = pm->AimTarget().ICO();
+    if (!carrying) {
+        _image->SetSprite(_hiveSprite);
+        return;
+    }
+    const std::string& ico = _staticData->ForPickable(PickableItemTypeID::Dynamite).Ico;
     if (!ico.empty()) _image->SetSprite(Assets().Load<hf::Sprite>(ico));
 }
 

@@ -26,6 +26,7 @@ private:
     hf::Ref<hf::Image> _fieldImage;
     hf::AssetRef<hf::Sprite> _defaultSprite;
     hf::AssetRef<hf::Sprite> _redSprite;
+    std::shared_ptr<const hf::Sprite> _hiveSprite;
     bool _isSubscribed = false;
     IStaticDataService* _staticData = nullptr;
     IPlayerService* _playerService = nullptr;

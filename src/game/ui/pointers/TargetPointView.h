@@ -43,6 +43,7 @@ protected:
     void DescribeBase(hf::Fields& fields);
     hf::AssetStore& Assets() const { return *_assets; }
     hf::Ref<hf::Image> _image;
+    void UnSubscribe();
 
 private:
     void SetPosition(hf::Vec3 position);
@@ -50,7 +51,6 @@ private:
     void OnHide();
     void OnUpdatePosition(hf::Vec3 position);
     void OnUpdateRotation(hf::Quat rotation);
-    void UnSubscribe();
 
     hf::Ref<hf::SceneObject> _visual;
     hf::Ref<hf::SceneObject> _arrow;

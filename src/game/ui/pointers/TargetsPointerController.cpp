@@ -65,7 +65,12 @@ void TargetsPointerController::OnStartHighlight(IAimTarget& target) {
         if (&point.PM->AimTarget() == &target) return;
     TargetPointView& view = _uiFactory->CreateTargetPointView(target, Object());
     auto pm = std::make_unique<TargetPointerPM>(hf::Vec3(0), target);
-    view.Initialize(*pm);
+    try {
+        view.Initialize(*pm);
+    } catch (...) {
+        view.Dispose();
+        throw;
+    }
     target.Deactivated().Connect(*this, [this](IAimTarget& t) { OnTargetDeactivated(t); });
     PointData point;
     point.View = &view;
