@@ -6,6 +6,7 @@
 
 #include "engine/animation/Animator.h"
 #include "game/level/enemies/Enemy.h"
+#include "game/level/loop/TargetPointsController.h"
 #include "game/level/scenario/EliminateAllEnemiesAct.h"
 #include "game/level/scenario/LevelScenarioContext.h"
 #include "game/level/scenario/LevelTasksProcessor.h"
@@ -36,6 +37,7 @@ protected:
         return act;
     }
     LevelTasksProcessor& Tasks() { return _tasksLoop->TasksProcessor(); }
+    TargetPointsController& Points() { return _tasksLoop->TargetPointsController(); }
     void Kill() { _enemies.killed.Raise(Rt().CreateObject("Spider").AddComponent<Enemy>()); }
     /// A display made and started the way the level loop state does it, one frame on.
     GameHud& MakeHud() {
