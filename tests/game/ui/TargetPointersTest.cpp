@@ -2,13 +2,23 @@
 
 #include <string>
 
+#include <cstdlib>
+#include <filesystem>
+
 #include "engine/render/Camera.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/OffscreenContext.h"
+#include "engine/ui/UiModule.h"
 #include "game/data/PickableItemsCollection.h"
 #include "game/level/PlayerTestSupport.h"
 #include "game/level/loop/TargetPointsController.h"
 #include "game/level/objects/EnemyHive.h"
+#include "game/level/objects/ItemForCapture.h"
 #include "game/level/pickables/PickableBag.h"
+#include "game/level/player/PlayerTargetAimLine.h"
+#include "game/level/scenario/CaptureItemAct.h"
+#include "game/level/scenario/CaptureItemTask.h"
+#include "game/level/scenario/LevelTasksProcessor.h"
 #include "game/ui/HudTestSupport.h"
 #include "game/ui/hud/GameHud.h"
 #include "game/ui/hud/HudScreen.h"
@@ -208,6 +218,81 @@ TEST_F(TargetPointersTest, TheHivePointerTurnsRedWhileDynamiteIsCarried) {
     TargetPointerPM pm({0, 0, 0}, other);
     std::string message = MessageOf<hf::ArgumentError>([&] { wrong.Initialize(pm); });
     EXPECT_NE(message.find("is not Enemy hive"), std::string::npos) << message;
+}
+
+// While a capture task runs, the item has its pointer and the player's line leads to it; once the player
+// stands at the item and the capture runs, the line goes, and it comes back when the player steps away.
+TEST_F(TargetPointersTest, TheLineAndThePointerLeadToTheCaptureItemUntilItsCaptureRuns) {
+    TargetsPointerController& pointers = MakeHud();
+    Player& player = *_players.Player();
+    hf::SceneObject& pivot = *player.Object().Find("AimLine/Pivot");
+    auto& item = Rt().CreateObject("Terminal").AddComponent<ItemForCapture>();
+    item.Object().SetPosition({8, 0, 6});
+    auto& act = Rt().CreateObject("Capture").AddComponent<CaptureItemAct>();
+    act.ItemForCapture = &item;
+    act.ArrowAimLineEnabled = true;
+    CaptureItemTask task(act);
+    task.Construct(StaticData(), *_factory, *_ui, *_level, 0, act, _sounds);
+    task.ActivateTask();
+    _level->TasksProcessor().TaskActivated.Raise(task);
+    Step();
+    ASSERT_NE(pointers.ViewOf(item), nullptr) << "the task highlights its item";
+    auto towardItem = [&] {
+        hf::Vec3 line = pivot.Position();
+        return glm::dot(pivot.Forward(), hf::Normalized(item.Object().Position() - line));
+    };
+    EXPECT_TRUE(pivot.ActiveSelf());
+    EXPECT_GT(towardItem(), 0.999f);
+    EXPECT_NEAR(pivot.LocalScale().z, glm::length(item.Object().Position() - pivot.Position()), 1e-3f);
+
+    item.OnPlayerInRadius();
+    Step();
+    EXPECT_FALSE(pivot.ActiveSelf()) << "no line while the capture runs";
+    item.OnPlayerExitRadius();
+    item.Object().SetPosition({-6, 0, 9});
+    Step();
+    EXPECT_TRUE(pivot.ActiveSelf());
+    EXPECT_GT(towardItem(), 0.999f) << "the line follows the item";
+}
+
+// The hive's pointer off screen, plain and then red while dynamite is carried, beside a dynamite item's
+// pointer floating over it; with HF_UI_SHOTS set the pictures are kept there.
+TEST_F(TargetPointersTest, TheHivePointerDrawsPlainAndRed) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    auto& ui = *Rt().FindModule<hf::UiModule>();
+    for (auto [w, h] : {std::pair{540, 1180}, std::pair{1080, 1920}}) {
+        auto gl = hf::OffscreenContext::Open(w, h);
+        ASSERT_TRUE(gl) << "no GL ES 3 context here";
+        ui.SetScreen(hf::ScreenMetrics::ForWindow(w, h));
+        TargetsPointerController& pointers = MakeHud();
+        EnemyHive& hive = Rt().CreateObject("Hive").AddComponent<EnemyHive>();
+        hive.Object().SetPosition(AtViewport({1.6f, 0.1f}));
+        MarkedTarget& dynamite = Target(AtViewport({0.3f, 0.3f}), true);
+        Points().StartHighlightTarget(hive);
+        Points().StartHighlightTarget(dynamite);
+        PickableBag& bag = _players.Player()->PickableBag();
+        for (bool red : {false, true}) {
+            if (red) bag.Collect(PickableItemTypeID::Dynamite, 1);
+            Step(90);
+            gl->Clear(0.40f, 0.46f, 0.55f);
+            ui.Draw({w, h});
+            std::string name = std::string("HivePointer") + (red ? "Red" : "") + "_" + std::to_string(w) +
+                               "x" + std::to_string(h) + ".png";
+            if (const char* dir = std::getenv("HF_UI_SHOTS")) gl->SavePng(std::filesystem::path(dir) / name);
+            // The frame's rim, left of the pointer's middle, is cyan or red.
+            hf::Vec3 at = pointers.ViewOf(hive)->Object().Position();
+            hf::Vec2 p = ui.Screen().UnitsToPixels({at.x - 68, at.y});
+            auto px = gl->ReadPixels();
+            size_t i = (static_cast<size_t>(p.y) * static_cast<size_t>(w) + static_cast<size_t>(p.x)) * 4;
+            EXPECT_EQ(px[i] > px[i + 2], red) << name;
+        }
+        bag.Remove(PickableItemTypeID::Dynamite, 1);
+        Points().StopHighlightTarget(hive);
+        Points().StopHighlightTarget(dynamite);
+        pointers.Object().Parent()->Destroy();
+        hive.Object().Destroy();
+        Step();
+    }
 }
 
 }  // namespace
