@@ -45,13 +45,18 @@ protected:
     const hf::Sprite* Sprite(const char* path) { return _assets->Load<hf::Sprite>(path).get(); }
 };
 
-// The strip spreads its icons `_spacing` apart around its middle with a dot halfway between neighbours.
+// The strip spreads its icons `_spacing` apart around its middle with a dot halfway between neighbours; a
+// row longer than the room between the coins and the pause button is scaled down to fit.
 TEST_F(TaskViewersTest, TheStripLaysOutOneIconPerVisibleTask) {
     BuildLevel();
     struct Case {
         int tasks;
         std::vector<float> icons, circles;
-    } cases[] = {{0, {}, {}}, {1, {0}, {}}, {3, {-150, 0, 150}, {-75, 75}}};
+        float scale;
+    } cases[] = {{0, {}, {}, 1},
+                 {1, {0}, {}, 1},
+                 {3, {-150, 0, 150}, {-75, 75}, 1},
+                 {5, {-300, -150, 0, 150, 300}, {-225, -75, 75, 225}, 560.f / 750.f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tasks);
         _scenario = nullptr;
@@ -65,6 +70,8 @@ TEST_F(TaskViewersTest, TheStripLaysOutOneIconPerVisibleTask) {
         for (auto& circle : strip.Circles()) circles.push_back(circle->Object().LocalPosition().x);
         EXPECT_EQ(icons, c.icons);
         EXPECT_EQ(circles, c.circles);
+        EXPECT_FLOAT_EQ(hud.Object().Find("Top/Tasks/Icons")->LocalScale().x, c.scale);
+        EXPECT_FLOAT_EQ(hud.Object().Find("Top/Tasks/Lines")->LocalScale().x, c.scale);
         hud.Deactivate();
         Step();
     }
