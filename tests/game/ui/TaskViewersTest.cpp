@@ -167,6 +167,22 @@ TEST_F(TaskViewersTest, ANewTaskIsPresentedAndFliesToItsPlace) {
     EXPECT_EQ(State(AnimatorOf(*second)), "Add");
 }
 
+// A task that still waits to start when the display comes shows no viewer until it starts, and is then
+// presented like any new task.
+TEST_F(TaskViewersTest, ATaskWaitingToStartIsPresentedWhenItStarts) {
+    BuildLevel();
+    AddKills(25, 2);
+    Tasks().StartScenario(0);
+    GameHud& hud = MakeHud();
+    LevelScenarioViewer& panel = hud.ScenarioViewer();
+    EXPECT_EQ(panel.ViewersContainer().CurrentTaskViewer(), nullptr);
+    for (int second = 0; second < 2; ++second) _tasksLoop->OnTimeChanged().Raise();
+    TaskViewer* viewer = panel.ViewersContainer().CurrentTaskViewer();
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_EQ(Counter(*viewer), "x25");
+    EXPECT_TRUE(panel.DemonstrationPanel().IsDemonstrating());
+}
+
 // A level-up hides the display in the middle of a presentation; the viewer must not be left standing in
 // the middle of the screen, nor the dimmed panel come back with the display.
 TEST_F(TaskViewersTest, APresentationCutShortLeavesTheViewerInItsPlace) {

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Fields.h"
 #include "game/level/loop/ILevelLoopService.h"
+#include "game/level/scenario/LevelTask.h"
 #include "game/level/scenario/LevelTasksProcessor.h"
 #include "game/ui/tasks/LevelTasksDemonstrationPanel.h"
 #include "game/ui/tasks/LevelTasksViewersContainer.h"
@@ -28,7 +29,10 @@ void LevelScenarioViewer::Init() {
     LevelTasksProcessor& processor = _levelLoopService->TasksProcessor();
     _processor = &processor;
     _activated = processor.TaskActivated.Connect(*this, [this](LevelTask& task) { OnTaskActivated(task); });
-    if (LevelTask* current = processor.CurrentLevelTask()) ShowCurrent(*current);
+    // A task still waiting to start has no numbers yet (a kill task would read "x0"); it is presented
+    // when it starts.
+    if (LevelTask* current = processor.CurrentLevelTask(); current && current->IsActive())
+        ShowCurrent(*current);
 }
 
 void LevelScenarioViewer::ShowCurrent(LevelTask& task) {
