@@ -1,7 +1,10 @@
 #include "game/ui/tasks/LevelTasksProgressViewer.h"
 
+#include <typeinfo>
 #include "engine/assets/Fields.h"
+
 #include "engine/core/Error.h"
+#include "engine/core/TypeName.h"
 #include "engine/scene/SceneObject.h"
 #include "game/level/GameFactory.h"
 #include "game/level/loop/ILevelLoopService.h"
@@ -12,6 +15,22 @@
 #include "game/ui/widgets/RectPlacement.h"
 
 namespace hive {
+namespace {
+
+/// A copy of `prefab` with its services, under `parent`; its component `T`.
+template <class T>
+T& Make(IGameFactory& factory, const hf::TemplateRef<>& prefab, hf::SceneObject& parent) {
+    hf::SceneObject& made = factory.CreatePrefab(prefab.Object());
+    auto* component = made.GetComponent<T>();
+    if (!component) {
+        made.Destroy();
+        throw hf::InvalidOperationError(prefab.Path() + " has no " + hf::ReadableTypeName(typeid(T)));
+    }
+    RectPlacement::SetParent(made, parent, false);
+    return *component;
+}
+
+}  // namespace
 
 void LevelTasksProgressViewer::Describe(hf::Fields& fields) {
     fields.Required("_taskViwersField", _taskViwersField);
@@ -52,28 +71,16 @@ void LevelTasksProgressViewer::Build() {
     FitWidth(count);
     float x = _spacing / 2 - _spacing * static_cast<float>(count) / 2;
     for (int i = 0; i < count; ++i, x += _spacing) {
-        hf::SceneObject& iconObject = _gameFactory->CreatePrefab(_taskMiniViewerPrefab.Object());
-        auto* icon = iconObject.GetComponent<TaskMiniViewer>();
-        if (!icon) {
-            iconObject.Destroy();
-            throw hf::InvalidOperationError(_taskMiniViewerPrefab.Path() + " has no TaskMiniViewer");
-        }
-        RectPlacement::SetParent(iconObject, *_taskViwersField, false);
-        icon->Init(*visible[static_cast<size_t>(i)]);
-        RectPlacement::SetLocalPosition(iconObject, {x, 0, 0});
-        _taskMiniViewers.emplace_back(icon);
+        auto& icon = Make<TaskMiniViewer>(*_gameFactory, _taskMiniViewerPrefab, *_taskViwersField);
+        icon.Init(*visible[static_cast<size_t>(i)]);
+        RectPlacement::SetLocalPosition(icon.Object(), {x, 0, 0});
+        _taskMiniViewers.emplace_back(&icon);
         if (i == 0) continue;
-        hf::SceneObject& circleObject = _gameFactory->CreatePrefab(_linkCirclePrefab.Object());
-        auto* circle = circleObject.GetComponent<LinkCircle>();
-        if (!circle) {
-            circleObject.Destroy();
-            throw hf::InvalidOperationError(_linkCirclePrefab.Path() + " has no LinkCircle");
-        }
-        RectPlacement::SetParent(circleObject, *_linesField, false);
-        circle->SetTask(*visible[static_cast<size_t>(i)]);
-        circle->Subscribe();
-        RectPlacement::SetLocalPosition(circleObject, {x - _spacing / 2, 0, 0});
-        _linkCircles.emplace_back(circle);
+        auto& circle = Make<LinkCircle>(*_gameFactory, _linkCirclePrefab, *_linesField);
+        circle.SetTask(*visible[static_cast<size_t>(i)]);
+        circle.Subscribe();
+        RectPlacement::SetLocalPosition(circle.Object(), {x - _spacing / 2, 0, 0});
+        _linkCircles.emplace_back(&circle);
     }
 }
 
