@@ -26,6 +26,11 @@ constexpr float PickupEnemyClearance = 2.f;
 constexpr float TargetArrived = 1.5f;
 constexpr float WallLookAhead = 1.2f;
 constexpr int WanderFrames = 120;
+// The share of a capture radius or a zone that the bot keeps inside.
+constexpr float HoldShare = 0.55f;
+constexpr float StuckNear = 3.f;
+constexpr int StuckFrames = 90;
+constexpr int BackOffFrames = 75;
 
 Vec2 Ground(Vec3 v) {
     return {v.x, v.z};
@@ -132,6 +137,31 @@ Vec2 Bot::Steer(const Sight& sight) {
         if (glm::length(goal) == 0 && sight.target &&
             glm::distance(me, Ground(*sight.target)) > TargetArrived)
             goal = Normalised(Ground(*sight.target) - me);
+        // An objective to reach: a place to walk into, or an enemy to bring inside the gun's reach.
+        if (sight.goTo) {
+            Vec2 to = Ground(*sight.goTo);
+            float d = glm::distance(me, to);
+            float arrive = sight.goToIsEnemy ? EngageDistance - 1.f : 0.5f;
+            // A place reached without effect (a hive that was entered before the dynamite came): walk out
+            // and in again.
+            _nearGoalFrames = !sight.goToIsEnemy && d < StuckNear ? _nearGoalFrames + 1 : 0;
+            if (_nearGoalFrames > StuckFrames) _backOffFrames = BackOffFrames, _nearGoalFrames = 0;
+            if (_backOffFrames > 0) {
+                --_backOffFrames;
+                return AvoidWalls(sight.player, Normalised(me - to) + away);
+            }
+            if (d > arrive) goal = Normalised(to - me);
+        }
+        // A place to stand in: the bot keeps inside it and fights from there, dodging only within it.
+        if (sight.holdAt) {
+            Vec2 centre = Ground(*sight.holdAt);
+            float d = glm::distance(me, centre);
+            float keep = std::max(0.5f, sight.holdRadius * HoldShare);
+            if (d > keep) return AvoidWalls(sight.player, Normalised(centre - me));
+            Vec2 dodge = away * 0.3f;
+            if (glm::length(dodge) > 0 && glm::distance(me + dodge, centre) < keep) return dodge;
+            return Vec2(0);
+        }
         if (glm::length(goal) == 0 && hasEnemy) {
             Vec2 toEnemy = Normalised(nearestEnemy - me);
             if (enemyDistance > EngageDistance) {

@@ -60,6 +60,8 @@ private:
     float _orbitSign = 1;
     hf::Vec2 _wander{0};
     int _wanderFrames = 0;
+    int _nearGoalFrames = 0;
+    int _backOffFrames = 0;
 };
 
 }  // namespace playtest

@@ -20,6 +20,11 @@
 #include "engine/render/Screenshot.h"
 #include "engine/scene/Runtime.h"
 #include "game/GameApp.h"
+#include "game/flow/GameHost.h"
+#include "game/flow/GameStateConductor.h"
+#include "game/flow/StateMachine.h"
+#include "game/flow/states/GameLoopState.h"
+#include "game/profile/LevelManagerService.h"
 
 namespace playtest {
 
@@ -121,6 +126,7 @@ public:
                 End(Outcome::Error, "logged error: " + _errors.First());
                 break;
             }
+            ChooseLevel();
             sight = _reader.Read();
             Watch(sight);
             if (_endFrame >= 0 && _frame >= _endFrame) break;
@@ -158,6 +164,19 @@ public:
     }
 
 private:
+    /// A later level is started as the location menu starts it: selected, then loaded in place of the
+    /// level that a new profile begins with. Until then the bot sees no level.
+    void ChooseLevel() {
+        if (_levelChosen || _options.level <= 1) return;
+        hf::Container* app = _game.Host().AppContainer();
+        if (!app) return;
+        const std::type_info* state = app->Resolve<hive::IStateMachine<hive::IGameState>>().ActiveStateType();
+        if (!state || *state != typeid(hive::GameLoopState)) return;
+        _levelChosen = true;
+        app->Resolve<hive::ILevelManagerService>().SelectLevel(_options.level - 1);
+        app->Resolve<hive::IGameStateConductor>().EnterGameLoopState();
+    }
+
     static Bot::BlockedFn Blocked(hf::Runtime& runtime) {
         return [&runtime](hf::Vec3 from, hf::Vec3 to) {
             auto* nav = runtime.FindModule<hf::Navigation>();
@@ -227,6 +246,7 @@ private:
     long _lastProgress = 0;
     long _endFrame = -1;
     bool _ended = false;
+    bool _levelChosen = false;
     ProgressKey _progress{};
     int _lastHealth = -1;
     int _damage = 0;

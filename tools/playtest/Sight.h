@@ -35,6 +35,15 @@ struct Sight {
     std::vector<hf::Vec3> pickables;
     /// Where the current task points, when it points somewhere.
     std::optional<hf::Vec3> target;
+    /// A place the current objective wants the player to stand in (a capture radius, a zone), and how
+    /// far from its centre still counts.
+    std::optional<hf::Vec3> holdAt;
+    float holdRadius = 0;
+    /// Where the current objective wants the player to go next: a hive to carry dynamite into, dynamite
+    /// on the ground, the enemy that carries it, a boss.
+    std::optional<hf::Vec3> goTo;
+    /// `goTo` is an enemy to fight rather than a place to reach.
+    bool goToIsEnemy = false;
     /// Degrees of the camera's turn about the vertical: the stick's "up" runs along it.
     float cameraYaw = 0;
 

@@ -42,11 +42,16 @@ public:
     IEnemyStorage& EnemyStorage() override { return storage; }
     void SetEnemiesPower(float) override {}
     void OnEnemyKilled(Enemy&) override {}
-    std::vector<Enemy*> CreateEnemies(const EnemySpawnConfig&) override { return {}; }
+    /// Records what was asked for and makes nothing.
+    std::vector<Enemy*> CreateEnemies(const EnemySpawnConfig& config) override {
+        asked.push_back(config);
+        return {};
+    }
     std::vector<Enemy*> CreateEnemies(const std::vector<EnemySpawnConfig>&) override { return {}; }
     std::vector<Enemy*> CreateEnemies(const ManualSpawnZone::HardSpawner&) override { return {}; }
     hf::Signal<Enemy&> killed;
     hive::EnemyStorage storage;
+    std::vector<EnemySpawnConfig> asked;
 };
 
 /// Counts what was played; plays nothing.

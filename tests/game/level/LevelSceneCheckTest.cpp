@@ -52,6 +52,21 @@ TEST_F(LevelSceneCheckTest, RefusesScenesThatCouldNeverBeWonOrFilled) {
     const std::string eliminate =
         R"({ "name": "Kill", "components": [{ "type": "EliminateAllEnemiesAct" }] })";
     const std::string plain = R"({ "name": "Plain", "components": [{ "type": "LevelScenarioAct" }] })";
+    // A hive act over a bare hive: spawn records and reward landings as each case asks.
+    auto hive = [](const std::string& records, const std::string& rewards, const std::string& targets) {
+        return R"({ "name": "BlowUp", "components": [{ "type": "DestroyEnemyHiveLevelAct", "EnemyHive": "Hive",
+                    "SpawnConfig": { "SpawnConfigs": [)" +
+               records + R"(] } }],
+                  "children": [{ "name": "Hive", "components": [
+                    { "type": "EnemyHive", "SpawnPoint": ".", "_triggerObserver": ".", "_pickableHpViewer": ".",
+                      "_sphereCollider": ".", "_liveObject": ".", "_deadObject": ".",
+                      "_pickableRewards": [)" +
+               rewards + R"(], "_itemThrowTargets": [)" + targets + R"(] },
+                    { "type": "TriggerObserver" }, { "type": "SphereCollider" },
+                    { "type": "Text" }, { "type": "PickableHpViewer", "_counterText": "." }] }] })";
+    };
+    const std::string spiders = R"({ "EnemyTypeID": "SpiderWorker", "Amount": 2 })";
+    const std::string coins = R"({ "TypeID": "Coin", "Count": 3 })";
     struct Case {
         const char* what;
         std::string acts, actRefs, spawnRefs, problem;
@@ -63,6 +78,12 @@ TEST_F(LevelSceneCheckTest, RefusesScenesThatCouldNeverBeWonOrFilled) {
          "act 1 (LevelScenarioAct) makes no task"},
         {"an empty act entry", eliminate, "\"Kill\", null", "\"P0\"", "act 1 of the scenario is empty"},
         {"no spawn points", eliminate, "\"Kill\"", "", "No spawn points"},
+        {"a sound hive", hive(spiders, coins, "\".\""), "\"BlowUp\"", "\"P0\"", ""},
+        {"a hive without rewards needs no landings", hive(spiders, "", ""), "\"BlowUp\"", "\"P0\"", ""},
+        {"a hive act without spawn records", hive("", "", ""), "\"BlowUp\"", "\"P0\"",
+         "hive act \"BlowUp\" has no spawn records"},
+        {"a hive with rewards and nowhere to land them", hive(spiders, coins, ""), "\"BlowUp\"", "\"P0\"",
+         "hive act \"BlowUp\": hive \"Hive\" throws rewards but has no landing targets"},
     };
     for (const Case& c : cases) {
         auto problems = Check(c.acts, c.actRefs, c.spawnRefs);

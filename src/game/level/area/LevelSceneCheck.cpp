@@ -7,12 +7,28 @@
 #include "engine/scene/SceneObject.h"
 #include "game/level/area/AreaContext.h"
 #include "game/level/area/SpawnPointsContainer.h"
+#include "game/level/objects/EnemyHive.h"
+#include "game/level/scenario/DestroyEnemyHiveLevelAct.h"
 #include "game/level/scenario/LevelScenarioContext.h"
 #include "game/level/scenario/LevelTasksProcessor.h"
 
 namespace hive {
 
 namespace {
+
+template <class Problem>
+void CheckHiveAct(const DestroyEnemyHiveLevelAct& act, Problem& problem) {
+    const std::string name = "hive act \"" + act.Object().Name() + "\"";
+    // The hive's spawns pick one record at random; with none they would fail every second.
+    if (act.SpawnConfig.SpawnConfigs.empty()) problem(name + " has no spawn records");
+    const EnemyHive* hive = act.EnemyHive.TryGet();
+    if (!hive) {
+        problem(name + " names no hive");
+        return;
+    }
+    if (!hive->PickableRewards().empty() && hive->ItemThrowTargets().empty())
+        problem(name + ": hive \"" + hive->Object().Name() + "\" throws rewards but has no landing targets");
+}
 
 void CheckInstaller(const std::string& path, const AreaContextInstaller& installer,
                     std::vector<std::string>& problems) {
@@ -26,6 +42,8 @@ void CheckInstaller(const std::string& path, const AreaContextInstaller& install
                 problem("act " + std::to_string(i) + " of the scenario is empty");
             else if (!LevelTasksProcessor::IsTaskAct(*act))
                 problem("act " + std::to_string(i) + " (" + act->TypeName() + ") makes no task");
+            else if (auto* hiveAct = dynamic_cast<const DestroyEnemyHiveLevelAct*>(act))
+                CheckHiveAct(*hiveAct, problem);
         }
     }
     if (auto* container = installer.SpawnPointsContainer.TryGet()) {

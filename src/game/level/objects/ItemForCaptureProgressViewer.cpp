@@ -11,7 +11,7 @@
 namespace hive {
 
 void ItemForCaptureProgressViewer::Describe(hf::Fields& fields) {
-    fields.Required("_itemForCapture", _itemForCapture);
+    fields.Optional("_itemForCapture", _itemForCapture);
     fields.Required("_visual", _visual);
     fields.Required("_filler", _filler);
 }
