@@ -35,7 +35,7 @@ public:
     MarkedTarget(hf::SceneObject& object, bool visibleOnScreen)
         : _object(object), _visible(visibleOnScreen) {}
     hf::SceneObject* Transform() const override { return &_object; }
-    std::string ICO() const override { return "Sprites/Tasks/Capture"; }
+    std::string ICO() const override { return "Sprites/Scenario/Computer"; }
     bool IsAlive() const override { return true; }
     bool VisibleOnScree() const override { return _visible; }
     hf::Signal<IAimTarget&>& Deactivated() override { return _deactivated; }

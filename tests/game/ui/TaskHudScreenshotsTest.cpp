@@ -97,8 +97,8 @@ TEST_F(TaskHudScreenshotsTest, TheTaskStripPanelAndPointersDraw) {
         const char* textPath;
         float fill;
         const char* fillPath;
-    } shown[] = {{"Capture", "Sprites/Tasks/Capture", "42%", "Body/Percent", 0.42f, "Body/Ring/Fill"},
-                 {"Zone", "Sprites/Tasks/Zone", "67%", "Body/Percent", 0.67f, "Body/Ring/Fill"},
+    } shown[] = {{"Capture", "Sprites/Scenario/Computer", "42%", "Body/Percent", 0.42f, "Body/Ring/Fill"},
+                 {"Zone", "Sprites/Scenario/Zone", "67%", "Body/Percent", 0.67f, "Body/Ring/Fill"},
                  {"TakePickable", "Sprites/Pickables/Card", nullptr, nullptr, 0, nullptr},
                  {"KillBoss", "Sprites/Tasks/Boss", "58%", "Body/Bar/Percent", 0.58f, "Body/Bar/Fill"}};
 
