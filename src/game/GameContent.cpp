@@ -107,6 +107,21 @@
 #include "game/ui/perks/PerkSlotView.h"
 #include "game/ui/perks/PerkSlotsContainerView.h"
 #include "game/ui/tutorials/MoveTutorial.h"
+#include "game/ui/pointers/EnemyHiveTargetPointView.h"
+#include "game/ui/pointers/TargetPointView.h"
+#include "game/ui/pointers/TargetsPointerController.h"
+#include "game/ui/tasks/CaptureItemTaskViewer.h"
+#include "game/ui/tasks/EliminateAllEnemiesTaskViewer.h"
+#include "game/ui/tasks/KillBossTaskViewer.h"
+#include "game/ui/tasks/LevelScenarioViewer.h"
+#include "game/ui/tasks/LevelTasksDemonstrationPanel.h"
+#include "game/ui/tasks/LevelTasksProgressViewer.h"
+#include "game/ui/tasks/LevelTasksViewersContainer.h"
+#include "game/ui/tasks/LinkCircle.h"
+#include "game/ui/tasks/TakePickableTaskViewer.h"
+#include "game/ui/tasks/TaskMiniViewer.h"
+#include "game/ui/tasks/TaskProgressBar.h"
+#include "game/ui/tasks/ZoneControlTaskViewer.h"
 #include "game/ui/widgets/AnimatedButton.h"
 #include "game/ui/widgets/GradeCounterView.h"
 #include "game/ui/widgets/PointerEventsObserver.h"
@@ -257,6 +272,21 @@ void RegisterGameContent(hf::AssetStore& store) {
     // The world-space health bar over the player has the same class name.
     components.Register<hud::PlayerHealthViewer>("GameHudPlayerHealthViewer");
     components.Register<hud::HealthIndicatorView>();
+    components.Register<LevelTasksProgressViewer>();
+    components.Register<TaskMiniViewer>();
+    components.Register<TaskProgressBar>();
+    components.Register<LinkCircle>();
+    components.Register<LevelScenarioViewer>();
+    components.Register<LevelTasksViewersContainer>();
+    components.Register<LevelTasksDemonstrationPanel>();
+    components.Register<EliminateAllEnemiesTaskViewer>();
+    components.Register<CaptureItemTaskViewer>();
+    components.Register<ZoneControlTaskViewer>();
+    components.Register<TakePickableTaskViewer>();
+    components.Register<KillBossTaskViewer>();
+    components.Register<TargetsPointerController>();
+    components.Register<TargetPointView>();
+    components.Register<EnemyHiveTargetPointView>();
     components.Register<TextCounterChanger>();
     components.Register<LevelStatsCounterViewer>();
     components.Register<CurrencyRewardCounterViewer>();

@@ -14,7 +14,9 @@ class RectTransform;
 
 namespace hive {
 
+class IAimTarget;
 class IStaticDataService;
+class TargetPointView;
 class UiParticle;
 
 class IUIFactory {
@@ -35,6 +37,9 @@ public:
     /// An idle particle of the pool, or a new one, under `parent` at local position zero and active.
     virtual UiParticle& CreateUiParticle(hf::SceneObject& parent) = 0;
     virtual hf::SceneObject& CreatePerkSelectWindowCurrencyForChooseButton(hf::SceneObject& buttonsField) = 0;
+    /// The pointer of `target` under `parent`: the first template of the list, or for a hive the first
+    /// hive pointer of it.
+    virtual TargetPointView& CreateTargetPointView(IAimTarget& target, hf::SceneObject& parent) = 0;
 };
 
 class UIFactory : public Factory, public IUIFactory {
@@ -54,6 +59,7 @@ public:
     hf::SceneObject& CreateSkillSlotView(hf::SceneObject& field) override;
     UiParticle& CreateUiParticle(hf::SceneObject& parent) override;
     hf::SceneObject& CreatePerkSelectWindowCurrencyForChooseButton(hf::SceneObject& buttonsField) override;
+    TargetPointView& CreateTargetPointView(IAimTarget& target, hf::SceneObject& parent) override;
 
     const UiParticlesContainer& Particles() const { return _uiParticlesContainer; }
 

@@ -11,13 +11,17 @@
 #include "game/ui/BattleStateSwitch.h"
 #include "game/ui/hud/ExperienceProgressBar.h"
 #include "game/ui/hud/PlayerHealthGlowIndication.h"
+#include "game/ui/tasks/LevelScenarioViewer.h"
+#include "game/ui/tasks/LevelTasksProgressViewer.h"
 
 namespace hive {
 
 void GameHud::Describe(hf::Fields& fields) {
     fields.Required("_animator", _animator);
     fields.Required("_joystick", _joystick);
+    fields.Required("_levelScenarioViewer", _levelScenarioViewer);
     fields.Required("_experienceBar", _experienceBar);
+    fields.Required("_tasksProgressViewer", _tasksProgressViewer);
     fields.Required("_healthGlowIndication", _healthGlowIndication);
     fields.Required("_pauseButton", _pauseButton);
     fields.Action("SetUnActive", this, &GameHud::SetUnActive);
@@ -32,6 +36,8 @@ void GameHud::Constructor(IBattleStateSwitch& battleStateMachine, ILevelLoopServ
 
 void GameHud::Init() {
     _experienceBar->Init();
+    _tasksProgressViewer->Init();
+    _levelScenarioViewer->Init();
     _healthGlowIndication->Init(_levelLoopService->PlayerService().Player());
 }
 
