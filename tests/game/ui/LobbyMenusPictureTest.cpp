@@ -49,6 +49,8 @@ TEST_F(LobbyMenusPictureTest, MenusAndWindowsDrawAtBothScreenShapes) {
     SetGems(200);
     _skills->Collect(_skills->GetSortedByRare(ParameterBonusRareTypeID::Common)[1]->TypeID());
     _skills->Collect(_skills->GetSortedByRare(ParameterBonusRareTypeID::Rare)[0]->TypeID());
+    // The roulette shows its re-roll button once its tutorial was shown.
+    _tutorials->Complete(TutorialTypeID::CollectSkill);
     for (auto [w, h] : {std::pair{540, 1180}, std::pair{1080, 1920}}) {
         auto gl = hf::OffscreenContext::Open(w, h);
         ASSERT_TRUE(gl) << "no GL ES 3 context here";
