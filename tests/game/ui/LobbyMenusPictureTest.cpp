@@ -58,6 +58,12 @@ TEST_F(LobbyMenusPictureTest, MenusAndWindowsDrawAtBothScreenShapes) {
         WeaponsMenu& weapons = OpenWeaponsMenu();
         StepSeconds(0.2);
         Shoot(*gl, "WeaponsMenu", w, h);
+        // The equipped card just after an upgrade: its flash and the new bar's pulse.
+        SetCoins(_weapons->GetCurrentUpgradePrice(WeaponTypeID::Ak47).Amount);
+        weapons.UpdateView();
+        Press(*weapons.CardsContainer().GetActiveCardUpgradeButton());
+        StepSeconds(0.1);
+        Shoot(*gl, "WeaponCardUpgraded", w, h);
         weapons.TryShowSpecsWindow(*StaticData().WeaponsStaticData().Find(WeaponTypeID::Rifle2)->get());
         StepSeconds(0.3);
         Shoot(*gl, "WeaponSpecsWindow", w, h);
@@ -70,9 +76,9 @@ TEST_F(LobbyMenusPictureTest, MenusAndWindowsDrawAtBothScreenShapes) {
         StepSeconds(0.2);
         Shoot(*gl, "SkillsMenu", w, h);
         Press(skills.StartButton().Object());
-        StepSeconds(0.9);
+        StepSeconds(1.5);
         Shoot(*gl, "SkillRouletteRolling", w, h);
-        StepSeconds(2.0);
+        StepSeconds(1.7);
         Shoot(*gl, "SkillRoulette", w, h);
         skills.Object().Destroy();
         for (auto* window : UiRootObject().GetComponentsInChildren<SkillsChooseWindow>())
