@@ -37,7 +37,7 @@ protected:
     int _w = 0;
 };
 
-// The weapons tab with one card of each state, the specs window over it, the skills tab with a few skills
+// The weapons tab with one card of each state, the details window over it, the skills tab with a few skills
 // collected and the roulette stopped on its offer, at a phone's and a wide screen's shape; with HF_UI_SHOTS
 // set the pictures are saved there.
 TEST_F(LobbyMenusPictureTest, MenusAndWindowsDrawAtBothScreenShapes) {
