@@ -49,16 +49,8 @@ constexpr const char* ChainTemplate = R"({
         { "type": "RectTransform", "sizeDelta": [0, 0] },
         { "type": "TutorialShower", "_typeID": "StartGame", "_startCondition": "SkillWindowClosed",
           "_tutorials": ["../StartStep"] } ] },
-    { "name": "UpgradeStep", "components": [
-        { "type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0] },
-        { "type": "WeaponUpgradeTutorialViewer", "_fadePanel": "Fade", "_fakeElementsField": "Field",
-          "_fakeElementPrefab": "UI/Tutorials/FakeElement", "handHintViewer": "HandHint", "_weaponsMenu": "../Weapons" } ],
-      "children": [
-        { "name": "Fade", "components": [
-            { "type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0] },
-            { "type": "CanvasGroup", "alpha": 0 }, { "type": "Image", "color": "#050812" } ] },
-        { "name": "Field", "components": [{ "type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0] }] },
-        { "name": "HandHint", "template": "UI/Tutorials/HandHint" } ] },
+    { "name": "UpgradeStep", "template": "UI/Tutorials/WeaponUpgradeStep",
+      "set": { ":WeaponUpgradeTutorialViewer": { "_weaponsMenu": "../Weapons" } } },
     { "name": "SkillsStep", "template": "UI/Tutorials/PressButtonStep",
       "set": { ":PressButtonTutorialViewer": { "_targetElements": ["../Buttons/Skills"] } } },
     { "name": "StartStep", "template": "UI/Tutorials/PressButtonStep",
