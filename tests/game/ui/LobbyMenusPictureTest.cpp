@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "engine/ui/OffscreenContext.h"
@@ -80,6 +81,16 @@ TEST_F(LobbyMenusPictureTest, MenusAndWindowsDrawAtBothScreenShapes) {
         Shoot(*gl, "SkillRouletteRolling", w, h);
         StepSeconds(1.7);
         Shoot(*gl, "SkillRoulette", w, h);
+        for (auto* window : UiRootObject().GetComponentsInChildren<SkillsChooseWindow>())
+            window->Object().Destroy();
+        Step();
+        // A first roulette: its tutorial points at the rarest offer once the reels have stood for 3 s.
+        auto& shown = Profile().TutorialData.ShowedTutorials;
+        shown.erase(std::remove(shown.begin(), shown.end(), TutorialTypeID::CollectSkill), shown.end());
+        Press(skills.StartButton().Object());
+        StepSeconds(6.8);
+        Shoot(*gl, "SkillRouletteTutorial", w, h);
+        _tutorials->Complete(TutorialTypeID::CollectSkill);
         skills.Object().Destroy();
         for (auto* window : UiRootObject().GetComponentsInChildren<SkillsChooseWindow>())
             window->Object().Destroy();
