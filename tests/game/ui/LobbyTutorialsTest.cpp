@@ -3,6 +3,7 @@
 #include "engine/assets/Instantiate.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "game/data/ParameterBonusStaticData.h"
 #include "game/ui/LobbyMenusFixture.h"
@@ -15,6 +16,7 @@
 #include "game/ui/tutorials/SkillCollectTutorialViewer.h"
 #include "game/ui/tutorials/TutorialShower.h"
 #include "game/ui/tutorials/TutorialsChainController.h"
+#include "game/ui/tutorials/UiPlacement.h"
 #include "game/ui/weapons/WeaponCard.h"
 #include "game/ui/weapons/WeaponCardsContainer.h"
 #include "game/ui/weapons/WeaponsMenu.h"
@@ -124,15 +126,19 @@ TEST_F(LobbyTutorialsTest, AChainShownBeforeEndsAtOnceAndClearsTheCurrentTutoria
 TEST_F(LobbyTutorialsTest, EachStepLiftsItsButtonAndThePressMovesTheChainOn) {
     SetCoins(50);
     MakeLobby();
+    StepSeconds(0.5);  // the scrolled cards settle
+    const hf::Vec3 upgradeAt = WorldCenterOf(*UpgradeButton().GetComponent<hf::RectTransform>());
     hf::SceneObject& skills = *_lobby->Find("Buttons/Skills");
     hf::SceneObject& start = *_lobby->Find("Buttons/Start");
     Run();
     Step(3);
     ASSERT_EQ(_tutorials->CurrentTutorialTypeID(), TutorialTypeID::WeaponUpgrade);
     hf::SceneObject& upgrade = UpgradeButton();
+    auto centre = [&upgrade] { return WorldCenterOf(*upgrade.GetComponent<hf::RectTransform>()); };
     hf::SceneObject* body =
         _lobby->Find("Weapons")->GetComponentInChildren<WeaponCard>()->Object().Find("Body");
     ASSERT_NE(upgrade.Parent()->GetComponent<FakeElementViewer>(), nullptr) << "not lifted";
+    EXPECT_NEAR(glm::distance(centre(), upgradeAt), 0.f, 0.5f) << "lifted out of place";
     EXPECT_TRUE(_lobby->Find("UpgradeStep/HandHint")->ActiveSelf());
     StepSeconds(0.6);
     EXPECT_NEAR(_lobby->Find("UpgradeStep/Fade")->GetComponent<hf::CanvasGroup>()->Alpha(), 0.65f, 0.01f);
@@ -142,6 +148,8 @@ TEST_F(LobbyTutorialsTest, EachStepLiftsItsButtonAndThePressMovesTheChainOn) {
     // Back under the card's body, last of its siblings.
     EXPECT_EQ(upgrade.Parent(), body);
     EXPECT_EQ(upgrade.SiblingIndex(), static_cast<int>(body->ChildCount()) - 1);
+    StepSeconds(0.5);  // the card's upgrade pulse
+    EXPECT_NEAR(glm::distance(centre(), upgradeAt), 0.f, 0.5f) << "returned out of place";
     Step(2);
     EXPECT_FALSE(_tutorials->CanShow(TutorialTypeID::WeaponUpgrade));
     ASSERT_EQ(_tutorials->CurrentTutorialTypeID(), TutorialTypeID::ShowCollectSkillWindow);
