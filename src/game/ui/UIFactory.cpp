@@ -3,6 +3,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/data/StaticDataService.h"
+#include "game/ui/lobby/LobbyHud.h"
 #include "game/ui/widgets/UiParticle.h"
 
 namespace hive {
@@ -11,6 +12,16 @@ void UIFactory::CreateUiRoot() {
     hf::SceneObject& root = Instantiate(UiRootPath);
     _uiRoot = &root;
     _uiRootCanvas = root.GetComponent<hf::Canvas>();
+}
+
+hive::LobbyHud& UIFactory::MakeLobbyHud(const char* path) {
+    hf::SceneObject& made = Instantiate(path);
+    auto* hud = made.GetComponent<hive::LobbyHud>();
+    if (!hud) {
+        made.Destroy();
+        throw hf::InvalidOperationError(std::string(path) + " has no LobbyHud");
+    }
+    return *hud;
 }
 
 hf::RectTransform& UIFactory::CrateWindow(WindowTypeId windowTypeId) {
