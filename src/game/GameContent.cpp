@@ -91,6 +91,29 @@
 #include "game/ui/perks/PerkSelector.h"
 #include "game/ui/perks/PerkSlotView.h"
 #include "game/ui/perks/PerkSlotsContainerView.h"
+#include "game/ui/skills/PricedButton.h"
+#include "game/ui/skills/RouletteSkillsColumn.h"
+#include "game/ui/skills/SkillSlotView.h"
+#include "game/ui/skills/SkillsChooseRoulette.h"
+#include "game/ui/skills/SkillsChooseWindow.h"
+#include "game/ui/skills/SkillsCollectionViewer.h"
+#include "game/ui/skills/SkillsMenu.h"
+#include "game/ui/tutorials/FakeElementViewer.h"
+#include "game/ui/tutorials/HighlightElementsTutorialViewer.h"
+#include "game/ui/tutorials/PressButtonTutorialViewer.h"
+#include "game/ui/tutorials/SkillCollectTutorialViewer.h"
+#include "game/ui/tutorials/TapButtonHandHintViewer.h"
+#include "game/ui/tutorials/TutorialShower.h"
+#include "game/ui/tutorials/TutorialViewer.h"
+#include "game/ui/tutorials/TutorialsChainController.h"
+#include "game/ui/tutorials/WeaponUpgradeTutorialViewer.h"
+#include "game/ui/weapons/WeaponCard.h"
+#include "game/ui/weapons/WeaponCardsContainer.h"
+#include "game/ui/weapons/WeaponPropertyInfoView.h"
+#include "game/ui/weapons/WeaponSpecsWindow.h"
+#include "game/ui/weapons/WeaponUpgradeButton.h"
+#include "game/ui/weapons/WeaponUpgradePointsViewer.h"
+#include "game/ui/weapons/WeaponsMenu.h"
 #include "game/ui/widgets/AnimatedButton.h"
 #include "game/ui/widgets/GradeCounterView.h"
 #include "game/ui/widgets/PointerEventsObserver.h"
@@ -200,6 +223,34 @@ void RegisterGameContent(hf::AssetStore& store) {
     components.Register<StartGameButton>();
     components.Register<StepMaterialEffectAnimator>();
     components.Register<RestartButton>();
+    components.Register<WeaponsMenu>();
+    components.Register<WeaponsMenuButton>();
+    components.Register<WeaponCardsContainer>();
+    components.Register<WeaponCard>();
+    components.Register<WeaponUpgradeButton>();
+    components.Register<WeaponUpgradePointsViewer>();
+    components.Register<WeaponUnlockInfoViewer>();
+    components.Register<WeaponSpecsWindow>();
+    components.Register<WeaponPropertyInfoView>();
+    components.Register<SkillsMenu>();
+    components.Register<SkillsMenuButton>();
+    components.Register<SkillsCollectionViewer>();
+    components.Register<RaredSkillsContainerView>();
+    components.Register<SkillSlotView>();
+    components.Register<PricedButton>();
+    components.Register<StartCollectSkillsButton>();
+    components.Register<SkillsChooseWindow>();
+    components.Register<SkillsChooseRoulette>();
+    components.Register<RouletteSkillsColumn>();
+    components.Register<TutorialsChainController>();
+    components.Register<TutorialShower>();
+    components.Register<TutorialViewer>();
+    components.Register<HighlightElementsTutorialViewer>();
+    components.Register<PressButtonTutorialViewer>();
+    components.Register<SkillCollectTutorialViewer>();
+    components.Register<WeaponUpgradeTutorialViewer>();
+    components.Register<FakeElementViewer>();
+    components.Register<TapButtonHandHintViewer>();
     components.Register<UiParticle>();
     components.Register<UiParticleGenerator>();
     components.Register<LastLevelRewardParticleGenerator>();

@@ -4,6 +4,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/data/StaticDataService.h"
 #include "game/ui/lobby/LobbyHud.h"
+#include "game/ui/weapons/WeaponCard.h"
 #include "game/ui/widgets/UiParticle.h"
 
 namespace hive {
@@ -50,6 +51,20 @@ hf::SceneObject& UIFactory::CreateMoveTutorial(hf::SceneObject& gameHudTransform
 
 hf::SceneObject& UIFactory::CreateSkillSlotView(hf::SceneObject& field) {
     return Instantiate(_staticData.UiPrefabsCollection().SkillSlotPrefab.Object(), field);
+}
+
+hf::SceneObject& UIFactory::CreateWeaponCard(WeaponRareTypeID rareTypeID) {
+    const auto& prefabs = _staticData.UiPrefabsCollection().WeaponCardPrefabs;
+    if (prefabs.empty()) throw hf::ArgumentOutOfRangeError("WeaponCardPrefabs");
+    const hf::TemplateRef<>* chosen = &prefabs.front();
+    for (const auto& prefab : prefabs) {
+        const auto* card = prefab.Object().GetComponent<WeaponCard>();
+        if (card && card->RareTypeID == rareTypeID) {
+            chosen = &prefab;
+            break;
+        }
+    }
+    return Instantiate(chosen->Object());
 }
 
 hf::SceneObject& UIFactory::CreatePerkSelectWindowCurrencyForChooseButton(hf::SceneObject& buttonsField) {

@@ -36,6 +36,8 @@ public:
     /// Under the heads-up display at local position zero.
     virtual hf::SceneObject& CreateMoveTutorial(hf::SceneObject& gameHudTransform) = 0;
     virtual hf::SceneObject& CreateSkillSlotView(hf::SceneObject& field) = 0;
+    /// The card template of the rarity (the first template when none has it), not parented.
+    virtual hf::SceneObject& CreateWeaponCard(WeaponRareTypeID rareTypeID) = 0;
     /// An idle particle of the pool, or a new one, under `parent` at local position zero and active.
     virtual UiParticle& CreateUiParticle(hf::SceneObject& parent) = 0;
     virtual hf::SceneObject& CreatePerkSelectWindowCurrencyForChooseButton(hf::SceneObject& buttonsField) = 0;
@@ -60,6 +62,7 @@ public:
     hf::SceneObject& CreatePerkSlot(hf::SceneObject& weaponsSlotsField) override;
     hf::SceneObject& CreateMoveTutorial(hf::SceneObject& gameHudTransform) override;
     hf::SceneObject& CreateSkillSlotView(hf::SceneObject& field) override;
+    hf::SceneObject& CreateWeaponCard(WeaponRareTypeID rareTypeID) override;
     UiParticle& CreateUiParticle(hf::SceneObject& parent) override;
     hf::SceneObject& CreatePerkSelectWindowCurrencyForChooseButton(hf::SceneObject& buttonsField) override;
 

@@ -1,0 +1,35 @@
+#pragma once
+// Lifts an interface element above a tutorial's dimming and puts it back afterwards.
+#include "engine/scene/Component.h"
+
+namespace hf {
+class RectTransform;
+}
+
+namespace hive {
+
+/// Where a lifted element stood before.
+struct ElementData {
+    hf::Ref<hf::SceneObject> Parent;
+};
+
+/// A stand-in of the element's size under the tutorial's field; the real element rides inside it, so
+/// that it stays live and pressable above the dimming.
+class FakeElementViewer : public hf::Component {
+public:
+    static constexpr const char* BlackMaterialName = "BlackMat";
+
+    void Describe(hf::Fields& fields) override;
+    virtual void MakeFakeElement(hf::SceneObject& target);
+    /// Returns the element to its parent, keeping its world position, and destroys the stand-in.
+    void Deactivate();
+
+    hf::SceneObject* Target() const { return _target.TryGet(); }
+
+private:
+    hf::Ref<hf::RectTransform> _rectTransform;
+    hf::Ref<hf::SceneObject> _target;
+    ElementData _elementData;
+};
+
+}  // namespace hive
