@@ -1,9 +1,13 @@
 #pragma once
 // Reads, and never changes, what a player of the running game could see.
+#include <optional>
+
 #include "Sight.h"
 
 namespace hf {
+class Button;
 class Runtime;
+class UiModule;
 }
 namespace hive {
 class GameHost;
@@ -11,6 +15,9 @@ class ILevelLoopService;
 }  // namespace hive
 
 namespace playtest {
+
+/// Where a finger would click this button now, when it would: on it, enabled and not covered.
+std::optional<hf::Vec2> ButtonTapPoint(hf::UiModule& ui, hf::Button& button);
 
 class WorldReader {
 public:

@@ -10,6 +10,7 @@
 #include "game/ui/lobby/LobbyHud.h"
 #include "game/ui/lobby/LobbyMenu.h"
 #include "game/ui/lobby/LocationMenu.h"
+#include "game/ui/tutorials/TutorialsChainController.h"
 #include "game/ui/windows/LastLevelInfoWindow.h"
 #include "game/ui/windows/NewWeaponWindow.h"
 #include "game/ui/windows/WindowService.h"
@@ -18,6 +19,7 @@ namespace hive {
 
 void LobbyStartupInfoControl::Describe(hf::Fields& fields) {
     fields.Required("_lobbyHud", _lobbyHud);
+    fields.Optional("_tutorialsChain", _tutorialsChain);
     fields.Constructor(this, &LobbyStartupInfoControl::Constructor);
 }
 
@@ -38,6 +40,7 @@ hf::Routine LobbyStartupInfoControl::Sequence() {
     co_await hf::NextFrame{};
     if (const LastLevelRecord* record = _levelLoopService->LastLevelRecord())
         co_await LastLevelRoutine(*record);
+    if (auto* chain = _tutorialsChain.TryGet()) co_await chain->ShowRoutine();
     co_await hf::Seconds{0.33};
     if (_weaponsService->HasNewWeapons()) co_await NewWeaponRoutine();
     co_await hf::NextFrame{};

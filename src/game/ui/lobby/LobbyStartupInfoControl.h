@@ -11,6 +11,7 @@ class ILevelManagerService;
 class IWeaponsService;
 class IWindowService;
 class LobbyHud;
+class TutorialsChainController;
 
 /// Starts its sequence when it starts; `IsActive` until the sequence ends, which the start button reads.
 class LobbyStartupInfoControl : public hf::Component {
@@ -28,6 +29,7 @@ private:
     hf::Routine NewWeaponRoutine();
 
     hf::Ref<LobbyHud> _lobbyHud;
+    hf::Ref<TutorialsChainController> _tutorialsChain;
     IWeaponsService* _weaponsService = nullptr;
     IWindowService* _windowService = nullptr;
     ILevelLoopService* _levelLoopService = nullptr;
