@@ -75,7 +75,8 @@ private:
         Play([](const Sight& s) { return s.perkWindow && !s.perkChoices.empty(); }, false, 240, "a level-up");
         Wait(0.8);
         Shot("perk");
-        Play([](const Sight& s) { return s.loseWindow && s.continueButton.has_value(); }, true, 240, "a death");
+        Play([](const Sight& s) { return s.loseWindow && s.continueButton.has_value(); }, true, 240,
+             "a death");
         Wait(0.8);
         Shot("lose");
         Play([](const Sight& s) { return s.levelWon || s.victoryWindow; }, false, 900, "the victory");
@@ -95,7 +96,7 @@ private:
         Tap("Selector/NextButton");
         Wait(0.6);
         Shot("lobby-locked");
-        for (int i = 0; i < 8 && !Has("Selector/PrewButton") ; ++i) Wait(0.1);
+        for (int i = 0; i < 8 && !Has("Selector/PrewButton"); ++i) Wait(0.1);
         for (int i = 0; i < 7; ++i) {
             Tap("Selector/NextButton");
             Wait(0.5);
@@ -133,7 +134,8 @@ private:
             bool runs = false;
             std::function<void(hf::SceneObject&)> walk = [&](hf::SceneObject& o) {
                 for (auto& c : o.Components())
-                    if (c->TypeName() == "LobbyStartupInfoControl" && c->RunningRoutineCount() > 0) runs = true;
+                    if (c->TypeName() == "LobbyStartupInfoControl" && c->RunningRoutineCount() > 0)
+                        runs = true;
                 for (auto& child : o.Children()) walk(*child);
             };
             walk(*root);
@@ -205,13 +207,23 @@ private:
     }
 
     /// The bot plays until `done`; careless, it walks into the enemies.
-    void Play(const std::function<bool(const Sight&)>& done, bool careless, double seconds, const char* what) {
+    void Play(const std::function<bool(const Sight&)>& done, bool careless, double seconds,
+              const char* what) {
         hf::Runtime& runtime = _game.Rt();
-        Bot bot(BotSettings{.careless = careless}, _seed * 7919 + 17 + _bots++, [&runtime](hf::Vec3 a, hf::Vec3 b) {
-            auto* nav = runtime.FindModule<hf::Navigation>();
-            hf::NavMeshHit hit;
-            return nav && nav->HasMesh() && nav->Raycast(a, b, hit);
-        });
+        // Nobody looks at the fighting: its frames are not drawn, which makes the walk many times faster.
+        bool drawing = runtime.Drawing();
+        runtime.SetDrawing(false);
+        struct Restore {
+            hf::Runtime& runtime;
+            bool drawing;
+            ~Restore() { runtime.SetDrawing(drawing); }
+        } restore{runtime, drawing};
+        Bot bot(BotSettings{.careless = careless}, _seed * 7919 + 17 + _bots++,
+                [&runtime](hf::Vec3 a, hf::Vec3 b) {
+                    auto* nav = runtime.FindModule<hf::Navigation>();
+                    hf::NavMeshHit hit;
+                    return nav && nav->HasMesh() && nav->Raycast(a, b, hit);
+                });
         for (int i = 0; i < seconds * 60; ++i) {
             Sight sight = _reader.Read();
             if (done(sight)) {
@@ -274,7 +286,8 @@ PlayReport RunGallery(const PlaytestOptions& options) {
             hive::GameLaunch game(std::move(launch));
             ShotTaker shots(options.shotsFolder, game.GetApp().GetWindow());
             game.LoadFirstScene();
-            Walk(game, clock, errors, shots, fmt::format("{}x{}", shape.width, shape.height), options.seed).Run();
+            Walk(game, clock, errors, shots, fmt::format("{}x{}", shape.width, shape.height), options.seed)
+                .Run();
             report.shots += shots.Count();
             game.Finish();
         } catch (const std::exception& e) {

@@ -75,5 +75,4 @@ private:
     int _count = 0;
 };
 
-
 }  // namespace playtest

@@ -8,7 +8,7 @@ namespace hf {
 class Button;
 class Runtime;
 class UiModule;
-}
+}  // namespace hf
 namespace hive {
 class GameHost;
 class ILevelLoopService;

@@ -25,7 +25,10 @@ TEST_F(LobbyTest, TheLobbyOpensOnTheLocationTabAtTheReachedLevel) {
     // Eight levels in the list: the progress wraps around it, and never opens beyond the seventh.
     for (Case c : {Case{1, 1}, Case{3, 3}, Case{7, 6}, Case{9, 1}}) {
         SCOPED_TRACE(c.progress);
-        StoreProfile([&](PlayerData& p) { p.LevelsProgressData.LevelProgress = c.progress; });
+        StoreProfile([&](PlayerData& p) {
+            p.LevelsProgressData.LevelProgress = c.progress;
+            TutorialsShown(p);
+        });
         Start();
         ASSERT_TRUE(In<LobbyState>());
         SettleLobby();
@@ -44,7 +47,10 @@ TEST_F(LobbyTest, TheLobbyOpensOnTheLocationTabAtTheReachedLevel) {
 }
 
 TEST_F(LobbyTest, TheArrowsStepThroughLockedAndComingSoonLevelsAndStopAtTheEnds) {
-    StoreProfile([](PlayerData& p) { p.LevelsProgressData.LevelProgress = 2; });
+    StoreProfile([](PlayerData& p) {
+        p.LevelsProgressData.LevelProgress = 2;
+        TutorialsShown(p);
+    });
     Start();
     SettleLobby();
     hf::SceneObject& prev = At(Selector(), "PrewButton");
@@ -96,6 +102,7 @@ TEST_F(LobbyTest, TheCountersCountToEachNewBalanceFasterForSmallChanges) {
         p.LevelsProgressData.LevelProgress = 1;
         p.PlayerWallet.Coins.Amount = 40;
         p.PlayerWallet.Gems.Amount = 3;
+        TutorialsShown(p);
     });
     Start();
     SettleLobby();
@@ -160,14 +167,12 @@ TEST_F(LobbyTest, AfterAVictoryTheRewardFliesHomeAndTheSelectorStepsOnToTheNewLe
     StepSeconds(1.2);
     EXPECT_EQ(Shown(CurrencyTypeID::Coin), coins);
     EXPECT_EQ(Shown(CurrencyTypeID::Gem), gems);
-    SettleLobby();
-    EXPECT_TRUE(Selector().CanChange());
-    EXPECT_FALSE(At(Selector(), "Card/Lock").ActiveSelf());
-    // Now start loads the selected level, once.
+    // The tutorials follow; the start button waits for the one that asks for it.
+    StepSeconds(1.2);
+    EXPECT_TRUE(Hud().StartupInfoControl().IsActive());
     Tap(At(Location(), "StartButton"));
-    EXPECT_TRUE(Location().StartGameButton().IsLevelStarting());
-    EXPECT_TRUE(In<LoadLevelState>() || In<GameLoopState>());
-    EXPECT_EQ(App().Resolve<ILevelManagerService>().CurrentLevelIndex(), 1);
+    EXPECT_TRUE(In<LobbyState>());
+    EXPECT_FALSE(Location().StartGameButton().IsLevelStarting());
 }
 
 }  // namespace

@@ -25,6 +25,12 @@ namespace hive::test {
 
 class LobbyTest : public LaunchTest {
 protected:
+    /// A profile whose lobby tutorials have all been shown.
+    static void TutorialsShown(PlayerData& p) {
+        p.TutorialData.ShowedTutorials = {TutorialTypeID::WeaponUpgrade,
+                                          TutorialTypeID::ShowCollectSkillWindow,
+                                          TutorialTypeID::CollectSkill, TutorialTypeID::StartGame};
+    }
     /// Steps frames of 1/60 s until `seconds` have passed.
     void StepSeconds(double seconds) { Step(static_cast<int>(seconds * 60 + 0.5)); }
 
@@ -71,9 +77,11 @@ protected:
     }
     /// Runs until the lobby's start-up sequence has ended, closing the windows that announce new weapons.
     void SettleLobby(double limitSeconds = 10) {
-        for (int i = 0; i < limitSeconds * 60 &&
-                        (!In<LobbyState>() || !Find<LobbyHud>() || Hud().StartupInfoControl().IsActive());
-             ++i) {
+        int frames = static_cast<int>(limitSeconds * 60);
+        for (int i = 0; i < frames && !(In<LobbyState>() && Find<LobbyHud>()); ++i) Step();
+        // The start-up control starts on the display's first frame.
+        Step(2);
+        for (int i = 0; i < frames && Hud().StartupInfoControl().IsActive(); ++i) {
             if (auto* window = Find<NewWeaponWindow>(); window && !window->IsClosed()) {
                 StepSeconds(0.3);
                 Tap(At(*window, "Popup/Panel/CloseButton"));
