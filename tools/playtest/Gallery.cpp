@@ -16,6 +16,9 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiModule.h"
 #include "game/GameApp.h"
+#include "game/ui/skills/SkillsChooseWindow.h"
+#include "game/ui/tutorials/FakeElementViewer.h"
+#include "game/ui/tutorials/PressButtonTutorialViewer.h"
 
 namespace playtest {
 
@@ -87,43 +90,107 @@ private:
 
     void Lobby() {
         WaitForObject("LastLevelInfoWindow", 60);
-        Wait(0.9);
+        Wait(1.3);
         Shot("lobby-reward");
-        // The start-up sequence: the rest of the reward, the tutorials, a new weapon.
+        // The start-up sequence: the rest of the reward, then the first-steps tutorials, whose last step
+        // starts the second level.
+        Sequence();
+        WaitFor([](const Sight& s) { return s.inLevel && s.hasPlayer; }, 60, "the second level to start");
+        Wait(2);
+        Shot("level2-hud");
+        Play([](const Sight& s) { return s.levelWon || s.victoryWindow; }, false, 900, "the second victory");
+        Wait(2.5);
+        Tap("VictoryWindow/Popup/Panel/RestartButton", 10);
+        WaitForObject("LastLevelInfoWindow", 60);
         Sequence();
         Wait(0.5);
         Shot("lobby-location");
         Tap("Selector/NextButton");
         Wait(0.6);
         Shot("lobby-locked");
-        for (int i = 0; i < 8 && !Has("Selector/PrewButton"); ++i) Wait(0.1);
-        for (int i = 0; i < 7; ++i) {
+        for (int i = 0; i < 6; ++i) {
             Tap("Selector/NextButton");
             Wait(0.5);
         }
         Shot("lobby-coming-soon");
-        if (Has("TabBar/Tabs/Weapons")) {
-            Tap("TabBar/Tabs/Weapons");
-            Wait(0.6);
-            Shot("lobby-weapons");
-        }
-        if (Has("TabBar/Tabs/Skills")) {
-            Tap("TabBar/Tabs/Skills");
-            Wait(0.6);
-            Shot("lobby-skills");
-        }
+        Tap("TabBar/Tabs/Weapons");
+        Wait(0.6);
+        Shot("lobby-weapons");
+        TapFirstCard();
+        Wait(0.6);
+        Shot("weapon-specs");
+        Tap("WeaponSpecsWindow/Popup/Panel/CloseButton");
+        Wait(0.5);
+        Tap("TabBar/Tabs/Skills");
+        Wait(0.6);
+        Shot("lobby-skills");
     }
 
-    /// Waits for the lobby's start-up sequence, answering the windows it opens.
+    /// The first weapon card of the weapons tab, which opens its specs.
+    void TapFirstCard() {
+        hf::SceneObject* content = Find("WeaponsMenu/Scroll/Viewport/Content");
+        if (!content) throw WalkError("no weapon cards");
+        auto& ui = _game.Rt().Module<hf::UiModule>();
+        for (auto& child : content->Children())
+            if (auto* button = child->GetComponent<hf::Button>())
+                if (auto point = ButtonTapPoint(ui, *button)) {
+                    _pad.Tap(*point);
+                    Frame();
+                    Frame();
+                    return;
+                }
+        throw WalkError("no weapon card to tap");
+    }
+
+    /// The button that a tutorial step lifts above its dimming now, when one does.
+    hf::Button* LiftedButton() {
+        hf::Button* lifted = nullptr;
+        std::function<void(hf::SceneObject&)> walk = [&](hf::SceneObject& o) {
+            if (lifted || o.IsDestroyed() || !o.ActiveInHierarchy()) return;
+            for (auto& c : o.Components())
+                if (auto* step = dynamic_cast<hive::PressButtonTutorialViewer*>(c.get()))
+                    for (auto& fake : step->FakeElements())
+                        if (hive::FakeElementViewer* f = fake.TryGet())
+                            if (auto* b = f->Object().GetComponentInChildren<hf::Button>()) lifted = b;
+            for (auto& child : o.Children()) walk(*child);
+        };
+        for (auto& root : _game.Rt().Scenes().Active().Roots()) walk(*root);
+        return lifted;
+    }
+
+    /// Follows the lobby's start-up sequence to its end or until it starts a level: windows it opens are
+    /// pictured and answered, and each tutorial step is pictured and its lifted button tapped.
     void Sequence() {
-        for (int frame = 0; frame < 60 * 60; ++frame) {
+        auto& ui = _game.Rt().Module<hf::UiModule>();
+        Wait(0.2);
+        int steps = 0;
+        bool roulette = false;
+        for (int frame = 0; frame < 60 * 120; ++frame) {
             if (Find("NewWeaponWindow/Popup/Panel/ConfirmButton")) {
                 Wait(0.6);
                 Shot("new-weapon");
                 Tap("NewWeaponWindow/Popup/Panel/CloseButton");
                 continue;
             }
-            if (!SequenceRuns()) return;
+            if (!roulette && Has("ChooseSkillWindow")) {
+                Wait(2.5);
+                Shot("skill-roulette");
+                roulette = true;
+                continue;
+            }
+            if (hf::Button* button = LiftedButton()) {
+                Wait(0.7);
+                if (auto point = ButtonTapPoint(ui, *button)) {
+                    Shot("tutorial-" + std::to_string(++steps));
+                    _pad.Tap(*point);
+                    Frame();
+                    Frame();
+                    Wait(0.8);
+                    continue;
+                }
+            }
+            if (!SequenceRuns() && !Has("ChooseSkillWindow")) return;
+            if (!Has("LobbyHud") && !Has("LobbyHud_Tutorials")) return;
             Frame();
         }
         throw WalkError("the lobby's start-up sequence did not end");

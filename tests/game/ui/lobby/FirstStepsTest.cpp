@@ -168,5 +168,49 @@ TEST_F(FirstStepsTest, ANewPlayerWinsGoesThroughTheTutorialsPlaysOnAndFindsEvery
     EXPECT_EQ(Selector().SelectedLevelIndex(), 2);
 }
 
+// Quitting after any number of tutorial taps and starting again never leaves the player without a way
+// into a level: what is left of the tutorials leads on, or the start button works once the lobby's
+// start-up sequence has ended.
+TEST_F(FirstStepsTest, QuittingAtAnyTutorialStepStillLeavesAWayIntoALevel) {
+    // The taps of the whole chain: weapons tab, upgrade, skills tab, new skill, the pick, map tab, play.
+    for (int quitAfter = 0; quitAfter <= 6; ++quitAfter) {
+        SCOPED_TRACE("quit after " + std::to_string(quitAfter) + " taps");
+        _storage.values.clear();
+        Start();
+        ASSERT_TRUE(In<GameLoopState>());
+        WinLevel();
+        BackToLobby();
+        int taps = 0;
+        for (int i = 0; i < 60 * 40 && taps < quitAfter; ++i) {
+            if (TapLiftedButton())
+                ++taps;
+            else
+                Step();
+        }
+        ASSERT_EQ(taps, quitAfter);
+        Step(5);
+        Relaunch();
+        Start();
+        ASSERT_TRUE(In<LobbyState>());
+        for (int i = 0; i < 60 * 60 && In<LobbyState>(); ++i) {
+            if (TapLiftedButton()) continue;
+            if (auto* window = Find<NewWeaponWindow>(); window && !window->IsClosed()) {
+                StepSeconds(0.3);
+                Tap(At(*window, "Popup/Panel/CloseButton"));
+                continue;
+            }
+            if (auto* hud = Find<LobbyHud>(); hud && !hud->StartupInfoControl().IsActive()) {
+                Tap(At(*hud, "TabBar/Tabs/Location"));
+                Tap(At(Location(), "StartButton"));
+                continue;
+            }
+            Step();
+        }
+        Step(120);
+        EXPECT_TRUE(In<GameLoopState>());
+        Relaunch();
+    }
+}
+
 }  // namespace
 }  // namespace hive::test
