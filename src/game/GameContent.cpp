@@ -98,7 +98,12 @@
 #include "game/ui/hud/NotificationsViewer.h"
 #include "game/ui/hud/PlayerHealthGlowIndication.h"
 #include "game/ui/hud/PlayerHealthViewer.h"
+#include "game/ui/lobby/LobbyHud.h"
 #include "game/ui/lobby/LobbyMenu.h"
+#include "game/ui/lobby/LobbyStartupInfoControl.h"
+#include "game/ui/lobby/LocationMenu.h"
+#include "game/ui/lobby/RestartButton.h"
+#include "game/ui/lobby/StepMaterialEffectAnimator.h"
 #include "game/ui/perks/CurrencyForChooseButton.h"
 #include "game/ui/perks/NotFirstPerkLevelBorder.h"
 #include "game/ui/perks/PerkButton.h"
@@ -150,7 +155,9 @@
 #include "game/ui/widgets/PointerEventsObserver.h"
 #include "game/ui/widgets/TextCounterChanger.h"
 #include "game/ui/widgets/UiParticle.h"
+#include "game/ui/widgets/UiParticleGenerator.h"
 #include "game/ui/windows/InfoWindow.h"
+#include "game/ui/windows/LastLevelInfoWindow.h"
 #include "game/ui/windows/LevelEndStatsInfoPanel.h"
 #include "game/ui/windows/LevelStatsCounterViewer.h"
 #include "game/ui/windows/NewWeaponWindow.h"
@@ -268,6 +275,15 @@ void RegisterGameContent(hf::AssetStore& store) {
     components.Register<AnimatedButton>();
     components.Register<MainMenu>();
     components.Register<MainMenuButton>();
+    components.Register<LobbyHud>();
+    components.Register<LobbyWalletViewer>();
+    components.Register<LobbyCurrencyViewer>();
+    components.Register<LobbyStartupInfoControl>();
+    components.Register<LocationMenu>();
+    components.Register<LevelSelector>();
+    components.Register<StartGameButton>();
+    components.Register<StepMaterialEffectAnimator>();
+    components.Register<RestartButton>();
     components.Register<WeaponsMenu>();
     components.Register<WeaponsMenuButton>();
     components.Register<WeaponCardsContainer>();
@@ -297,6 +313,9 @@ void RegisterGameContent(hf::AssetStore& store) {
     components.Register<FakeElementViewer>();
     components.Register<TapButtonHandHintViewer>();
     components.Register<UiParticle>();
+    components.Register<UiParticleGenerator>();
+    components.Register<LastLevelRewardParticleGenerator>();
+    components.Register<LastLevelInfoWindow>();
     components.Register<SettingsButton>();
     components.Register<SettingsWindow>();
     components.Register<InfoWindow>();

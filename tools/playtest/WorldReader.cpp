@@ -107,6 +107,10 @@ hf::Button* ButtonOf(const hf::SceneObject& object) {
 
 }  // namespace
 
+std::optional<Vec2> ButtonTapPoint(hf::UiModule& ui, hf::Button& button) {
+    return TapPoint(ui, button);
+}
+
 hive::ILevelLoopService* WorldReader::LevelLoop() {
     hf::Container* app = _host.AppContainer();
     if (!app) return nullptr;

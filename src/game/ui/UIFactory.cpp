@@ -9,6 +9,7 @@
 #include "game/level/objects/EnemyHive.h"
 #include "game/ui/pointers/EnemyHiveTargetPointView.h"
 #include "game/ui/pointers/TargetPointView.h"
+#include "game/ui/lobby/LobbyHud.h"
 #include "game/ui/weapons/WeaponCard.h"
 #include "game/ui/widgets/UiParticle.h"
 
@@ -18,6 +19,16 @@ void UIFactory::CreateUiRoot() {
     hf::SceneObject& root = Instantiate(UiRootPath);
     _uiRoot = &root;
     _uiRootCanvas = root.GetComponent<hf::Canvas>();
+}
+
+hive::LobbyHud& UIFactory::MakeLobbyHud(const char* path) {
+    hf::SceneObject& made = Instantiate(path);
+    auto* hud = made.GetComponent<hive::LobbyHud>();
+    if (!hud) {
+        made.Destroy();
+        throw hf::InvalidOperationError(std::string(path) + " has no LobbyHud");
+    }
+    return *hud;
 }
 
 hf::RectTransform& UIFactory::CrateWindow(WindowTypeId windowTypeId) {
