@@ -67,8 +67,8 @@ protected:
 };
 
 // One rank of each new family comes at the trooper and strikes him for its damage at the level's power
-// (his gun held, since a lone runner or horror would be pushed back by every bullet); then the gun hurts it,
-// and when it falls the level counts the kill; a boss's sure drop lies where it fell.
+// (his gun held, since a lone runner or horror would be pushed back by every bullet); when it falls the
+// level counts the kill, a boss's sure drop lies where it fell, and the body goes.
 TEST_F(EnemyFamiliesInLevelTest, EachNewFamilyFightsAndFallsInTheArena) {
     auto& level = App().Resolve<ILevelLoopService>();
     auto& calculator = App().Resolve<IEnemyCalculator>();
