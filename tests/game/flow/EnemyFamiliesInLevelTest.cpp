@@ -86,15 +86,16 @@ TEST_F(EnemyFamiliesInLevelTest, EachNewFamilyFightsAndFallsInTheArena) {
         ASSERT_EQ(strikes.size(), 2u) << "it reaches the trooper and strikes";
         for (int damage : strikes) EXPECT_EQ(damage, calculator.EnemyDamageFor(type));
 
+        int kills = level.LevelStatsController().TotalEnemyKilled();
         gun.Activate();
         int before = enemy.Health().Value();
         for (int frame = 0; frame < 120 && enemy.Health().Value() == before; ++frame) Step();
         EXPECT_LT(enemy.Health().Value(), before) << "the gun hurts it";
 
-        int kills = level.LevelStatsController().TotalEnemyKilled();
+        // A light rank may already have fallen to the gun; its kill counts all the same.
         hf::Vec3 at = enemy.Object().Position();
         size_t items = level.PickableStorage().Pickables().size();
-        enemy.Health().ApplyDamage(enemy.Health().Value());
+        if (enemy.IsAlive()) enemy.Health().ApplyDamage(enemy.Health().Value());
         EXPECT_EQ(level.LevelStatsController().TotalEnemyKilled(), kills + 1);
         if (enemy.IsBoss()) {
             ASSERT_EQ(level.PickableStorage().Pickables().size(), items + 1) << "a boss always drops";
