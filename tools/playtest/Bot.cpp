@@ -77,7 +77,13 @@ Intent Bot::Decide(const Sight& sight) {
         intent.tap = sight.pauseButton;
         return intent;
     }
+    // A player sits through a cut scene with the thumb off the screen.
+    if (sight.cutScene) return intent;
     Vec2 wish = Steer(sight);
+    // The move hint waits for a push; with nothing to run from or to, the bot steps toward the arena's
+    // middle.
+    if (sight.moveHint && glm::length(wish) < 0.05f)
+        wish = Vec2(-sight.player.x, -sight.player.z) + Vec2(0, 1);
     intent.stick = glm::length(wish) < 0.05f ? Vec2(0) : StickForGround(Normalised(wish), sight.cameraYaw);
     return intent;
 }

@@ -77,6 +77,10 @@ struct Sight {
     std::optional<hf::Vec2> restartButton;
     /// The level has been won: its machine has entered the victory.
     bool levelWon = false;
+    /// A cut scene, the final scene or the landing holds the camera: the stick does nothing.
+    bool cutScene = false;
+    /// The move hint waits for the first push of the stick.
+    bool moveHint = false;
 };
 
 }  // namespace playtest

@@ -41,6 +41,7 @@
 #include "game/level/scenario/KillBossTask.h"
 #include "game/level/scenario/LevelTask.h"
 #include "game/level/scenario/LevelTasksProcessor.h"
+#include "game/level/scenario/SpawnPlayerLevelTask.h"
 #include "game/level/scenario/ZoneControlTask.h"
 #include "game/level/spawning/IEnemyService.h"
 
@@ -106,6 +107,10 @@ hf::Button* ButtonOf(const hf::SceneObject& object) {
 
 }  // namespace
 
+std::optional<Vec2> ButtonTapPoint(hf::UiModule& ui, hf::Button& button) {
+    return TapPoint(ui, button);
+}
+
 hive::ILevelLoopService* WorldReader::LevelLoop() {
     hf::Container* app = _host.AppContainer();
     if (!app) return nullptr;
@@ -150,6 +155,9 @@ void WorldReader::ReadLevel(hive::ILevelLoopService& loop, Sight& sight) {
         sight.taskProgress = task->Progress();
         sight.taskActive = task->IsActive();
     }
+    auto* landing = dynamic_cast<hive::SpawnPlayerLevelTask*>(tasks.CurrentLevelTask());
+    sight.cutScene =
+        tasks.IsCutSceneActive() || (landing && landing->IsActive() && !landing->IsMoveHintShown());
     if (hf::SceneObject* target = tasks.Target()) sight.target = target->Position();
     // A perk is named by its chain and its level in it: "Damage 2".
     for (const hive::PerkStaticData* perk : loop.LevelPerkService().Container().CollectedPerks()) {
@@ -256,6 +264,7 @@ void WorldReader::ReadScreen(Sight& sight) {
                 if (FindByTypeName(o, "PerkCollectWindow")) perkWindow = &o;
                 if (FindByTypeName(o, "LoseWindow")) loseWindow = &o;
                 if (FindByTypeName(o, "VictoryWindow")) sight.victoryWindow = true;
+                if (FindByTypeName(o, "MoveTutorial")) sight.moveHint = true;
                 if (FindByTypeName(o, "PauseWindow")) pauseWindow = &o;
                 if (FindByTypeName(o, "ExitGameWindow")) exitWindow = &o;
                 if (o.Name() == "PauseButton" && !pauseButton) pauseButton = ButtonOf(o);
