@@ -22,6 +22,8 @@
 #include "game/level/loop/LevelStatsController.h"
 #include "game/level/loop/LevelWallet.h"
 #include "game/level/perks/LevelPerkService.h"
+#include "game/level/pickables/PickableBag.h"
+#include "game/level/pickables/PickableItem.h"
 #include "game/level/player/Player.h"
 #include "game/level/player/PlayerUndeadControl.h"
 #include "game/level/scenario/LevelTask.h"
@@ -127,6 +129,10 @@ TEST_F(LevelFlowTest, AContinueClearsTheEnemiesWithoutDropsAndPutsANewPlayerWher
     old.Object().SetPosition({3, 0, 2});
     StepSeconds(0.1);
     hf::Vec3 fell = old.Object().Position();
+    // What the fallen player carried, and an item on the ground, are still there after the continue.
+    old.PickableBag().Collect(PickableItemTypeID::Dynamite, 2);
+    hf::Ref<PickableItem> lying =
+        App().Resolve<IGameFactory>().CreatePickable(PickableItemTypeID::Dynamite, {30, 0, 30});
     Kill(old);
     StepSeconds(2);
     ASSERT_GT(App().Resolve<IEnemyStorage>().EnemiesCount(), 0);
@@ -141,6 +147,9 @@ TEST_F(LevelFlowTest, AContinueClearsTheEnemiesWithoutDropsAndPutsANewPlayerWher
     EXPECT_LT(glm::length(player.Object().Position() - fell), 0.01f);
     EXPECT_EQ(player.Health().MaxValue(), perkMaximum);
     EXPECT_EQ(player.Health().Value(), perkMaximum);
+    EXPECT_EQ(player.PickableBag().Count(PickableItemTypeID::Dynamite), 2);
+    ASSERT_TRUE(lying);
+    EXPECT_TRUE(App().Resolve<IPickableStorage>().HasItemOnScene(PickableItemTypeID::Dynamite));
     EXPECT_TRUE(LevelIn<LevelLoopState>());
     EXPECT_TRUE(BattleIn<PlayBattleState>());
     EXPECT_NE(App().Resolve<IGameFactory>().GameHud(), nullptr);

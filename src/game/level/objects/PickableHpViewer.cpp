@@ -57,12 +57,14 @@ void PickableHpViewer::UpdateView() {
 }
 
 void PickableHpViewer::OnFrame() {
-    if (!_areaContext) return;
-    // Between scenes there is no area camera to face.
+    hf::Camera* camera = nullptr;
+    // Outside a level scene there is no area camera; the main camera serves then.
     try {
-        Object().SetRotation(_areaContext->Camera().Camera().Object().Rotation());
+        if (_areaContext) camera = &_areaContext->Camera().Camera();
     } catch (const hf::Error&) {
     }
+    if (!camera) camera = hf::Camera::Main(GetRuntime());
+    if (camera) Object().SetRotation(camera->Object().Rotation());
 }
 
 void PickableHpViewer::CantAttack() {
