@@ -37,6 +37,14 @@
 #include "game/level/enemies/EnemyMaterialControl.h"
 #include "game/level/enemies/TranslateKnockBack.h"
 #include "game/level/input/FloatingJoystick.h"
+#include "game/level/objects/Door.h"
+#include "game/level/objects/ExtractionShuttle.h"
+#include "game/level/objects/GoIndicator.h"
+#include "game/level/objects/SceneObjectsInstaller.h"
+#include "game/level/objects/ShattleZone.h"
+#include "game/level/objects/SpawnPlayerScenarioObject.h"
+#include "game/level/objects/Tower.h"
+#include "game/level/objects/ZoneFogOfWar.h"
 #include "game/level/objects/EnemyHive.h"
 #include "game/level/objects/FillerProgressViewer.h"
 #include "game/level/objects/ItemForCapture.h"
@@ -59,6 +67,7 @@
 #include "game/level/player/PlayerTargetAimLine.h"
 #include "game/level/player/RigidbodyMover.h"
 #include "game/level/player/RigidbodyMoverSpeedTracker.h"
+#include "game/level/scenario/CutSceneAct.h"
 #include "game/level/scenario/CaptureItemAct.h"
 #include "game/level/scenario/DestroyEnemyHiveLevelAct.h"
 #include "game/level/scenario/EliminateAllEnemiesAct.h"
@@ -89,7 +98,12 @@
 #include "game/ui/hud/NotificationsViewer.h"
 #include "game/ui/hud/PlayerHealthGlowIndication.h"
 #include "game/ui/hud/PlayerHealthViewer.h"
+#include "game/ui/lobby/LobbyHud.h"
 #include "game/ui/lobby/LobbyMenu.h"
+#include "game/ui/lobby/LobbyStartupInfoControl.h"
+#include "game/ui/lobby/LocationMenu.h"
+#include "game/ui/lobby/RestartButton.h"
+#include "game/ui/lobby/StepMaterialEffectAnimator.h"
 #include "game/ui/perks/CurrencyForChooseButton.h"
 #include "game/ui/perks/NotFirstPerkLevelBorder.h"
 #include "game/ui/perks/PerkButton.h"
@@ -97,6 +111,7 @@
 #include "game/ui/perks/PerkSelector.h"
 #include "game/ui/perks/PerkSlotView.h"
 #include "game/ui/perks/PerkSlotsContainerView.h"
+#include "game/ui/tutorials/MoveTutorial.h"
 #include "game/ui/pointers/EnemyHiveTargetPointView.h"
 #include "game/ui/pointers/TargetPointView.h"
 #include "game/ui/pointers/TargetsPointerController.h"
@@ -112,12 +127,37 @@
 #include "game/ui/tasks/TaskMiniViewer.h"
 #include "game/ui/tasks/TaskProgressBar.h"
 #include "game/ui/tasks/ZoneControlTaskViewer.h"
+#include "game/ui/skills/PricedButton.h"
+#include "game/ui/skills/RouletteSkillsColumn.h"
+#include "game/ui/skills/SkillSlotView.h"
+#include "game/ui/skills/SkillsChooseRoulette.h"
+#include "game/ui/skills/SkillsChooseWindow.h"
+#include "game/ui/skills/SkillsCollectionViewer.h"
+#include "game/ui/skills/SkillsMenu.h"
+#include "game/ui/tutorials/FakeElementViewer.h"
+#include "game/ui/tutorials/HighlightElementsTutorialViewer.h"
+#include "game/ui/tutorials/PressButtonTutorialViewer.h"
+#include "game/ui/tutorials/SkillCollectTutorialViewer.h"
+#include "game/ui/tutorials/TapButtonHandHintViewer.h"
+#include "game/ui/tutorials/TutorialShower.h"
+#include "game/ui/tutorials/TutorialViewer.h"
+#include "game/ui/tutorials/TutorialsChainController.h"
+#include "game/ui/tutorials/WeaponUpgradeTutorialViewer.h"
+#include "game/ui/weapons/WeaponCard.h"
+#include "game/ui/weapons/WeaponCardsContainer.h"
+#include "game/ui/weapons/WeaponPropertyInfoView.h"
+#include "game/ui/weapons/WeaponSpecsWindow.h"
+#include "game/ui/weapons/WeaponUpgradeButton.h"
+#include "game/ui/weapons/WeaponUpgradePointsViewer.h"
+#include "game/ui/weapons/WeaponsMenu.h"
 #include "game/ui/widgets/AnimatedButton.h"
 #include "game/ui/widgets/GradeCounterView.h"
 #include "game/ui/widgets/PointerEventsObserver.h"
 #include "game/ui/widgets/TextCounterChanger.h"
 #include "game/ui/widgets/UiParticle.h"
+#include "game/ui/widgets/UiParticleGenerator.h"
 #include "game/ui/windows/InfoWindow.h"
+#include "game/ui/windows/LastLevelInfoWindow.h"
 #include "game/ui/windows/LevelEndStatsInfoPanel.h"
 #include "game/ui/windows/LevelStatsCounterViewer.h"
 #include "game/ui/windows/NewWeaponWindow.h"
@@ -170,6 +210,18 @@ void RegisterGameContent(hf::AssetStore& store) {
     components.Register<SpawnPointsContainer>();
     components.Register<LevelScenarioContext>();
     components.Register<EliminateAllEnemiesAct>();
+    components.Register<CutSceneAct>();
+    components.Register<FinalAct>();
+    components.Register<SpawnPlayerAct>();
+    components.Register<SpawnPlayerScenarioObject>();
+    components.Register<ExtractionShuttle>();
+    components.Register<Door>();
+    components.Register<DoorLockInfoView>();
+    components.Register<GoIndicator>();
+    components.Register<Tower>();
+    components.Register<ZoneFogOfWar>();
+    components.Register<ShattleZone>();
+    components.Register<SceneObjectsInstaller>();
     components.Register<CaptureItemAct>();
     components.Register<ZoneControlAct>();
     components.Register<TakePickableAct>();
@@ -223,7 +275,47 @@ void RegisterGameContent(hf::AssetStore& store) {
     components.Register<AnimatedButton>();
     components.Register<MainMenu>();
     components.Register<MainMenuButton>();
+    components.Register<LobbyHud>();
+    components.Register<LobbyWalletViewer>();
+    components.Register<LobbyCurrencyViewer>();
+    components.Register<LobbyStartupInfoControl>();
+    components.Register<LocationMenu>();
+    components.Register<LevelSelector>();
+    components.Register<StartGameButton>();
+    components.Register<StepMaterialEffectAnimator>();
+    components.Register<RestartButton>();
+    components.Register<WeaponsMenu>();
+    components.Register<WeaponsMenuButton>();
+    components.Register<WeaponCardsContainer>();
+    components.Register<WeaponCard>();
+    components.Register<WeaponUpgradeButton>();
+    components.Register<WeaponUpgradePointsViewer>();
+    components.Register<WeaponUnlockInfoViewer>();
+    components.Register<WeaponSpecsWindow>();
+    components.Register<WeaponPropertyInfoView>();
+    components.Register<SkillsMenu>();
+    components.Register<SkillsMenuButton>();
+    components.Register<SkillsCollectionViewer>();
+    components.Register<RaredSkillsContainerView>();
+    components.Register<SkillSlotView>();
+    components.Register<PricedButton>();
+    components.Register<StartCollectSkillsButton>();
+    components.Register<SkillsChooseWindow>();
+    components.Register<SkillsChooseRoulette>();
+    components.Register<RouletteSkillsColumn>();
+    components.Register<TutorialsChainController>();
+    components.Register<TutorialShower>();
+    components.Register<TutorialViewer>();
+    components.Register<HighlightElementsTutorialViewer>();
+    components.Register<PressButtonTutorialViewer>();
+    components.Register<SkillCollectTutorialViewer>();
+    components.Register<WeaponUpgradeTutorialViewer>();
+    components.Register<FakeElementViewer>();
+    components.Register<TapButtonHandHintViewer>();
     components.Register<UiParticle>();
+    components.Register<UiParticleGenerator>();
+    components.Register<LastLevelRewardParticleGenerator>();
+    components.Register<LastLevelInfoWindow>();
     components.Register<SettingsButton>();
     components.Register<SettingsWindow>();
     components.Register<InfoWindow>();
@@ -239,6 +331,7 @@ void RegisterGameContent(hf::AssetStore& store) {
     components.Register<PerkSlotsContainerView>();
     components.Register<PerkCollectWindow>();
     components.Register<GameHud>();
+    components.Register<MoveTutorial>();
     components.Register<ExperienceProgressBar>();
     components.Register<PlayerHealthGlowIndication>();
     components.Register<LevelCurrencyViewer>();

@@ -60,7 +60,7 @@ Bot::Bot(BotSettings settings, uint64_t seed, BlockedFn blocked)
     : _settings(settings), _random(seed), _blocked(std::move(blocked)) {}
 
 Intent Bot::Decide(const Sight& sight) {
-    bool window = sight.perkWindow || sight.loseWindow || sight.victoryWindow;
+    bool window = sight.perkWindow || sight.loseWindow || sight.victoryWindow || sight.pauseWindow;
     _windowFrames = window ? _windowFrames + 1 : 0;
     ++_sinceTap;
     if (sight.loseWindow) _diedOnce = true;
@@ -71,7 +71,19 @@ Intent Bot::Decide(const Sight& sight) {
     }
     _tappedWindow = false;
     if (!sight.inLevel || !sight.hasPlayer || !sight.stickAnchor) return intent;
+    if (_restartTaps == 0 && _settings.restartAtTask >= 0 && sight.taskIndex == _settings.restartAtTask &&
+        sight.taskActive && sight.pauseButton && _sinceTap >= RetapFrames) {
+        _sinceTap = 0;
+        intent.tap = sight.pauseButton;
+        return intent;
+    }
+    // A player sits through a cut scene with the thumb off the screen.
+    if (sight.cutScene) return intent;
     Vec2 wish = Steer(sight);
+    // The move hint waits for a push; with nothing to run from or to, the bot steps toward the arena's
+    // middle.
+    if (sight.moveHint && glm::length(wish) < 0.05f)
+        wish = Vec2(-sight.player.x, -sight.player.z) + Vec2(0, 1);
     intent.stick = glm::length(wish) < 0.05f ? Vec2(0) : StickForGround(Normalised(wish), sight.cameraYaw);
     return intent;
 }
@@ -87,6 +99,13 @@ std::optional<Vec2> Bot::ChooseWindowTap(const Sight& sight) {
         const auto& pool = perks.empty() ? any : perks;
         _sinceTap = 0;
         return pool[static_cast<size_t>(_random.Range(0, static_cast<int>(pool.size())))];
+    }
+    if (sight.pauseWindow) {
+        // Restart, then confirm it.
+        if (_restartTaps >= 2 || _settings.restartAtTask < 0 || !sight.restartButton) return std::nullopt;
+        ++_restartTaps;
+        _sinceTap = 0;
+        return sight.restartButton;
     }
     if (sight.loseWindow && sight.continueButton) {
         if (!_tappedWindow && _continues >= _settings.maxContinues) {

@@ -41,6 +41,7 @@
 #include "game/level/scenario/KillBossTask.h"
 #include "game/level/scenario/LevelTask.h"
 #include "game/level/scenario/LevelTasksProcessor.h"
+#include "game/level/scenario/SpawnPlayerLevelTask.h"
 #include "game/level/scenario/ZoneControlTask.h"
 #include "game/level/spawning/IEnemyService.h"
 
@@ -106,6 +107,10 @@ hf::Button* ButtonOf(const hf::SceneObject& object) {
 
 }  // namespace
 
+std::optional<Vec2> ButtonTapPoint(hf::UiModule& ui, hf::Button& button) {
+    return TapPoint(ui, button);
+}
+
 hive::ILevelLoopService* WorldReader::LevelLoop() {
     hf::Container* app = _host.AppContainer();
     if (!app) return nullptr;
@@ -146,7 +151,13 @@ void WorldReader::ReadLevel(hive::ILevelLoopService& loop, Sight& sight) {
     sight.experience = loop.ExperienceController().CurrentExperienceAmount();
     sight.taskIndex = tasks.CurrentTaskIndex();
     sight.completedPercent = tasks.CompletedPercent();
-    if (hive::LevelTask* task = tasks.CurrentLevelTask()) sight.taskProgress = task->Progress();
+    if (hive::LevelTask* task = tasks.CurrentLevelTask()) {
+        sight.taskProgress = task->Progress();
+        sight.taskActive = task->IsActive();
+    }
+    auto* landing = dynamic_cast<hive::SpawnPlayerLevelTask*>(tasks.CurrentLevelTask());
+    sight.cutScene =
+        tasks.IsCutSceneActive() || (landing && landing->IsActive() && !landing->IsMoveHintShown());
     if (hf::SceneObject* target = tasks.Target()) sight.target = target->Position();
     // A perk is named by its chain and its level in it: "Damage 2".
     for (const hive::PerkStaticData* perk : loop.LevelPerkService().Container().CollectedPerks()) {
@@ -243,6 +254,9 @@ void WorldReader::ReadScreen(Sight& sight) {
     if (!ui) return;
     const hf::SceneObject* perkWindow = nullptr;
     const hf::SceneObject* loseWindow = nullptr;
+    const hf::SceneObject* pauseWindow = nullptr;
+    const hf::SceneObject* exitWindow = nullptr;
+    hf::Button* pauseButton = nullptr;
     hive::FloatingJoystick* stick = nullptr;
     for (hf::Scene* scene : {&_runtime.Scenes().Active(), &_runtime.Scenes().Persistent()})
         for (auto& root : scene->Roots())
@@ -250,6 +264,10 @@ void WorldReader::ReadScreen(Sight& sight) {
                 if (FindByTypeName(o, "PerkCollectWindow")) perkWindow = &o;
                 if (FindByTypeName(o, "LoseWindow")) loseWindow = &o;
                 if (FindByTypeName(o, "VictoryWindow")) sight.victoryWindow = true;
+                if (FindByTypeName(o, "MoveTutorial")) sight.moveHint = true;
+                if (FindByTypeName(o, "PauseWindow")) pauseWindow = &o;
+                if (FindByTypeName(o, "ExitGameWindow")) exitWindow = &o;
+                if (o.Name() == "PauseButton" && !pauseButton) pauseButton = ButtonOf(o);
                 if (auto* s = o.GetComponent<hive::FloatingJoystick>(); s && s->IsActiveAndEnabled())
                     stick = s;
             });
@@ -282,6 +300,19 @@ void WorldReader::ReadScreen(Sight& sight) {
             if (hf::Button* button = ButtonOf(o))
                 if (auto point = TapPoint(*ui, *button)) sight.perkChoices.push_back({*point, perk});
         });
+    }
+    if (pauseButton) sight.pauseButton = TapPoint(*ui, *pauseButton);
+    if (pauseWindow) {
+        sight.pauseWindow = true;
+        for (hf::Button* button : pauseWindow->GetComponentsInChildren<hf::Button>())
+            if (button->Object().Name() == "RestartButton") sight.restartButton = TapPoint(*ui, *button);
+    }
+    // The restart asks to be confirmed; the confirmation lies over the pause window.
+    if (exitWindow) {
+        sight.pauseWindow = true;
+        sight.restartButton.reset();
+        for (hf::Button* button : exitWindow->GetComponentsInChildren<hf::Button>())
+            if (button->Object().Name() == "ConfirmButton") sight.restartButton = TapPoint(*ui, *button);
     }
     if (loseWindow) {
         sight.loseWindow = true;

@@ -1,16 +1,23 @@
 #pragma once
 // Reads, and never changes, what a player of the running game could see.
+#include <optional>
+
 #include "Sight.h"
 
 namespace hf {
+class Button;
 class Runtime;
-}
+class UiModule;
+}  // namespace hf
 namespace hive {
 class GameHost;
 class ILevelLoopService;
 }  // namespace hive
 
 namespace playtest {
+
+/// Where a finger would click this button now, when it would: on it, enabled and not covered.
+std::optional<hf::Vec2> ButtonTapPoint(hf::UiModule& ui, hf::Button& button);
 
 class WorldReader {
 public:

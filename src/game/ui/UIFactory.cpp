@@ -9,6 +9,8 @@
 #include "game/level/objects/EnemyHive.h"
 #include "game/ui/pointers/EnemyHiveTargetPointView.h"
 #include "game/ui/pointers/TargetPointView.h"
+#include "game/ui/lobby/LobbyHud.h"
+#include "game/ui/weapons/WeaponCard.h"
 #include "game/ui/widgets/UiParticle.h"
 
 namespace hive {
@@ -17,6 +19,16 @@ void UIFactory::CreateUiRoot() {
     hf::SceneObject& root = Instantiate(UiRootPath);
     _uiRoot = &root;
     _uiRootCanvas = root.GetComponent<hf::Canvas>();
+}
+
+hive::LobbyHud& UIFactory::MakeLobbyHud(const char* path) {
+    hf::SceneObject& made = Instantiate(path);
+    auto* hud = made.GetComponent<hive::LobbyHud>();
+    if (!hud) {
+        made.Destroy();
+        throw hf::InvalidOperationError(std::string(path) + " has no LobbyHud");
+    }
+    return *hud;
 }
 
 hf::RectTransform& UIFactory::CrateWindow(WindowTypeId windowTypeId) {
@@ -45,6 +57,20 @@ hf::SceneObject& UIFactory::CreateMoveTutorial(hf::SceneObject& gameHudTransform
 
 hf::SceneObject& UIFactory::CreateSkillSlotView(hf::SceneObject& field) {
     return Instantiate(_staticData.UiPrefabsCollection().SkillSlotPrefab.Object(), field);
+}
+
+hf::SceneObject& UIFactory::CreateWeaponCard(WeaponRareTypeID rareTypeID) {
+    const auto& prefabs = _staticData.UiPrefabsCollection().WeaponCardPrefabs;
+    if (prefabs.empty()) throw hf::ArgumentOutOfRangeError("WeaponCardPrefabs");
+    const hf::TemplateRef<>* chosen = &prefabs.front();
+    for (const auto& prefab : prefabs) {
+        const auto* card = prefab.Object().GetComponent<WeaponCard>();
+        if (card && card->RareTypeID == rareTypeID) {
+            chosen = &prefab;
+            break;
+        }
+    }
+    return Instantiate(chosen->Object());
 }
 
 hf::SceneObject& UIFactory::CreatePerkSelectWindowCurrencyForChooseButton(hf::SceneObject& buttonsField) {

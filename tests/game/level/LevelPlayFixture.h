@@ -136,6 +136,14 @@ protected:
         _level->StartLevel();
     }
 
+    /// The services that a player made by the factory and the scene pieces around it take.
+    void BindPlayerServices() {
+        _container.Bind<IGameFactory>().FromInstance<IGameFactory>(*_factory);
+        _container.Bind<IAreaContext>().FromInstance<IAreaContext>(_area);
+        _container.Bind<IEnemyStorage>().FromInstance<IEnemyStorage>(_enemies.storage);
+        _container.Bind<IInputService>().FromInstance<IInputService>(_input);
+        _container.Bind<IPlayerService>().FromInstance<IPlayerService>(_players);
+    }
     /// A live object made from a template, with its services.
     hf::SceneObject& Make(const std::string& path, hf::Vec3 position = hf::Vec3(0)) {
         return hf::Instantiate(_assets->LoadTemplate(path), {.position = position, .resolver = &_container});

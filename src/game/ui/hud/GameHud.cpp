@@ -5,6 +5,9 @@
 #include "game/level/area/PlayerService.h"
 #include "game/level/input/FloatingJoystick.h"
 #include "game/level/loop/ILevelLoopService.h"
+#include "game/level/scenario/CutSceneLevelTask.h"
+#include "game/level/scenario/LevelTasksProcessor.h"
+#include "game/level/scenario/SpawnPlayerLevelTask.h"
 #include "game/ui/BattleStateSwitch.h"
 #include "game/ui/hud/ExperienceProgressBar.h"
 #include "game/ui/hud/PlayerHealthGlowIndication.h"
@@ -59,6 +62,10 @@ void GameHud::Pause() {
     // During the wait before the perk window the display still shows; a pause then would leave the
     // level-up without its choice.
     if (_battleStateMachine->IsPerkCollectActive()) return;
+    // Cut scenes and the landing hold the time scale themselves; a pause would hand it back too early.
+    LevelTask* task = _levelLoopService->TasksProcessor().CurrentLevelTask();
+    bool takesOver = dynamic_cast<CutSceneLevelTask*>(task) || dynamic_cast<SpawnPlayerLevelTask*>(task);
+    if (takesOver && task->IsActive()) return;
     _battleStateMachine->EnterPauseBattleState();
 }
 
