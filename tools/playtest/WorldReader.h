@@ -1,16 +1,23 @@
 #pragma once
 // Reads, and never changes, what a player of the running game could see.
+#include <optional>
+
 #include "Sight.h"
 
 namespace hf {
+class Button;
 class Runtime;
-}
+class UiModule;
+}  // namespace hf
 namespace hive {
 class GameHost;
 class ILevelLoopService;
 }  // namespace hive
 
 namespace playtest {
+
+/// Where a finger would click this button now, when it would: on it, enabled and not covered.
+std::optional<hf::Vec2> ButtonTapPoint(hf::UiModule& ui, hf::Button& button);
 
 class WorldReader {
 public:
@@ -22,6 +29,8 @@ private:
     hive::ILevelLoopService* LevelLoop();
     void ReadLevel(hive::ILevelLoopService& loop, Sight& sight);
     void ReadScreen(Sight& sight);
+    /// What the current objective asks of the player, as its pointers and counters show it.
+    void ReadObjective(hive::ILevelLoopService& loop, Sight& sight);
 
     hf::Runtime& _runtime;
     hive::GameHost& _host;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "Gallery.h"
 #include "LevelRun.h"
 #include "PlaytestOptions.h"
 #include "engine/core/Log.h"
@@ -15,14 +16,15 @@ int main(int argc, char** argv) {
         return 2;
     }
     const playtest::PlaytestOptions& options = *parsed.options;
+    if (options.mode == "gallery") {
+        hf::Log::SetConsoleLevel(hf::LogLevel::Warning);
+        playtest::PlayReport report = playtest::RunGallery(options);
+        std::printf("%s\n", report.ToJsonLine().c_str());
+        std::fflush(stdout);
+        return report.Failed() ? 1 : 0;
+    }
     if (options.mode != "level") {
         std::fprintf(stderr, "playtest: %s is not available yet\n", options.mode.c_str());
-        return 2;
-    }
-    if (options.level != 1) {
-        // A later level is reached from the lobby, which the bot cannot walk yet.
-        std::fprintf(stderr, "playtest: level %d is not available yet: only level 1 can be played\n",
-                     options.level);
         return 2;
     }
     hf::Log::SetConsoleLevel(hf::LogLevel::Warning);

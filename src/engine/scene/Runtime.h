@@ -77,6 +77,8 @@ public:
     Random& GameplayRandom() { return Random::Gameplay(); }
     Random& LooksRandom() { return Random::Looks(); }
     bool Drawing() const { return _options.drawing; }
+    /// Frames draw only while this is on; a tool may skip the pictures of frames nobody looks at.
+    void SetDrawing(bool on) { _options.drawing = on; }
     const RuntimeOptions& Options() const { return _options; }
 
     /// A new object in the active scene.

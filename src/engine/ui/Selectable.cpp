@@ -68,9 +68,13 @@ void Selectable::OnPointerExit(const PointerEvent&) {
     UpdateLook();
 }
 
+Graphic* Selectable::TargetGraphic() const {
+    return _targetGraphic.Token() ? _targetGraphic.TryGet() : Object().GetComponent<Graphic>();
+}
+
 void Selectable::UpdateLook() {
     bool down = IsPressed() && IsInteractable() && IsActiveAndEnabled();
-    Graphic* g = _targetGraphic.Token() ? _targetGraphic.TryGet() : Object().GetComponent<Graphic>();
+    Graphic* g = TargetGraphic();
     if (g) {
         Color tint = !IsInteractable() ? _disabledColor : down ? _pressedColor : Color{1, 1, 1, 1};
         g->SetTint(tint);

@@ -35,6 +35,9 @@ public:
     /// Held down with the finger still over it.
     bool IsPressed() const { return _pressed && _inside; }
     bool IsHeld() const { return _pressed; }
+    /// The graphic that the pressed and disabled looks tint: the one set, else the object's own.
+    Graphic* TargetGraphic() const;
+    Color DisabledColor() const { return _disabledColor; }
 
 protected:
     void UpdateLook();

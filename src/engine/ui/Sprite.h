@@ -32,7 +32,7 @@ private:
     Vec4 _border{0};
 };
 
-HF_ENUM(UiMaterialEffect, int, Default, Grayscale, Darken)
+HF_ENUM(UiMaterialEffect, int, Default, Grayscale, Darken, Step)
 
 /// One named float of a material.
 struct UiMaterialFloat {

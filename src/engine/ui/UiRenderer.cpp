@@ -53,6 +53,11 @@ void main() {
         c.rgb = mix(c.rgb, vec3(grey), uParams.x);
     } else if (uEffect == 2) {
         c.rgb *= uParams.x;
+    } else if (uEffect == 3) {
+        // A bright band that runs through the picture's tones: the tones near the value light up.
+        float grey = dot(c.rgb, vec3(0.299, 0.587, 0.114));
+        float band = 1.0 - smoothstep(0.0, max(uParams.y, 0.001), abs(grey - uParams.x));
+        c.rgb = mix(c.rgb, min(c.rgb * 1.5 + vec3(0.25), vec3(1.0)), band);
     }
     fragColor = c;
 }
@@ -360,6 +365,10 @@ struct UiRenderer::Impl {
             params.x = material->GetFloat("_Amount", 1);
         if (material && material->Effect() == UiMaterialEffect::Darken)
             params.x = material->GetFloat("_Brightness", 0.35f);
+        if (material && material->Effect() == UiMaterialEffect::Step) {
+            params.x = material->GetFloat("_Value", 0);
+            params.y = material->GetFloat("_Edge2", 0.25f);
+        }
         bool clipped = item.clipped && screenSpace;
         if (page != batchPage || effect != batchEffect || params != batchParams || clipped != batchClipped ||
             (clipped && !(item.clip == batchClip))) {

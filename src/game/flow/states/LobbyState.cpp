@@ -2,12 +2,18 @@
 
 #include "game/ui/UIFactory.h"
 
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/scene/Runtime.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
 #include "game/analytics/AnalyticsTracker.h"
 #include "game/flow/LoadingCurtain.h"
 #include "game/flow/SceneLoader.h"
 #include "game/profile/LevelManagerService.h"
+#include "game/profile/TutorialService.h"
 #include "game/profile/WeaponsService.h"
+#include "game/ui/lobby/LobbyHud.h"
 
 namespace hive {
 
@@ -35,8 +41,17 @@ void LobbyState::OnLevelLoad() {
 }
 
 void LobbyState::InitHud() {
-    // The lobby's own display joins here once it exists.
     _uiFactory.CreateUiRoot();
+    bool tutorials = _tutorialService.CanShow(TutorialTypeID::ShowCollectSkillWindow) ||
+                     _tutorialService.CanShow(TutorialTypeID::WeaponUpgrade);
+    LobbyHud& hud = tutorials ? _uiFactory.CreateLobbyHudWithTutorials() : _uiFactory.CreateLobbyHud();
+    // With a camera in the scene both canvases draw through it, in front of the scene's backdrop.
+    auto* render = _runtime.FindModule<hf::RenderSystem>();
+    if (render && !render->Cameras().empty()) {
+        if (hf::Canvas* root = _uiFactory.UiRoot()) root->SetMode(hf::CanvasMode::Camera);
+        if (auto* canvas = hud.Object().GetComponent<hf::Canvas>()) canvas->SetMode(hf::CanvasMode::Camera);
+    }
+    hud.Init();
 }
 
 }  // namespace hive

@@ -14,6 +14,7 @@ class IWeaponsService;
 class ILevelManagerService;
 class IAnalyticsTracker;
 class IUIFactory;
+class ITutorialService;
 
 class LobbyState : public IState, public IGameState {
 public:
@@ -21,13 +22,14 @@ public:
 
     LobbyState(IUIFactory& uiFactory, ISceneLoader& sceneLoader, ILoadingCurtain& curtain,
                IWeaponsService& weaponsService, ILevelManagerService& levelManager,
-               IAnalyticsTracker& analytics, hf::Runtime& runtime)
+               IAnalyticsTracker& analytics, ITutorialService& tutorialService, hf::Runtime& runtime)
         : _uiFactory(uiFactory),
           _sceneLoader(sceneLoader),
           _curtain(curtain),
           _weaponsService(weaponsService),
           _levelManager(levelManager),
           _analytics(analytics),
+          _tutorialService(tutorialService),
           _runtime(runtime) {}
 
     /// Also sets the time scale back to 1, which a pause window's restart may have left at 0.
@@ -45,6 +47,7 @@ private:
     IWeaponsService& _weaponsService;
     ILevelManagerService& _levelManager;
     IAnalyticsTracker& _analytics;
+    ITutorialService& _tutorialService;
     hf::Runtime& _runtime;
 };
 

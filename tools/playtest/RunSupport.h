@@ -1,0 +1,78 @@
+#pragma once
+// What every run of the tool needs: the first logged error, a new player's data folder, and numbered
+// pictures of the offscreen window.
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include <fmt/core.h>
+
+#include "engine/core/Error.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Screenshot.h"
+
+namespace playtest {
+
+constexpr int MaxShots = 300;
+
+/// The first error that the log receives while it lives.
+class ErrorCatcher {
+public:
+    ErrorCatcher() {
+        _id = hf::Log::AddListener([this](hf::LogLevel level, std::string_view message) {
+            if (level == hf::LogLevel::Error && _first.empty()) _first = message;
+        });
+    }
+    ~ErrorCatcher() { hf::Log::RemoveListener(_id); }
+    ErrorCatcher(const ErrorCatcher&) = delete;
+    ErrorCatcher& operator=(const ErrorCatcher&) = delete;
+    const std::string& First() const { return _first; }
+
+private:
+    int _id;
+    std::string _first;
+};
+
+/// A new player's data folder, removed afterwards.
+class DataFolder {
+public:
+    DataFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "hivefall-playtest-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) throw hf::PlatformError("cannot make a data folder under " + pattern);
+        _path = pattern;
+    }
+    ~DataFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(_path, ec);
+    }
+    DataFolder(const DataFolder&) = delete;
+    DataFolder& operator=(const DataFolder&) = delete;
+    const std::filesystem::path& Path() const { return _path; }
+
+private:
+    std::filesystem::path _path;
+};
+
+/// Saves numbered pictures of the offscreen window.
+class ShotTaker {
+public:
+    ShotTaker(std::filesystem::path folder, hf::Window* window)
+        : _folder(std::move(folder)), _window(window) {}
+    bool Enabled() const { return _window != nullptr; }
+    void Take(const std::string& label) {
+        if (!_window || _count >= MaxShots) return;
+        hf::ScreenMetrics m = _window->Metrics();
+        hf::Picture p = hf::ReadScreen(m.pixelWidth, m.pixelHeight);
+        hf::SavePng(p, _folder / fmt::format("{:03}-{}.png", ++_count, label));
+    }
+    int Count() const { return _count; }
+
+private:
+    std::filesystem::path _folder;
+    hf::Window* _window;
+    int _count = 0;
+};
+
+}  // namespace playtest
