@@ -7,9 +7,9 @@
 
 #include "game/level/characters/IAimTarget.h"
 #include "game/level/objects/EnemyHive.h"
+#include "game/ui/lobby/LobbyHud.h"
 #include "game/ui/pointers/EnemyHiveTargetPointView.h"
 #include "game/ui/pointers/TargetPointView.h"
-#include "game/ui/lobby/LobbyHud.h"
 #include "game/ui/weapons/WeaponCard.h"
 #include "game/ui/widgets/UiParticle.h"
 

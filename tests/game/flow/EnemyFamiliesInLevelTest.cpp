@@ -33,6 +33,7 @@ protected:
         LaunchTest::SetUp();
         Start();
         ASSERT_TRUE(In<GameLoopState>());
+        ASSERT_TRUE(LandThePlayer());
         // The level's own spiders make way once its task has started: no more waves, and those on the ground
         // go.
         Step(60 * 5);
@@ -87,7 +88,7 @@ TEST_F(EnemyFamiliesInLevelTest, EachNewFamilyFightsAndFallsInTheArena) {
 
         gun.Activate();
         int before = enemy.Health().Value();
-        Step(120);
+        for (int frame = 0; frame < 120 && enemy.Health().Value() == before; ++frame) Step();
         EXPECT_LT(enemy.Health().Value(), before) << "the gun hurts it";
 
         int kills = level.LevelStatsController().TotalEnemyKilled();

@@ -13,11 +13,11 @@
 #include "game/data/StaticDataService.h"
 #include "game/level/area/AreaContext.h"
 #include "game/level/area/SpawnPointsContainer.h"
+#include "game/level/objects/EnemyHive.h"
 #include "game/level/objects/ExtractionShuttle.h"
 #include "game/level/scenario/CutSceneAct.h"
-#include "game/level/scenario/EliminateAllEnemiesAct.h"
-#include "game/level/objects/EnemyHive.h"
 #include "game/level/scenario/DestroyEnemyHiveLevelAct.h"
+#include "game/level/scenario/EliminateAllEnemiesAct.h"
 #include "game/level/scenario/LevelScenarioContext.h"
 #include "game/level/scenario/LevelTasksProcessor.h"
 
