@@ -30,7 +30,6 @@ void PressButtonTutorialViewer::Show() {
     }
     if (_targetElements.size() > 1) throw hf::InvalidOperationError("To many buttons assigned!");
     if (!button || !CanBePressed(*button)) {
-        TutorialViewer::Show();
         _isCompleted = true;
         Object().SetActive(false);
         return;
