@@ -1,5 +1,6 @@
 #pragma once
 // Lifts an interface element above a tutorial's dimming and puts it back afterwards.
+#include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 
 namespace hf {
@@ -8,9 +9,11 @@ class RectTransform;
 
 namespace hive {
 
-/// Where a lifted element stood before.
+/// Where a lifted element stood before, and how its rectangle sat in its parent.
 struct ElementData {
     hf::Ref<hf::SceneObject> Parent;
+    bool HasRect = false;
+    hf::Vec2 AnchorMin{0.5f}, AnchorMax{0.5f}, Pivot{0.5f}, AnchoredPosition{0}, SizeDelta{0};
 };
 
 /// A stand-in of the element's size under the tutorial's field; the real element rides inside it, so
