@@ -37,6 +37,20 @@
 #include "game/level/enemies/EnemyMaterialControl.h"
 #include "game/level/enemies/TranslateKnockBack.h"
 #include "game/level/input/FloatingJoystick.h"
+#include "game/level/objects/Door.h"
+#include "game/level/objects/ExtractionShuttle.h"
+#include "game/level/objects/GoIndicator.h"
+#include "game/level/objects/SceneObjectsInstaller.h"
+#include "game/level/objects/ShattleZone.h"
+#include "game/level/objects/SpawnPlayerScenarioObject.h"
+#include "game/level/objects/Tower.h"
+#include "game/level/objects/ZoneFogOfWar.h"
+#include "game/level/objects/EnemyHive.h"
+#include "game/level/objects/FillerProgressViewer.h"
+#include "game/level/objects/ItemForCapture.h"
+#include "game/level/objects/ItemForCaptureProgressViewer.h"
+#include "game/level/objects/PickableHpViewer.h"
+#include "game/level/objects/ZoneControlObject.h"
 #include "game/level/perks/PerksController.h"
 #include "game/level/perks/SpaceShipLaserProjectile.h"
 #include "game/level/pickables/CoinItem.h"
@@ -53,8 +67,14 @@
 #include "game/level/player/PlayerTargetAimLine.h"
 #include "game/level/player/RigidbodyMover.h"
 #include "game/level/player/RigidbodyMoverSpeedTracker.h"
+#include "game/level/scenario/CutSceneAct.h"
+#include "game/level/scenario/CaptureItemAct.h"
+#include "game/level/scenario/DestroyEnemyHiveLevelAct.h"
 #include "game/level/scenario/EliminateAllEnemiesAct.h"
+#include "game/level/scenario/KillBossAct.h"
 #include "game/level/scenario/LevelScenarioContext.h"
+#include "game/level/scenario/TakePickableAct.h"
+#include "game/level/scenario/ZoneControlAct.h"
 #include "game/level/views/DamageIndicator.h"
 #include "game/level/views/EnemyPickableBagView.h"
 #include "game/level/views/HealthView.h"
@@ -91,6 +111,22 @@
 #include "game/ui/perks/PerkSelector.h"
 #include "game/ui/perks/PerkSlotView.h"
 #include "game/ui/perks/PerkSlotsContainerView.h"
+#include "game/ui/tutorials/MoveTutorial.h"
+#include "game/ui/pointers/EnemyHiveTargetPointView.h"
+#include "game/ui/pointers/TargetPointView.h"
+#include "game/ui/pointers/TargetsPointerController.h"
+#include "game/ui/tasks/CaptureItemTaskViewer.h"
+#include "game/ui/tasks/EliminateAllEnemiesTaskViewer.h"
+#include "game/ui/tasks/KillBossTaskViewer.h"
+#include "game/ui/tasks/LevelScenarioViewer.h"
+#include "game/ui/tasks/LevelTasksDemonstrationPanel.h"
+#include "game/ui/tasks/LevelTasksProgressViewer.h"
+#include "game/ui/tasks/LevelTasksViewersContainer.h"
+#include "game/ui/tasks/LinkCircle.h"
+#include "game/ui/tasks/TakePickableTaskViewer.h"
+#include "game/ui/tasks/TaskMiniViewer.h"
+#include "game/ui/tasks/TaskProgressBar.h"
+#include "game/ui/tasks/ZoneControlTaskViewer.h"
 #include "game/ui/skills/PricedButton.h"
 #include "game/ui/skills/RouletteSkillsColumn.h"
 #include "game/ui/skills/SkillSlotView.h"
@@ -174,6 +210,31 @@ void RegisterGameContent(hf::AssetStore& store) {
     components.Register<SpawnPointsContainer>();
     components.Register<LevelScenarioContext>();
     components.Register<EliminateAllEnemiesAct>();
+    components.Register<CutSceneAct>();
+    components.Register<FinalAct>();
+    components.Register<SpawnPlayerAct>();
+    components.Register<SpawnPlayerScenarioObject>();
+    components.Register<ExtractionShuttle>();
+    components.Register<Door>();
+    components.Register<DoorLockInfoView>();
+    components.Register<GoIndicator>();
+    components.Register<Tower>();
+    components.Register<ZoneFogOfWar>();
+    components.Register<ShattleZone>();
+    components.Register<SceneObjectsInstaller>();
+    components.Register<CaptureItemAct>();
+    components.Register<ZoneControlAct>();
+    components.Register<TakePickableAct>();
+    components.Register<DestroyEnemyHiveLevelAct>();
+    components.Register<KillBossAct>();
+    components.Register<EnemyHive>();
+    components.Register<PickableHpViewer>();
+    components.Register<FillerProgressViewer>();
+    components.Register<AnimatedFillerProgressViewer>();
+    components.Register<ItemForCapture>();
+    components.Register<Computer>();
+    components.Register<ItemForCaptureProgressViewer>();
+    components.Register<ZoneControlObject>();
     components.Register<PickableItem>();
     components.Register<CoinItem>();
     components.Register<ExperienceItem>();
@@ -270,6 +331,7 @@ void RegisterGameContent(hf::AssetStore& store) {
     components.Register<PerkSlotsContainerView>();
     components.Register<PerkCollectWindow>();
     components.Register<GameHud>();
+    components.Register<MoveTutorial>();
     components.Register<ExperienceProgressBar>();
     components.Register<PlayerHealthGlowIndication>();
     components.Register<LevelCurrencyViewer>();
@@ -280,6 +342,21 @@ void RegisterGameContent(hf::AssetStore& store) {
     // The world-space health bar over the player has the same class name.
     components.Register<hud::PlayerHealthViewer>("GameHudPlayerHealthViewer");
     components.Register<hud::HealthIndicatorView>();
+    components.Register<LevelTasksProgressViewer>();
+    components.Register<TaskMiniViewer>();
+    components.Register<TaskProgressBar>();
+    components.Register<LinkCircle>();
+    components.Register<LevelScenarioViewer>();
+    components.Register<LevelTasksViewersContainer>();
+    components.Register<LevelTasksDemonstrationPanel>();
+    components.Register<EliminateAllEnemiesTaskViewer>();
+    components.Register<CaptureItemTaskViewer>();
+    components.Register<ZoneControlTaskViewer>();
+    components.Register<TakePickableTaskViewer>();
+    components.Register<KillBossTaskViewer>();
+    components.Register<TargetsPointerController>();
+    components.Register<TargetPointView>();
+    components.Register<EnemyHiveTargetPointView>();
     components.Register<TextCounterChanger>();
     components.Register<LevelStatsCounterViewer>();
     components.Register<CurrencyRewardCounterViewer>();

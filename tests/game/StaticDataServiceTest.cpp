@@ -34,7 +34,7 @@ TEST_F(StaticDataServiceTest, LoadsTheCatalogueAndIndexesIt) {
     for (auto& [id, bonus] : data.ParameterBonuses()) EXPECT_EQ(id, bonus->TypeID());
     EXPECT_THROW(data.ForEnemy(EnemyTypeID::Nothing), hf::KeyNotFoundError);
     EXPECT_THROW(data.ForWeapon(WeaponTypeID::Nothing), hf::KeyNotFoundError);
-    EXPECT_THROW(data.ForWindow(WindowTypeId::WeaponSpecsWindow), hf::KeyNotFoundError);
+    EXPECT_THROW(data.ForWindow(WindowTypeId::Unknown), hf::KeyNotFoundError);
 }
 
 TEST_F(StaticDataServiceTest, WeaponsAreWalkedInRarityOrder) {

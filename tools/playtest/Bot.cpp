@@ -26,6 +26,11 @@ constexpr float PickupEnemyClearance = 2.f;
 constexpr float TargetArrived = 1.5f;
 constexpr float WallLookAhead = 1.2f;
 constexpr int WanderFrames = 120;
+// The share of a capture radius or a zone that the bot keeps inside.
+constexpr float HoldShare = 0.55f;
+constexpr float StuckNear = 3.f;
+constexpr int StuckFrames = 90;
+constexpr int BackOffFrames = 75;
 
 Vec2 Ground(Vec3 v) {
     return {v.x, v.z};
@@ -55,7 +60,7 @@ Bot::Bot(BotSettings settings, uint64_t seed, BlockedFn blocked)
     : _settings(settings), _random(seed), _blocked(std::move(blocked)) {}
 
 Intent Bot::Decide(const Sight& sight) {
-    bool window = sight.perkWindow || sight.loseWindow || sight.victoryWindow;
+    bool window = sight.perkWindow || sight.loseWindow || sight.victoryWindow || sight.pauseWindow;
     _windowFrames = window ? _windowFrames + 1 : 0;
     ++_sinceTap;
     if (sight.loseWindow) _diedOnce = true;
@@ -66,7 +71,19 @@ Intent Bot::Decide(const Sight& sight) {
     }
     _tappedWindow = false;
     if (!sight.inLevel || !sight.hasPlayer || !sight.stickAnchor) return intent;
+    if (_restartTaps == 0 && _settings.restartAtTask >= 0 && sight.taskIndex == _settings.restartAtTask &&
+        sight.taskActive && sight.pauseButton && _sinceTap >= RetapFrames) {
+        _sinceTap = 0;
+        intent.tap = sight.pauseButton;
+        return intent;
+    }
+    // A player sits through a cut scene with the thumb off the screen.
+    if (sight.cutScene) return intent;
     Vec2 wish = Steer(sight);
+    // The move hint waits for a push; with nothing to run from or to, the bot steps toward the arena's
+    // middle.
+    if (sight.moveHint && glm::length(wish) < 0.05f)
+        wish = Vec2(-sight.player.x, -sight.player.z) + Vec2(0, 1);
     intent.stick = glm::length(wish) < 0.05f ? Vec2(0) : StickForGround(Normalised(wish), sight.cameraYaw);
     return intent;
 }
@@ -82,6 +99,13 @@ std::optional<Vec2> Bot::ChooseWindowTap(const Sight& sight) {
         const auto& pool = perks.empty() ? any : perks;
         _sinceTap = 0;
         return pool[static_cast<size_t>(_random.Range(0, static_cast<int>(pool.size())))];
+    }
+    if (sight.pauseWindow) {
+        // Restart, then confirm it.
+        if (_restartTaps >= 2 || _settings.restartAtTask < 0 || !sight.restartButton) return std::nullopt;
+        ++_restartTaps;
+        _sinceTap = 0;
+        return sight.restartButton;
     }
     if (sight.loseWindow && sight.continueButton) {
         if (!_tappedWindow && _continues >= _settings.maxContinues) {
@@ -132,6 +156,31 @@ Vec2 Bot::Steer(const Sight& sight) {
         if (glm::length(goal) == 0 && sight.target &&
             glm::distance(me, Ground(*sight.target)) > TargetArrived)
             goal = Normalised(Ground(*sight.target) - me);
+        // An objective to reach: a place to walk into, or an enemy to bring inside the gun's reach.
+        if (sight.goTo) {
+            Vec2 to = Ground(*sight.goTo);
+            float d = glm::distance(me, to);
+            float arrive = sight.goToIsEnemy ? EngageDistance - 1.f : 0.5f;
+            // A place reached without effect (a hive that was entered before the dynamite came): walk out
+            // and in again.
+            _nearGoalFrames = !sight.goToIsEnemy && d < StuckNear ? _nearGoalFrames + 1 : 0;
+            if (_nearGoalFrames > StuckFrames) _backOffFrames = BackOffFrames, _nearGoalFrames = 0;
+            if (_backOffFrames > 0) {
+                --_backOffFrames;
+                return AvoidWalls(sight.player, Normalised(me - to) + away);
+            }
+            if (d > arrive) goal = Normalised(to - me);
+        }
+        // A place to stand in: the bot keeps inside it and fights from there, dodging only within it.
+        if (sight.holdAt) {
+            Vec2 centre = Ground(*sight.holdAt);
+            float d = glm::distance(me, centre);
+            float keep = std::max(0.5f, sight.holdRadius * HoldShare);
+            if (d > keep) return AvoidWalls(sight.player, Normalised(centre - me));
+            Vec2 dodge = away * 0.3f;
+            if (glm::length(dodge) > 0 && glm::distance(me + dodge, centre) < keep) return dodge;
+            return Vec2(0);
+        }
         if (glm::length(goal) == 0 && hasEnemy) {
             Vec2 toEnemy = Normalised(nearestEnemy - me);
             if (enemyDistance > EngageDistance) {

@@ -26,6 +26,8 @@ struct BotSettings {
     bool careless = false;
     /// Continues at most this many times after dying; then the defeat stands.
     int maxContinues = 3;
+    /// Restarts the level from the pause window once, while the task of this index runs; -1 for never.
+    int restartAtTask = -1;
 };
 
 class Bot {
@@ -57,9 +59,12 @@ private:
     bool _gaveUp = false;
     bool _diedOnce = false;
     bool _tappedWindow = false;
+    int _restartTaps = 0;
     float _orbitSign = 1;
     hf::Vec2 _wander{0};
     int _wanderFrames = 0;
+    int _nearGoalFrames = 0;
+    int _backOffFrames = 0;
 };
 
 }  // namespace playtest

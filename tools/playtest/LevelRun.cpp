@@ -21,6 +21,15 @@
 #include "engine/render/Screenshot.h"
 #include "engine/scene/Runtime.h"
 #include "game/GameApp.h"
+#include "game/flow/GameHost.h"
+#include "game/flow/GameStateConductor.h"
+#include "game/flow/StateMachine.h"
+#include "game/flow/states/GameLoopState.h"
+#include "game/flow/states/LobbyState.h"
+#include "game/level/area/PlayerService.h"
+#include "game/level/characters/CharacterDeathControl.h"
+#include "game/level/player/Player.h"
+#include "game/profile/LevelManagerService.h"
 
 namespace playtest {
 
@@ -32,6 +41,7 @@ constexpr int StallFrames = 120 * FramesPerSecond;
 constexpr int ShotEveryFrames = 15 * FramesPerSecond;
 // A window is looked at once it has popped in.
 constexpr int WindowShotFrames = 40;
+constexpr int SceneShotFrames = 30;
 // The victory window stays this long before the run ends, so that its picture shows it settled.
 constexpr int AfterVictoryFrames = 90;
 
@@ -52,7 +62,8 @@ public:
           _report(report),
           _reader(game.Rt(), game.Host()),
           _pad(game.Rt().Module<hf::TouchInput>()),
-          _bot(BotSettings{.careless = options.dieOnce}, options.seed * 7919 + 17, Blocked(game.Rt())),
+          _bot(BotSettings{.careless = options.dieOnce, .restartAtTask = options.restartAtTask},
+               options.seed * 7919 + 17, Blocked(game.Rt())),
           _shots(options.shotsFolder, options.shotsFolder.empty() ? nullptr : game.GetApp().GetWindow()) {}
 
     void Run() {
@@ -63,7 +74,9 @@ public:
                 End(Outcome::Error, "logged error: " + _errors.First());
                 break;
             }
+            ChooseLevel();
             sight = _reader.Read();
+            StrikeDown(sight);
             Watch(sight);
             if (_endFrame >= 0 && _frame >= _endFrame) break;
             if (_frame - _lastProgress > StallFrames) {
@@ -100,6 +113,35 @@ public:
     }
 
 private:
+    /// A later level is started as the location menu starts it: selected, then loaded in place of the
+    /// level that a new profile begins with. Until then the bot sees no level.
+    void ChooseLevel() {
+        if (_options.level <= 1 && _options.restartAtTask < 0) return;
+        hf::Container* app = _game.Host().AppContainer();
+        if (!app) return;
+        const std::type_info* state = app->Resolve<hive::IStateMachine<hive::IGameState>>().ActiveStateType();
+        if (!state) return;
+        auto& levels = app->Resolve<hive::ILevelManagerService>();
+        bool inLobby = *state == typeid(hive::LobbyState);
+        bool otherLevel =
+            *state == typeid(hive::GameLoopState) && levels.CurrentLevelIndex() != _options.level - 1;
+        if (!inLobby && !otherLevel) return;
+        levels.SelectLevel(_options.level - 1);
+        app->Resolve<hive::IGameStateConductor>().EnterGameLoopState();
+    }
+
+    /// The player falls once at the chosen task, as if the swarm had got him.
+    void StrikeDown(const Sight& sight) {
+        if (_struck || _options.killAtTask < 0 || !sight.inLevel || !sight.hasPlayer || sight.loseWindow)
+            return;
+        if (sight.taskIndex != _options.killAtTask || sight.taskActive == _options.killWhileWaiting) return;
+        hf::Container* app = _game.Host().AppContainer();
+        hive::Player* player = app ? app->Resolve<hive::IPlayerService>().Player() : nullptr;
+        if (!player || player->DeathControl().IsDead()) return;
+        _struck = true;
+        player->DeathControl().Kill();
+    }
+
     static Bot::BlockedFn Blocked(hf::Runtime& runtime) {
         return [&runtime](hf::Vec3 from, hf::Vec3 to) {
             auto* nav = runtime.FindModule<hf::Navigation>();
@@ -149,6 +191,9 @@ private:
             if (played > 0 && played % ShotEveryFrames == 0)
                 _shots.Take(fmt::format("play-{:04}s", played / FramesPerSecond));
         }
+        // The landing and the cut scenes move fast: a picture every half second of them.
+        _sceneFrames = sight.cutScene ? _sceneFrames + 1 : 0;
+        if (_sceneFrames % SceneShotFrames == 1) _shots.Take(fmt::format("scene-{:06}", _frame));
         if (_perkFrames == WindowShotFrames) _shots.Take("perk");
         if (_loseFrames == WindowShotFrames) _shots.Take("lose");
         if (_endFrame >= 0 && _frame == _endFrame)
@@ -168,7 +213,9 @@ private:
     long _levelStart = -1;
     long _lastProgress = 0;
     long _endFrame = -1;
+    long _sceneFrames = 0;
     bool _ended = false;
+    bool _struck = false;
     ProgressKey _progress{};
     int _lastHealth = -1;
     int _damage = 0;

@@ -18,7 +18,7 @@ bool ReadNumber(const std::string& text, T& out) {
 const char* Usage() {
     return "usage: playtest level N | campaign | monkey | gallery | bench N  [--seed S] [--shots DIR] "
            "[--die-once]"
-           " [--max-minutes M]";
+           " [--max-minutes M] [--kill-at TASK | --kill-before TASK] [--restart-at TASK]";
 }
 
 ParsedOptions ParseOptions(const std::vector<std::string>& args) {
@@ -60,6 +60,18 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
             if (!ReadNumber(args[++i], o.maxMinutes) || o.maxMinutes <= 0) {
                 parsed.error = "--max-minutes needs a positive number";
                 return parsed;
+            }
+        } else if ((a == "--kill-at" || a == "--kill-before" || a == "--restart-at") && hasValue) {
+            int task = -1;
+            if (!ReadNumber(args[++i], task) || task < 0) {
+                parsed.error = a + " needs a task index of 0 or more";
+                return parsed;
+            }
+            if (a == "--restart-at") {
+                o.restartAtTask = task;
+            } else {
+                o.killAtTask = task;
+                o.killWhileWaiting = a == "--kill-before";
             }
         } else if (a == "--die-once") {
             o.dieOnce = true;

@@ -21,6 +21,12 @@ struct PlaytestOptions {
     bool dieOnce = false;
     /// Minutes of play after which the run gives up.
     double maxMinutes = 30;
+    /// The player falls once, struck down by the run itself, while the task of this index runs (or, with
+    /// `killWhileWaiting`, while it waits to start); the bot then continues. -1 for none.
+    int killAtTask = -1;
+    bool killWhileWaiting = false;
+    /// The bot restarts the level from the pause window once while the task of this index runs. -1 for none.
+    int restartAtTask = -1;
 };
 
 /// The options, or the reason they cannot be read (the text of the usage line follows it).

@@ -35,6 +35,15 @@ struct Sight {
     std::vector<hf::Vec3> pickables;
     /// Where the current task points, when it points somewhere.
     std::optional<hf::Vec3> target;
+    /// A place the current objective wants the player to stand in (a capture radius, a zone), and how
+    /// far from its centre still counts.
+    std::optional<hf::Vec3> holdAt;
+    float holdRadius = 0;
+    /// Where the current objective wants the player to go next: a hive to carry dynamite into, dynamite
+    /// on the ground, the enemy that carries it, a boss.
+    std::optional<hf::Vec3> goTo;
+    /// `goTo` is an enemy to fight rather than a place to reach.
+    bool goToIsEnemy = false;
     /// Degrees of the camera's turn about the vertical: the stick's "up" runs along it.
     float cameraYaw = 0;
 
@@ -43,6 +52,8 @@ struct Sight {
     int levelUps = 0;
     int experience = 0;
     int taskIndex = 0;
+    /// The current task has started (it is not waiting out its start delay).
+    bool taskActive = false;
     float taskProgress = 0;
     float completedPercent = 0;
     std::vector<std::string> perks;
@@ -60,8 +71,16 @@ struct Sight {
     bool loseWindow = false;
     std::optional<hf::Vec2> continueButton;
     bool victoryWindow = false;
+    /// The display's pause button, and the pause window's restart button while that window shows.
+    std::optional<hf::Vec2> pauseButton;
+    bool pauseWindow = false;
+    std::optional<hf::Vec2> restartButton;
     /// The level has been won: its machine has entered the victory.
     bool levelWon = false;
+    /// A cut scene, the final scene or the landing holds the camera: the stick does nothing.
+    bool cutScene = false;
+    /// The move hint waits for the first push of the stick.
+    bool moveHint = false;
 };
 
 }  // namespace playtest

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "engine/inject/Container.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Runtime.h"
 #include "engine/ui/RectTransform.h"
@@ -21,17 +22,27 @@
 #include "game/level/area/PickableStorage.h"
 #include "game/level/area/PlayerService.h"
 #include "game/level/characters/Health.h"
+#include "game/level/characters/TriggerObserver.h"
 #include "game/level/enemies/Enemy.h"
 #include "game/level/input/FloatingJoystick.h"
 #include "game/level/loop/ILevelLoopService.h"
 #include "game/level/loop/LevelExperienceController.h"
 #include "game/level/loop/LevelStatsController.h"
+#include "game/level/objects/EnemyHive.h"
+#include "game/level/objects/ItemForCapture.h"
+#include "game/level/objects/ZoneControlObject.h"
 #include "game/level/perks/CollectedPerksContainer.h"
 #include "game/level/perks/LevelPerkService.h"
+#include "game/level/pickables/PickableBag.h"
 #include "game/level/pickables/PickableItem.h"
 #include "game/level/player/Player.h"
+#include "game/level/scenario/CaptureItemTask.h"
+#include "game/level/scenario/DestroyEnemyHiveTask.h"
+#include "game/level/scenario/KillBossTask.h"
 #include "game/level/scenario/LevelTask.h"
 #include "game/level/scenario/LevelTasksProcessor.h"
+#include "game/level/scenario/SpawnPlayerLevelTask.h"
+#include "game/level/scenario/ZoneControlTask.h"
 #include "game/level/spawning/IEnemyService.h"
 
 namespace playtest {
@@ -140,7 +151,13 @@ void WorldReader::ReadLevel(hive::ILevelLoopService& loop, Sight& sight) {
     sight.experience = loop.ExperienceController().CurrentExperienceAmount();
     sight.taskIndex = tasks.CurrentTaskIndex();
     sight.completedPercent = tasks.CompletedPercent();
-    if (hive::LevelTask* task = tasks.CurrentLevelTask()) sight.taskProgress = task->Progress();
+    if (hive::LevelTask* task = tasks.CurrentLevelTask()) {
+        sight.taskProgress = task->Progress();
+        sight.taskActive = task->IsActive();
+    }
+    auto* landing = dynamic_cast<hive::SpawnPlayerLevelTask*>(tasks.CurrentLevelTask());
+    sight.cutScene =
+        tasks.IsCutSceneActive() || (landing && landing->IsActive() && !landing->IsMoveHintShown());
     if (hf::SceneObject* target = tasks.Target()) sight.target = target->Position();
     // A perk is named by its chain and its level in it: "Damage 2".
     for (const hive::PerkStaticData* perk : loop.LevelPerkService().Container().CollectedPerks()) {
@@ -165,9 +182,70 @@ void WorldReader::ReadLevel(hive::ILevelLoopService& loop, Sight& sight) {
         hive::PickableItem* item = ref.TryGet();
         if (item && item->Object().ActiveInHierarchy()) sight.pickables.push_back(item->Object().Position());
     }
+    ReadObjective(loop, sight);
     if (hf::Camera* camera = hf::Camera::Main(_runtime)) {
         Vec3 f = camera->Object().Forward();
         if (std::fabs(f.x) + std::fabs(f.z) > 1e-4f) sight.cameraYaw = std::atan2(f.x, f.z) * hf::Rad2Deg;
+    }
+}
+
+namespace {
+
+/// The radius of the trigger sphere that a capture item or a zone watches, as its ring on the ground shows.
+float WatchedRadius(const hf::SceneObject& owner) {
+    for (auto* trigger : owner.GetComponentsInChildren<hive::TriggerObserver>(true))
+        if (auto* sphere = trigger->Object().GetComponent<hf::SphereCollider>())
+            return sphere->Radius() * trigger->Object().LossyScale().x;
+    return 1.5f;
+}
+
+}  // namespace
+
+void WorldReader::ReadObjective(hive::ILevelLoopService& loop, Sight& sight) {
+    hive::LevelTask* task = loop.TasksProcessor().CurrentLevelTask();
+    if (!task || !task->IsActive()) return;
+    if (auto* capture = dynamic_cast<hive::CaptureItemTask*>(task)) {
+        if (hive::ItemForCapture* item = capture->Item(); item && !item->IsCompleted()) {
+            sight.holdAt = item->Object().Position();
+            sight.holdRadius = WatchedRadius(item->Object());
+        }
+    } else if (auto* zone = dynamic_cast<hive::ZoneControlTask*>(task)) {
+        if (hive::ZoneControlObject* object = zone->Zone(); object && object->IsAlive()) {
+            sight.holdAt = object->Object().Position();
+            sight.holdRadius = WatchedRadius(object->Object());
+        }
+    } else if (auto* hiveTask = dynamic_cast<hive::DestroyEnemyHiveTask*>(task)) {
+        hive::EnemyHive* hive = hiveTask->EnemyHive();
+        hive::Player* player = loop.PlayerService().Player();
+        if (!hive || !hive->IsAlive() || !player) return;
+        // With dynamite in the bag, into the hive; else to the dynamite on the ground; else after its
+        // carrier.
+        if (player->PickableBag().HasItem(hive::PickableItemTypeID::Dynamite)) {
+            sight.goTo = hive->Object().Position();
+            return;
+        }
+        for (auto& ref : loop.PickableStorage().Pickables()) {
+            hive::PickableItem* item = ref.TryGet();
+            if (item && item->TypeID() == hive::PickableItemTypeID::Dynamite &&
+                item->Object().ActiveInHierarchy()) {
+                sight.goTo = item->Object().Position();
+                return;
+            }
+        }
+        for (auto& ref : loop.EnemyService().EnemyStorage().Enemies()) {
+            hive::Enemy* enemy = ref.TryGet();
+            if (enemy && enemy->Health().IsAlive() && enemy->PickableBag() &&
+                enemy->PickableBag()->HasItem(hive::PickableItemTypeID::Dynamite)) {
+                sight.goTo = enemy->Object().Position();
+                sight.goToIsEnemy = true;
+                return;
+            }
+        }
+    } else if (auto* boss = dynamic_cast<hive::KillBossTask*>(task)) {
+        if (hive::Enemy* enemy = boss->Boss(); enemy && !enemy->IsDestroyed() && enemy->Health().IsAlive()) {
+            sight.goTo = enemy->Object().Position();
+            sight.goToIsEnemy = true;
+        }
     }
 }
 
@@ -176,6 +254,9 @@ void WorldReader::ReadScreen(Sight& sight) {
     if (!ui) return;
     const hf::SceneObject* perkWindow = nullptr;
     const hf::SceneObject* loseWindow = nullptr;
+    const hf::SceneObject* pauseWindow = nullptr;
+    const hf::SceneObject* exitWindow = nullptr;
+    hf::Button* pauseButton = nullptr;
     hive::FloatingJoystick* stick = nullptr;
     for (hf::Scene* scene : {&_runtime.Scenes().Active(), &_runtime.Scenes().Persistent()})
         for (auto& root : scene->Roots())
@@ -183,6 +264,10 @@ void WorldReader::ReadScreen(Sight& sight) {
                 if (FindByTypeName(o, "PerkCollectWindow")) perkWindow = &o;
                 if (FindByTypeName(o, "LoseWindow")) loseWindow = &o;
                 if (FindByTypeName(o, "VictoryWindow")) sight.victoryWindow = true;
+                if (FindByTypeName(o, "MoveTutorial")) sight.moveHint = true;
+                if (FindByTypeName(o, "PauseWindow")) pauseWindow = &o;
+                if (FindByTypeName(o, "ExitGameWindow")) exitWindow = &o;
+                if (o.Name() == "PauseButton" && !pauseButton) pauseButton = ButtonOf(o);
                 if (auto* s = o.GetComponent<hive::FloatingJoystick>(); s && s->IsActiveAndEnabled())
                     stick = s;
             });
@@ -215,6 +300,19 @@ void WorldReader::ReadScreen(Sight& sight) {
             if (hf::Button* button = ButtonOf(o))
                 if (auto point = TapPoint(*ui, *button)) sight.perkChoices.push_back({*point, perk});
         });
+    }
+    if (pauseButton) sight.pauseButton = TapPoint(*ui, *pauseButton);
+    if (pauseWindow) {
+        sight.pauseWindow = true;
+        for (hf::Button* button : pauseWindow->GetComponentsInChildren<hf::Button>())
+            if (button->Object().Name() == "RestartButton") sight.restartButton = TapPoint(*ui, *button);
+    }
+    // The restart asks to be confirmed; the confirmation lies over the pause window.
+    if (exitWindow) {
+        sight.pauseWindow = true;
+        sight.restartButton.reset();
+        for (hf::Button* button : exitWindow->GetComponentsInChildren<hf::Button>())
+            if (button->Object().Name() == "ConfirmButton") sight.restartButton = TapPoint(*ui, *button);
     }
     if (loseWindow) {
         sight.loseWindow = true;

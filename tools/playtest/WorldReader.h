@@ -29,6 +29,8 @@ private:
     hive::ILevelLoopService* LevelLoop();
     void ReadLevel(hive::ILevelLoopService& loop, Sight& sight);
     void ReadScreen(Sight& sight);
+    /// What the current objective asks of the player, as its pointers and counters show it.
+    void ReadObjective(hive::ILevelLoopService& loop, Sight& sight);
 
     hf::Runtime& _runtime;
     hive::GameHost& _host;

@@ -27,12 +27,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "playtest: %s is not available yet\n", options.mode.c_str());
         return 2;
     }
-    if (options.level != 1) {
-        // A later level is reached from the lobby, which the bot cannot walk yet.
-        std::fprintf(stderr, "playtest: level %d is not available yet: only level 1 can be played\n",
-                     options.level);
-        return 2;
-    }
     hf::Log::SetConsoleLevel(hf::LogLevel::Warning);
     playtest::PlayReport report = playtest::PlayLevel(options);
     std::printf("%s\n", report.ToJsonLine().c_str());

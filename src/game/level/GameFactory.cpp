@@ -9,6 +9,7 @@
 #include "game/level/area/AreaContext.h"
 #include "game/level/area/AreaObjects.h"
 #include "game/level/area/PickableStorage.h"
+#include "game/level/objects/SpawnPlayerScenarioObject.h"
 #include "game/level/pickables/PickableItem.h"
 #include "game/level/pickables/ThrowConfig.h"
 #include "game/level/player/Player.h"
@@ -74,6 +75,15 @@ hf::SceneObject& GameFactory::CreateGrenadeItem(GrenadeTypeID typeID, hf::Vec3 p
     object.SetParent(&_areaContext.Objects().Root(), true);
     object.SetPosition(position);
     return object;
+}
+
+SpawnPlayerScenarioObject& GameFactory::CreateSpawnObject() {
+    hf::SceneObject& object = Instantiate(SpawnObjectPath);
+    auto* capsule = object.GetComponent<SpawnPlayerScenarioObject>();
+    if (!capsule)
+        throw hf::InvalidOperationError(std::string(SpawnObjectPath) + " has no SpawnPlayerScenarioObject");
+    object.SetParent(&_areaContext.Objects().Root(), true);
+    return *capsule;
 }
 
 }  // namespace hive

@@ -14,6 +14,7 @@ namespace hive {
 class GameHud;
 class PickableItem;
 class Player;
+class SpawnPlayerScenarioObject;
 class ThrowConfig;
 
 /// Makes level objects from templates with their components injected, in the active scene.
@@ -30,6 +31,8 @@ public:
                                          hf::SceneObject& parent, const ThrowConfig* throwConfig) = 0;
     virtual PickableItem& CreatePickable(PickableItemTypeID typeID, hf::Vec3 position) = 0;
     virtual hf::SceneObject& CreateGrenadeItem(GrenadeTypeID typeID, hf::Vec3 position) = 0;
+    /// The landing capsule, under the area's object root.
+    virtual SpawnPlayerScenarioObject& CreateSpawnObject() = 0;
 };
 
 class IAreaContext;
@@ -40,6 +43,7 @@ class GameFactory : public Factory, public IGameFactory {
 public:
     static constexpr const char* PlayerPath = "Prefabs/Player";
     static constexpr const char* GameHudPath = "Hud/GameHud";
+    static constexpr const char* SpawnObjectPath = "Prefabs/SpawnObject";
 
     GameFactory(hf::AssetStore& assets, hf::IResolver& resolver, IStaticDataService& staticData,
                 IAreaContext& areaContext, IPickableStorage& pickableStorage)
@@ -58,6 +62,8 @@ public:
     PickableItem& CreatePickable(PickableItemTypeID typeID, hf::Vec3 position) override;
     /// Throws an out-of-range error naming "typeID" for a type that is no grenade.
     hf::SceneObject& CreateGrenadeItem(GrenadeTypeID typeID, hf::Vec3 position) override;
+    /// Throws an invalid-operation error when the template carries no capsule.
+    SpawnPlayerScenarioObject& CreateSpawnObject() override;
 
 private:
     IStaticDataService& _staticData;

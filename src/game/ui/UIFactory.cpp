@@ -1,8 +1,14 @@
 #include "game/ui/UIFactory.h"
 
+#include <algorithm>
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/data/StaticDataService.h"
+
+#include "game/level/characters/IAimTarget.h"
+#include "game/level/objects/EnemyHive.h"
+#include "game/ui/pointers/EnemyHiveTargetPointView.h"
+#include "game/ui/pointers/TargetPointView.h"
 #include "game/ui/lobby/LobbyHud.h"
 #include "game/ui/weapons/WeaponCard.h"
 #include "game/ui/widgets/UiParticle.h"
@@ -70,6 +76,26 @@ hf::SceneObject& UIFactory::CreateWeaponCard(WeaponRareTypeID rareTypeID) {
 hf::SceneObject& UIFactory::CreatePerkSelectWindowCurrencyForChooseButton(hf::SceneObject& buttonsField) {
     return Instantiate(_staticData.UiPrefabsCollection().PerkSelectWindowCurrencyForChooseButton.Object(),
                        buttonsField);
+}
+
+TargetPointView& UIFactory::CreateTargetPointView(IAimTarget& target, hf::SceneObject& parent) {
+    const auto& prefabs = _staticData.UiPrefabsCollection().TargetPointViewPrefabs;
+    if (prefabs.empty()) throw hf::InvalidOperationError("there is no target pointer template");
+    const hf::TemplateRef<>* prefab = &prefabs.front();
+    if (dynamic_cast<EnemyHive*>(&target)) {
+        auto hive = std::find_if(prefabs.begin(), prefabs.end(), [](const hf::TemplateRef<>& entry) {
+            return entry.Object().GetComponent<EnemyHiveTargetPointView>() != nullptr;
+        });
+        if (hive == prefabs.end()) throw hf::InvalidOperationError("there is no hive pointer template");
+        prefab = &*hive;
+    }
+    hf::SceneObject& made = Instantiate(prefab->Object(), parent);
+    auto* view = made.GetComponent<TargetPointView>();
+    if (!view) {
+        made.Destroy();
+        throw hf::InvalidOperationError(prefab->Path() + " has no TargetPointView");
+    }
+    return *view;
 }
 
 UiParticle& UIFactory::CreateUiParticle(hf::SceneObject& parent) {

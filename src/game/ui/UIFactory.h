@@ -14,7 +14,9 @@ class RectTransform;
 
 namespace hive {
 
+class IAimTarget;
 class IStaticDataService;
+class TargetPointView;
 class LobbyHud;
 class UiParticle;
 
@@ -41,6 +43,9 @@ public:
     /// An idle particle of the pool, or a new one, under `parent` at local position zero and active.
     virtual UiParticle& CreateUiParticle(hf::SceneObject& parent) = 0;
     virtual hf::SceneObject& CreatePerkSelectWindowCurrencyForChooseButton(hf::SceneObject& buttonsField) = 0;
+    /// The pointer of `target` under `parent`: the first template of the list, or for a hive the first
+    /// hive pointer of it.
+    virtual TargetPointView& CreateTargetPointView(IAimTarget& target, hf::SceneObject& parent) = 0;
 };
 
 class UIFactory : public Factory, public IUIFactory {
@@ -65,6 +70,7 @@ public:
     hf::SceneObject& CreateWeaponCard(WeaponRareTypeID rareTypeID) override;
     UiParticle& CreateUiParticle(hf::SceneObject& parent) override;
     hf::SceneObject& CreatePerkSelectWindowCurrencyForChooseButton(hf::SceneObject& buttonsField) override;
+    TargetPointView& CreateTargetPointView(IAimTarget& target, hf::SceneObject& parent) override;
 
     const UiParticlesContainer& Particles() const { return _uiParticlesContainer; }
 

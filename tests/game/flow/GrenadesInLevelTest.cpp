@@ -30,6 +30,7 @@ protected:
         LaunchTest::SetUp();
         Start();
         ASSERT_TRUE(In<GameLoopState>());
+        ASSERT_TRUE(LandThePlayer());
     }
     /// The player, tough and collecting nothing, so that no level-up stops the world.
     Player& ThePlayer() {

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/TestPlatform.h"
+#include "engine/platform/TouchInput.h"
 #include "engine/ui/DebugConsole.h"
 #include "game/GameTestSupport.h"
 #include "game/analytics/AnalyticsBootstrap.h"
@@ -24,6 +25,9 @@
 #include "game/flow/states/GameLoopState.h"
 #include "game/flow/states/LoadLevelState.h"
 #include "game/flow/states/LobbyState.h"
+#include "game/level/loop/ILevelLoopService.h"
+#include "game/level/scenario/LevelTasksProcessor.h"
+#include "game/level/scenario/SpawnPlayerLevelTask.h"
 #include "game/profile/LevelManagerService.h"
 #include "game/profile/PersistenceProgressService.h"
 #include "game/profile/SaveLoadService.h"
@@ -86,6 +90,24 @@ protected:
     void Start() {
         Rt().Scenes().LoadNow("Boot");
         Step(120);
+    }
+
+    /// The landing that opens the level, played as a player plays it: the capsule comes down, and once the
+    /// move hint shows a thumb pushes the stick up and lets go. Returns whether the landing has completed.
+    bool LandThePlayer() {
+        auto& tasks = App().Resolve<ILevelLoopService>().TasksProcessor();
+        auto landing = [&] { return dynamic_cast<SpawnPlayerLevelTask*>(tasks.CurrentLevelTask()); };
+        for (int i = 0; i < 60 * 15 && landing() && !landing()->IsMoveHintShown(); ++i) Step();
+        if (!landing() || !landing()->IsMoveHintShown()) return false;
+        auto& touches = Rt().Module<hf::TouchInput>();
+        const hf::Vec2 down{540, 600};
+        touches.Push({0, down, hf::TouchPhase::Began});
+        Step();
+        touches.Push({0, down + hf::Vec2(0, 120), hf::TouchPhase::Moved});
+        Step(2);
+        touches.Push({0, down + hf::Vec2(0, 120), hf::TouchPhase::Ended});
+        Step();
+        return tasks.AllLevelTasks().front()->IsCompleted();
     }
 
     hf::Container& App() { return *_host->AppContainer(); }

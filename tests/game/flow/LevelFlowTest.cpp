@@ -43,6 +43,7 @@ protected:
         LaunchTest::SetUp();
         Start();
         ASSERT_TRUE(In<GameLoopState>());
+        ASSERT_TRUE(LandThePlayer());
     }
     template <class TState>
     bool LevelIn() {
@@ -78,13 +79,16 @@ protected:
     void StepSeconds(double seconds) { Step(static_cast<int>(seconds * 60 + 0.5)); }
 };
 
-TEST_F(LevelFlowTest, TheStartPutsThePlayerOnItsSpawnPointWithTheDisplayAndTheStick) {
+// The capsule lands on the spawn point and sets the player down on the sand in front of its hatch.
+TEST_F(LevelFlowTest, TheStartPutsThePlayerByItsSpawnPointWithTheDisplayAndTheStick) {
     EXPECT_TRUE(LevelIn<LevelLoopState>());
     EXPECT_TRUE(BattleIn<PlayBattleState>());
     Player& player = ThePlayer();
     hf::Vec3 spawn =
         App().Resolve<IAreaContext>().SpawnPointsContainer().GetPlayerSpawnPoint()->Object().Position();
-    EXPECT_LT(glm::length(player.Object().Position() - spawn), 0.5f);
+    float fromSpawn = glm::length(player.Object().Position() - spawn);
+    EXPECT_GT(fromSpawn, 1.5f);
+    EXPECT_LT(fromSpawn, 3.f);
     GameHud* hud = App().Resolve<IGameFactory>().GameHud();
     ASSERT_NE(hud, nullptr);
     EXPECT_TRUE(hud->Object().ActiveInHierarchy());

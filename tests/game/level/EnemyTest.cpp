@@ -8,34 +8,48 @@
 namespace hive::test {
 namespace {
 
-// Both families walk up to the player, rear up and bite; the damage lands on the clip's strike, not at the
-// start of the wind-up, and then only once per strike.
-TEST_F(EnemyTest, EachFamilyChasesThePlayerAndBitesOnTheStrike) {
-    for (EnemyTypeID type : {EnemyTypeID::SpiderWorker, EnemyTypeID::SpiderSoldier_5}) {
-        SCOPED_TRACE(hf::EnumName(type));
+// One rank of every family walks up to the player, winds up and strikes; the damage lands on the clip's
+// strike, not at the start of the wind-up, and then only once per strike, never faster than the reload.
+TEST_F(EnemyTest, EachFamilyChasesThePlayerAndStrikesOnTheClip) {
+    struct Case {
+        EnemyTypeID type;
+        const char* strikeSound;
+    };
+    for (Case c : {Case{EnemyTypeID::SpiderWorker, "Visual/BiteSound"},
+                   Case{EnemyTypeID::SpiderSoldier_5, "Visual/BiteSound"},
+                   Case{EnemyTypeID::BossSpiderQueen_3, "Visual/BiteSound"},
+                   Case{EnemyTypeID::AlienMagantee_4, "Visual/StrikeSound"},
+                   Case{EnemyTypeID::AlienTank_2, "Visual/StrikeSound"},
+                   Case{EnemyTypeID::AlienHorror_3, "Visual/StrikeSound"},
+                   Case{EnemyTypeID::AlienBoss_1, "Visual/StrikeSound"}}) {
+        SCOPED_TRACE(hf::EnumName(c.type));
         _playerHealth->Init(100);
-        Enemy& enemy = Spawn(type, {0, 0, 9});
+        Enemy& enemy = Spawn(c.type, {0, 0, 9});
         auto& animator = *enemy.AnimationDispatcher().Object().GetComponent<hf::Animator>();
-        float reach = enemy.EnemyStaticData()->EnemyAttack.DistanceToAttack;
+        const EnemyAttack& attack = enemy.EnemyStaticData()->EnemyAttack;
         std::vector<int> bites;
         int frame = 0;
         bool struck = false, heard = false;
-        auto* biteSound = enemy.Object().Find("Visual/BiteSound")->GetComponent<hf::AudioSource>();
+        hf::SceneObject* sound = enemy.Object().Find(c.strikeSound);
+        ASSERT_NE(sound, nullptr);
+        auto* strikeSound = sound->GetComponent<hf::AudioSource>();
         _playerHealth->DamageRecieved().Connect(enemy, [&](int damage) {
             bites.push_back(frame);
             EXPECT_EQ(damage, _calculator.damage);
             struck = struck || animator.GetCurrentStateInfo(1).IsName("Strike");
         });
-        for (; frame < 60 * 6; ++frame) {
+        for (; frame < 60 * 10; ++frame) {
             Step();
-            heard = heard || biteSound->IsPlaying();
+            heard = heard || strikeSound->IsPlaying();
         }
-        EXPECT_TRUE(heard) << "the bite is heard";
-        EXPECT_LT(FlatDistance(enemy.Object().Position(), _player->Object().Position()), reach);
+        EXPECT_TRUE(heard) << "the strike is heard";
+        EXPECT_LT(FlatDistance(enemy.Object().Position(), _player->Object().Position()),
+                  attack.DistanceToAttack);
         ASSERT_GE(bites.size(), 2u);
-        EXPECT_TRUE(struck) << "a bite lands during the strike clip";
-        // A bite, then the reload: never faster than the reload after the clip's end.
-        for (size_t i = 1; i < bites.size(); ++i) EXPECT_GE(bites[i] - bites[i - 1], 60);
+        EXPECT_TRUE(struck) << "a strike lands during the strike clip";
+        // A strike, then the reload after the clip's end.
+        for (size_t i = 1; i < bites.size(); ++i)
+            EXPECT_GE(bites[i] - bites[i - 1], static_cast<int>(attack.AttackReload * 60) - 1);
         EXPECT_EQ(_playerHealth->Value(), 100 - _calculator.damage * static_cast<int>(bites.size()));
         enemy.Object().Destroy();
         Step();
@@ -244,27 +258,28 @@ TEST_F(EnemyTest, AnEnemyOutOfViewHurries) {
     }
 }
 
-// The player's gun fires level at about 1.3 m: every rank, at its smallest, is met by such a shot.
+// The player's gun fires level at about 1.3 m: every enemy of every family, at its smallest, is met by such
+// a shot, and so are low shots at 0.9 m and high ones at 1.6 m.
 TEST_F(EnemyTest, EveryRankStandsInTheLineOfFire) {
     auto& physics = Rt().Module<hf::Physics>();
-    for (const char* family : {"SpiderWorker", "SpiderSoldier"})
-        for (int rank = 1; rank <= 5; ++rank) {
-            std::string name = std::string(family) + (rank == 1 ? "" : "_" + std::to_string(rank));
-            Enemy& enemy = Spawn(*hf::EnumFromName<EnemyTypeID>(name), {-10, 0, 10});
-            enemy.PutToSleep();
-            const EnemyStaticData& data = *enemy.EnemyStaticData();
-            hf::SceneObject& root = enemy.Object();
-            hf::Vec3 rankScale = _assets->LoadTemplate("Prefabs/Enemies/" + name).LocalScale();
-            root.SetLocalScale(rankScale * std::max(data.SizeRange.x, 0.5f));
-            Step();
-            for (float height : {0.9f, 1.3f, 1.6f}) {
-                hf::RaycastHit hit;
-                bool met = physics.Raycast({-20, height, 10}, {1, 0, 0}, 30, 1 << 6, hit);
-                EXPECT_TRUE(met && &hit.collider->Object() == &root) << name << " at " << height;
-            }
-            root.Destroy();
-            Step();
+    for (EnemyTypeID type : hf::EnumValues<EnemyTypeID>()) {
+        if (type == EnemyTypeID::Nothing) continue;
+        std::string name = hf::EnumName(type);
+        Enemy& enemy = Spawn(type, {-10, 0, 10});
+        enemy.PutToSleep();
+        const EnemyStaticData& data = *enemy.EnemyStaticData();
+        hf::SceneObject& root = enemy.Object();
+        hf::Vec3 rankScale = _assets->LoadTemplate("Prefabs/Enemies/" + name).LocalScale();
+        root.SetLocalScale(rankScale * std::max(data.SizeRange.x, 0.5f));
+        Step();
+        for (float height : {0.9f, 1.3f, 1.6f}) {
+            hf::RaycastHit hit;
+            bool met = physics.Raycast({-20, height, 10}, {1, 0, 0}, 30, 1 << 6, hit);
+            EXPECT_TRUE(met && &hit.collider->Object() == &root) << name << " at " << height;
         }
+        root.Destroy();
+        Step();
+    }
 }
 
 }  // namespace

@@ -80,6 +80,7 @@ public:
     }
     PickableItem& CreatePickable(PickableItemTypeID, hf::Vec3) override { throw Unused(); }
     hf::SceneObject& CreateGrenadeItem(GrenadeTypeID, hf::Vec3) override { throw Unused(); }
+    SpawnPlayerScenarioObject& CreateSpawnObject() override { throw Unused(); }
     std::vector<Drop> drops;
 
 private:

@@ -42,11 +42,16 @@ public:
     IEnemyStorage& EnemyStorage() override { return storage; }
     void SetEnemiesPower(float) override {}
     void OnEnemyKilled(Enemy&) override {}
-    std::vector<Enemy*> CreateEnemies(const EnemySpawnConfig&) override { return {}; }
+    /// Records what was asked for and makes nothing.
+    std::vector<Enemy*> CreateEnemies(const EnemySpawnConfig& config) override {
+        asked.push_back(config);
+        return {};
+    }
     std::vector<Enemy*> CreateEnemies(const std::vector<EnemySpawnConfig>&) override { return {}; }
     std::vector<Enemy*> CreateEnemies(const ManualSpawnZone::HardSpawner&) override { return {}; }
     hf::Signal<Enemy&> killed;
     hive::EnemyStorage storage;
+    std::vector<EnemySpawnConfig> asked;
 };
 
 /// Counts what was played; plays nothing.
@@ -131,6 +136,14 @@ protected:
         _level->StartLevel();
     }
 
+    /// The services that a player made by the factory and the scene pieces around it take.
+    void BindPlayerServices() {
+        _container.Bind<IGameFactory>().FromInstance<IGameFactory>(*_factory);
+        _container.Bind<IAreaContext>().FromInstance<IAreaContext>(_area);
+        _container.Bind<IEnemyStorage>().FromInstance<IEnemyStorage>(_enemies.storage);
+        _container.Bind<IInputService>().FromInstance<IInputService>(_input);
+        _container.Bind<IPlayerService>().FromInstance<IPlayerService>(_players);
+    }
     /// A live object made from a template, with its services.
     hf::SceneObject& Make(const std::string& path, hf::Vec3 position = hf::Vec3(0)) {
         return hf::Instantiate(_assets->LoadTemplate(path), {.position = position, .resolver = &_container});

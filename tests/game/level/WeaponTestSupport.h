@@ -76,6 +76,7 @@ public:
     }
     PickableItem& CreatePickable(PickableItemTypeID, hf::Vec3) override { throw Unused(); }
     hf::SceneObject& CreateGrenadeItem(GrenadeTypeID, hf::Vec3) override { throw Unused(); }
+    SpawnPlayerScenarioObject& CreateSpawnObject() override { throw Unused(); }
 
 private:
     static hf::InvalidOperationError Unused() {

@@ -19,6 +19,7 @@ protected:
     void SetUp() override {
         PlayerTest::SetUp();
         _container.Bind<IBattleStateSwitch>().FromInstance<IBattleStateSwitch>(_states);
+        _container.Bind<IUIFactory>().FromInstance<IUIFactory>(*_ui);
     }
     GameHud& MakeHud() {
         hf::InstantiateOptions options;

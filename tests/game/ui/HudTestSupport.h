@@ -10,17 +10,21 @@
 #include "game/analytics/AnalyticsTracker.h"
 #include "game/flow/GameStateConductor.h"
 #include "game/level/GameFactory.h"
+#include "game/level/LevelPlayFixture.h"
 #include "game/level/area/AreaContext.h"
 #include "game/level/area/PickableStorage.h"
 #include "game/level/area/PlayerService.h"
 #include "game/level/camera/AreaCamera.h"
+#include "game/level/camera/CameraService.h"
 #include "game/level/input/InputService.h"
 #include "game/level/loop/ILevelLoopService.h"
 #include "game/level/loop/LevelExperienceController.h"
+#include "game/level/loop/LevelLoopService.h"
 #include "game/level/loop/LevelSoftEventsController.h"
 #include "game/level/loop/LevelTextNotificationService.h"
 #include "game/level/loop/LevelWallet.h"
 #include "game/level/perks/LevelPerkService.h"
+#include "game/profile/LevelManagerService.h"
 #include "game/profile/PersistenceProgressService.h"
 #include "game/profile/SaveLoadService.h"
 #include "game/profile/WalletService.h"
@@ -59,20 +63,25 @@ struct RecordedStates : IBattleStateSwitch, ILevelStateSwitch, IGameStateConduct
     void EnterGameLoopState() override {}
 };
 
-/// The area as the display reads it: the camera of a real rig.
+/// The area as the display reads it: the camera of a real rig, and the scenario a test sets.
 struct HudRigArea : IAreaContext {
     AreaCamera* camera = nullptr;
+    LevelScenarioContext* scenario = nullptr;
     AreaCamera& Camera() const override { return *camera; }
     AreaWorld& World() const override { throw hf::InvalidOperationError("no world"); }
     AreaObjects& Objects() const override { throw hf::InvalidOperationError("no objects"); }
-    LevelScenarioContext& LevelScenario() const override { throw hf::InvalidOperationError("no scenario"); }
+    LevelScenarioContext& LevelScenario() const override {
+        if (!scenario) throw hf::InvalidOperationError("no scenario");
+        return *scenario;
+    }
     hive::SpawnPointsContainer& SpawnPointsContainer() const override {
         throw hf::InvalidOperationError("no spawn points");
     }
     void Construct(IGameFactory&) override {}
 };
 
-/// One level's objects, made anew by `NewLevel`.
+/// One level's objects, made anew by `NewLevel`; the tasks, the highlighted targets and the spawner are
+/// those of the real level loop `tasks`.
 class HudLevelLoop : public ILevelLoopService {
 public:
     HudLevelLoop(IStaticDataService& staticData, IWeaponsService& weapons, IPlayerService& players,
@@ -107,12 +116,12 @@ public:
     int SecondsOnLevel() const override { return 0; }
     hf::Signal<>& OnTimeChanged() override { return _timeChanged; }
     hive::LevelStatsController& LevelStatsController() override { throw Unused("LevelStatsController"); }
-    hive::LevelTasksProcessor& TasksProcessor() override { throw Unused("TasksProcessor"); }
+    hive::LevelTasksProcessor& TasksProcessor() override { return Tasks().TasksProcessor(); }
     hive::TargetPointsController& TargetPointsController() override {
-        throw Unused("TargetPointsController");
+        return Tasks().TargetPointsController();
     }
-    hive::EnemySpawner& EnemySpawner() override { throw Unused("EnemySpawner"); }
-    IEnemyService& EnemyService() override { throw Unused("EnemyService"); }
+    hive::EnemySpawner& EnemySpawner() override { return Tasks().EnemySpawner(); }
+    IEnemyService& EnemyService() override { return Tasks().EnemyService(); }
     IPickableStorage& PickableStorage() override { throw Unused("PickableStorage"); }
     const hive::LastLevelRecord* LastLevelRecord() const override { return nullptr; }
     void StartLevel() override {}
@@ -128,8 +137,13 @@ public:
     std::unique_ptr<LevelTextNotificationService> notifications;
     std::unique_ptr<LevelSoftEventsController> softEvents;
     std::unique_ptr<hive::LevelPerkService> perks;
+    ILevelLoopService* tasks = nullptr;
 
 private:
+    ILevelLoopService& Tasks() const {
+        if (!tasks) throw Unused("the level's tasks");
+        return *tasks;
+    }
     static hf::InvalidOperationError Unused(const char* what) {
         return hf::InvalidOperationError(std::string(what) + " is not read by the display");
     }
@@ -153,6 +167,8 @@ protected:
         hf::SceneObject& rig = hf::Instantiate(_assets->LoadTemplate("Prefabs/CameraRig"));
         _area.camera = rig.GetComponent<AreaCamera>();
         _loop = std::make_unique<HudLevelLoop>(StaticData(), *_weapons, _players, _area);
+        _levels = std::make_unique<LevelManagerService>(StaticData(), _progress, *_saveLoad);
+        _levels->SelectLevel(0);
         _container.Bind<ILevelLoopService>().FromInstance<ILevelLoopService>(*_loop);
         _container.Bind<IBattleStateSwitch>().FromInstance<IBattleStateSwitch>(_states);
         _container.Bind<ILevelStateSwitch>().FromInstance<ILevelStateSwitch>(_states);
@@ -163,6 +179,11 @@ protected:
         _container.Bind<IInputService>().FromInstance<IInputService>(_input);
         _gameFactory = std::make_unique<GameFactory>(*_assets, _container, StaticData(), _area, _pickables);
         _container.Bind<IGameFactory>().FromInstance<IGameFactory>(*_gameFactory);
+        _tasksLoop = std::make_unique<LevelLoopService>(
+            _enemies, _area, _enemies.storage, _players, StaticData(), *_gameFactory, _cameraService,
+            _pickables, *_factory, *_levels, *_weapons, _sounds, Rt());
+        _tasksLoop->StartLevel();
+        _loop->tasks = _tasksLoop.get();
     }
     /// A copy of a template by resource path, injected, at the root of the scene.
     hf::SceneObject& Make(const std::string& path) {
@@ -188,6 +209,10 @@ protected:
     std::unique_ptr<GameFactory> _gameFactory;
     RecordedStates _states;
     std::unique_ptr<HudLevelLoop> _loop;
+    StandInEnemyService _enemies;
+    CameraService _cameraService;
+    std::unique_ptr<LevelManagerService> _levels;
+    std::unique_ptr<LevelLoopService> _tasksLoop;
 };
 
 }  // namespace hive::test

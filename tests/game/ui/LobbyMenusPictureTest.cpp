@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "engine/ui/OffscreenContext.h"
@@ -37,7 +38,7 @@ protected:
     int _w = 0;
 };
 
-// The weapons tab with one card of each state, the specs window over it, the skills tab with a few skills
+// The weapons tab with one card of each state, the details window over it, the skills tab with a few skills
 // collected and the roulette stopped on its offer, at a phone's and a wide screen's shape; with HF_UI_SHOTS
 // set the pictures are saved there.
 TEST_F(LobbyMenusPictureTest, MenusAndWindowsDrawAtBothScreenShapes) {
@@ -58,6 +59,12 @@ TEST_F(LobbyMenusPictureTest, MenusAndWindowsDrawAtBothScreenShapes) {
         WeaponsMenu& weapons = OpenWeaponsMenu();
         StepSeconds(0.2);
         Shoot(*gl, "WeaponsMenu", w, h);
+        // The equipped card just after an upgrade: its flash and the new bar's pulse.
+        SetCoins(_weapons->GetCurrentUpgradePrice(WeaponTypeID::Ak47).Amount);
+        weapons.UpdateView();
+        Press(*weapons.CardsContainer().GetActiveCardUpgradeButton());
+        StepSeconds(0.1);
+        Shoot(*gl, "WeaponCardUpgraded", w, h);
         weapons.TryShowSpecsWindow(*StaticData().WeaponsStaticData().Find(WeaponTypeID::Rifle2)->get());
         StepSeconds(0.3);
         Shoot(*gl, "WeaponSpecsWindow", w, h);
@@ -70,10 +77,20 @@ TEST_F(LobbyMenusPictureTest, MenusAndWindowsDrawAtBothScreenShapes) {
         StepSeconds(0.2);
         Shoot(*gl, "SkillsMenu", w, h);
         Press(skills.StartButton().Object());
-        StepSeconds(0.9);
+        StepSeconds(1.5);
         Shoot(*gl, "SkillRouletteRolling", w, h);
-        StepSeconds(2.0);
+        StepSeconds(1.7);
         Shoot(*gl, "SkillRoulette", w, h);
+        for (auto* window : UiRootObject().GetComponentsInChildren<SkillsChooseWindow>())
+            window->Object().Destroy();
+        Step();
+        // A first roulette: its tutorial points at the rarest offer once the reels have stood for 3 s.
+        auto& shown = Profile().TutorialData.ShowedTutorials;
+        shown.erase(std::remove(shown.begin(), shown.end(), TutorialTypeID::CollectSkill), shown.end());
+        Press(skills.StartButton().Object());
+        StepSeconds(6.8);
+        Shoot(*gl, "SkillRouletteTutorial", w, h);
+        _tutorials->Complete(TutorialTypeID::CollectSkill);
         skills.Object().Destroy();
         for (auto* window : UiRootObject().GetComponentsInChildren<SkillsChooseWindow>())
             window->Object().Destroy();

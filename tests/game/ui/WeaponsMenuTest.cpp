@@ -120,7 +120,7 @@ TEST_F(WeaponsMenuTest, EachCardShowsTheStateOfItsWeapon) {
     EXPECT_FALSE(Shown(top, "Body/MaxLevel"));
 }
 
-TEST_F(WeaponsMenuTest, TheSpecsWindowMarksTheWeaponSeenAndEquipsIt) {
+TEST_F(WeaponsMenuTest, TheDetailsWindowMarksTheWeaponSeenAndEquipsIt) {
     BuildLobby();
     _weapons->UnlockWeapon(WeaponTypeID::Rifle2);
     WeaponsMenu& menu = OpenWeaponsMenu();

@@ -34,8 +34,7 @@ TEST_F(WindowsTest, OpeningByIdMakesAnInjectedWindowUnderTheInterfaceRoot) {
     // The later window stacks above the earlier one.
     EXPECT_GT(weapon.Object().SiblingIndex(), settings.Object().SiblingIndex());
     // An id without a window record fails in the lookup and makes nothing.
-    for (WindowTypeId id : {WindowTypeId::Unknown, WindowTypeId::WeaponSpecsWindow})
-        EXPECT_THROW(_windows->Open(id), hf::KeyNotFoundError) << hf::EnumName(id);
+    EXPECT_THROW(_windows->Open(WindowTypeId::Unknown), hf::KeyNotFoundError);
     EXPECT_EQ(UiRootObject().ChildCount(), 2u);
     // Closing the upper one leaves the lower one open.
     hf::Ref<hf::SceneObject> lower = &settings.Object(), upper = &weapon.Object();

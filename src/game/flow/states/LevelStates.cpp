@@ -26,6 +26,7 @@
 #include "game/level/input/InputService.h"
 #include "game/level/loop/ILevelLoopService.h"
 #include "game/level/loop/LevelWallet.h"
+#include "game/level/pickables/PickableBag.h"
 #include "game/level/pickables/PickableCollector.h"
 #include "game/level/player/Player.h"
 #include "game/level/scenario/LevelTasksProcessor.h"
@@ -198,8 +199,12 @@ void ContinueLevelState::Enter() {
     Player* old = _playerService.Player();
     if (!old) throw hf::InvalidOperationError("a continue needs the fallen player");
     hf::Vec3 position = old->Object().Position();
+    // The new player carries what the fallen one carried: a task or a hive waiting for dynamite finds it.
+    const std::vector<PickableContainer> carried = old->PickableBag().PickableContainers();
     ServiceExtensions::CleanupWithDeleting(_playerService);
     Player& player = _setUp.InitPlayer(position, false);
+    for (const auto& container : carried)
+        if (container.Count > 0) player.PickableBag().Collect(container.TypeID, container.Count);
     _setUp.InitCamera(player);
     _battleStateMachine.Enter<PlayBattleState>();
     _levelStateMachine.Enter<LevelLoopState>();

@@ -48,4 +48,17 @@ bool PickableStorage::HasItemOnScene(PickableItemTypeID typeID) const {
     return first && Exists(*first);
 }
 
+void PickableStorage::CleanGone() {
+    size_t kept = 0;
+    for (size_t i = 0; i < _pickables.size(); ++i) {
+        auto* item = _pickables[i].TryGet();
+        if (!item || item->IsDestroyed()) continue;
+        _pickables[kept] = _pickables[i];
+        _types[kept] = _types[i];
+        ++kept;
+    }
+    _pickables.resize(kept);
+    _types.resize(kept);
+}
+
 }  // namespace hive

@@ -21,6 +21,8 @@ public:
     virtual void RemovePickable(PickableItem& item) = 0;
     /// Empties the registry without raising events.
     virtual void Clean() = 0;
+    /// Drops, without raising events, the entries whose items are gone; the others stay registered.
+    virtual void CleanGone() = 0;
     /// The first registered item of the type; throws when it is missing or gone.
     virtual PickableItem& TryGetPickable(PickableItemTypeID typeID) const = 0;
     virtual bool HasItemOnScene(PickableItemTypeID typeID) const = 0;
@@ -38,6 +40,7 @@ public:
         _pickables.clear();
         _types.clear();
     }
+    void CleanGone() override;
     PickableItem& TryGetPickable(PickableItemTypeID typeID) const override;
     bool HasItemOnScene(PickableItemTypeID typeID) const override;
 

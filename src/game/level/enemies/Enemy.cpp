@@ -6,6 +6,7 @@
 #include "engine/assets/Fields.h"
 #include "engine/core/Error.h"
 #include "engine/core/Random.h"
+#include "engine/navigation/Navigation.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/SceneObject.h"
 #include "game/data/StaticDataService.h"
@@ -155,6 +156,21 @@ void Enemy::OnDeath() {
     _destroyWaiter->Activate();
 }
 
+hf::Vec3 Enemy::ReachableLanding(hf::Vec3 from, hf::Vec3 to) const {
+    // A carried item must land where the player can walk: one thrown past a wall could be neither
+    // taken nor replaced. It stops a little short of the first edge of the walkable ground.
+    auto* navigation = GetRuntime().FindModule<hf::Navigation>();
+    if (!navigation || !navigation->HasMesh()) return to;
+    hf::NavMeshHit hit;
+    if (!navigation->Raycast(from, to, hit)) return to;
+    hf::Vec3 back = from - hit.position;
+    back.y = 0;
+    const float length = glm::length(back);
+    hf::Vec3 landing = length > ReachableMargin ? hit.position + back / length * ReachableMargin : from;
+    landing.y = to.y;
+    return landing;
+}
+
 void Enemy::CreatePickable() {
     if (!_gameFactory || !_enemyStaticData) return;
     hf::Random& random = hf::Random::Gameplay();
@@ -187,7 +203,7 @@ void Enemy::CreatePickable() {
         hf::Vec3 direction(i * 0.1f, 0, j * 0.1f);
         if (i != 0 || j != 0) direction = glm::normalize(direction);
         float distance = 0.5f + random.Value();
-        ThrowConfig around(position + direction * distance);
+        ThrowConfig around(ReachableLanding(position, position + direction * distance));
         _gameFactory->CreatePickable(container.TypeID, position, parent ? *parent : Object(), &around);
         dropped.push_back(container.TypeID);
     }

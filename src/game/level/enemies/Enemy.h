@@ -88,6 +88,10 @@ public:
     hf::Signal<Enemy&>& OnEnemyDeath() { return _onEnemyDeath; }
 
 private:
+    /// How far short of the walkable ground's edge a carried item lands.
+    static constexpr float ReachableMargin = 0.35f;
+    /// Where an item thrown from `from` towards `to` lands on ground the player can reach.
+    hf::Vec3 ReachableLanding(hf::Vec3 from, hf::Vec3 to) const;
     void OnBrainEvent(EnemyBrain::ActionID eventTypeID);
     void OnDamageRecieved(int damage);
     void CreatePickable();

@@ -122,7 +122,9 @@ void LevelLoopService::StartLevel() {
 
 void LevelLoopService::ActivateLevel() {
     _enemyStorage.Clean();
-    _pickableStorage.Clean();
+    // Items still lying on the level stay registered: after a continue the dynamite and the scene's own
+    // pickables must still be found.
+    _pickableStorage.CleanGone();
     auto& processor = PerLevel(_levelTasksProcessor);
     processor.StartScenario(processor.CurrentTaskIndex());
     _levelLoopIsActive = true;

@@ -6,6 +6,7 @@
 #include "game/data/PickableItemsCollection.h"
 #include "game/level/loop/ILevelLoopService.h"
 #include "game/level/loop/TargetPointsController.h"
+#include "game/level/scenario/DestroyEnemyHiveTask.h"
 #include "game/level/scenario/LevelTask.h"
 #include "game/level/scenario/LevelTasksProcessor.h"
 
@@ -25,9 +26,10 @@ void DynamiteItem::Constructor(ILevelLoopService& levelLoopService) {
 
 bool DynamiteItem::CanBePicked() const {
     if (!PickableItem::CanBePicked() || !_levelLoopService) return false;
-    // Dynamite stays on the ground until the scenario waits for it in the bag.
+    // Dynamite stays on the ground until a hive waits for it or the scenario waits for it in the bag.
     auto* task = _levelLoopService->TasksProcessor().CurrentLevelTask();
-    return task && task->StartCondition() == TaskStartCondition::DynamiteInBag;
+    return task && (dynamic_cast<DestroyEnemyHiveTask*>(task) ||
+                    task->StartCondition() == TaskStartCondition::DynamiteInBag);
 }
 
 void DynamiteItem::OnItemMagnet() {

@@ -5,6 +5,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/SceneObject.h"
 #include "game/data/PickableItemsCollection.h"
+#include "game/data/StaticDataService.h"
 #include "game/feedback/SoundEffectService.h"
 #include "game/level/area/PickableStorage.h"
 #include "game/level/pickables/PickableItemThrow.h"
@@ -16,6 +17,17 @@ void PickableItem::Describe(hf::Fields& fields) {
     fields.Required("_itemThrow", _itemThrow);
     fields.Required("_collider", _collider);
     fields.Constructor(this, &PickableItem::Constructor);
+    fields.Constructor(this, &PickableItem::ConstructStaticData);
+}
+
+void PickableItem::ConstructStaticData(IStaticDataService& staticData) {
+    _staticData = &staticData;
+}
+
+void PickableItem::OnStarted() {
+    if (_pickableItemStaticData || !_staticData) return;
+    Init(_staticData->ForPickable(_typeID), 1);
+    if (_pickableStorage) _pickableStorage->AddPickable(*this);
 }
 
 void PickableItem::Constructor(IPickableStorage& pickableStorage, ISoundEffectService& soundService) {

@@ -16,6 +16,7 @@ namespace hive {
 
 class IPickableStorage;
 class ISoundEffectService;
+class IStaticDataService;
 class PickableItemThrow;
 struct ItemThrowPreset;
 struct PickableItemStaticData;
@@ -28,6 +29,10 @@ class PickableItem : public hf::Component {
 public:
     void Describe(hf::Fields& fields) override;
     void Constructor(IPickableStorage& pickableStorage, ISoundEffectService& soundService);
+    void ConstructStaticData(IStaticDataService& staticData);
+    /// An item placed in the scene rather than made by the factory takes the static data of its type and
+    /// joins the pickable storage when it first runs.
+    void OnStarted() override;
 
     /// The type set on the template; the pickable storage finds items by it.
     hive::PickableItemTypeID TypeID() const { return _typeID; }
@@ -73,6 +78,7 @@ private:
     const PickableItemStaticData* _pickableItemStaticData = nullptr;
     IPickableStorage* _pickableStorage = nullptr;
     ISoundEffectService* _soundService = nullptr;
+    IStaticDataService* _staticData = nullptr;
 };
 
 }  // namespace hive

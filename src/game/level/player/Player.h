@@ -35,6 +35,8 @@ public:
     void SetStartPosition(hf::Vec3 startPosition);
 
     hf::SceneObject* Visual() const { return _visual.TryGet(); }
+    /// The health bar over the player's head.
+    HealthView* HealthBar() const { return _healthView.TryGet(); }
     PlayerControlHub& ControlHub() const { return *_controlHub; }
     hive::AttackControl& AttackControl() const { return *_attackControl; }
     hive::PickableCollector& PickableCollector() const { return *_pickableCollector; }

@@ -87,15 +87,32 @@ void LevelTask::Failed() {
 }
 
 void LevelTask::DeactivateTask() {
+    StopCompleteOnNextTick();
     TryHighlightTargets(false);
     UnSubscribe();
     TaskDeactivated.Raise();
 }
 
 void LevelTask::SetAsCompleted() {
+    StopCompleteOnNextTick();
     if (_isActive) UnSubscribe();
     _isCompleted = true;
     _isActive = false;
+}
+
+void LevelTask::CompleteOnNextTick() {
+    if (_completeOnTickPending) return;
+    _completeOnTickPending = true;
+    _completeOnTick = LevelLoopService().OnTimeChanged().Connect(*this, [this] {
+        StopCompleteOnNextTick();
+        if (_isActive) Complete();
+    });
+}
+
+void LevelTask::StopCompleteOnNextTick() {
+    if (!_completeOnTickPending) return;
+    _completeOnTickPending = false;
+    LevelLoopService().OnTimeChanged().Disconnect(_completeOnTick);
 }
 
 void LevelTask::TryHighlightTargets(bool show) {

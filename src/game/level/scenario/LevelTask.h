@@ -83,8 +83,12 @@ protected:
     IStaticDataService& StaticData() const { return *_staticData; }
     IUIFactory& UIFactory() const { return *_uiFactory; }
     ISoundEffectService& SoundEffectService() const { return *_soundEffectService; }
+    /// For a task that starts on an object which is already done: it completes at the next whole level
+    /// second, outside its own activation, unless it has stopped by then.
+    void CompleteOnNextTick();
 
 private:
+    void StopCompleteOnNextTick();
     void TryHighlightTargets(bool show);
     void ActivateSpawnPoints();
     void CreateZoneEnemies(ManualSpawnZone& zone);
@@ -100,6 +104,8 @@ private:
     IUIFactory* _uiFactory = nullptr;
     ISoundEffectService* _soundEffectService = nullptr;
     std::unique_ptr<FinishTaskEventsProcessor> _finishTaskEventsProcessor;
+    hf::Connection _completeOnTick;
+    bool _completeOnTickPending = false;
 };
 
 }  // namespace hive

@@ -10,10 +10,24 @@
 #include "game/level/area/PlayerService.h"
 #include "game/level/loop/LevelLoopService.h"
 #include "game/level/player/Player.h"
+#include "game/level/scenario/CutSceneAct.h"
+#include "game/level/scenario/CutSceneLevelTask.h"
 #include "game/level/scenario/EliminateAllEnemiesAct.h"
 #include "game/level/scenario/EliminateAllEnemiesTask.h"
+#include "game/level/scenario/FinalLevelTask.h"
 #include "game/level/scenario/LevelScenarioContext.h"
 #include "game/level/scenario/LevelTask.h"
+#include "game/level/scenario/SpawnPlayerLevelTask.h"
+#include "game/level/scenario/CaptureItemAct.h"
+#include "game/level/scenario/CaptureItemTask.h"
+#include "game/level/scenario/DestroyEnemyHiveLevelAct.h"
+#include "game/level/scenario/DestroyEnemyHiveTask.h"
+#include "game/level/scenario/KillBossAct.h"
+#include "game/level/scenario/KillBossTask.h"
+#include "game/level/scenario/TakePickableAct.h"
+#include "game/level/scenario/TakePickableTask.h"
+#include "game/level/scenario/ZoneControlAct.h"
+#include "game/level/scenario/ZoneControlTask.h"
 
 namespace hive {
 
@@ -41,11 +55,35 @@ LevelTasksProcessor::~LevelTasksProcessor() = default;
 std::unique_ptr<LevelTask> LevelTasksProcessor::CreateTask(LevelScenarioAct& act) {
     if (auto* eliminate = dynamic_cast<EliminateAllEnemiesAct*>(&act))
         return std::make_unique<EliminateAllEnemiesTask>(_enemyService, *eliminate);
+    if (auto* cutScene = dynamic_cast<CutSceneAct*>(&act)) {
+        if (dynamic_cast<FinalAct*>(cutScene))
+            return std::make_unique<FinalLevelTask>(_pickableStorage, _playerService, _cameraService,
+                                                    *cutScene);
+        return std::make_unique<CutSceneLevelTask>(_pickableStorage, _playerService, _cameraService,
+                                                   *cutScene);
+    }
+    if (auto* spawnPlayer = dynamic_cast<SpawnPlayerAct*>(&act))
+        return std::make_unique<SpawnPlayerLevelTask>(_playerService, _cameraService, *spawnPlayer);
+    if (auto* capture = dynamic_cast<CaptureItemAct*>(&act))
+        return std::make_unique<CaptureItemTask>(*capture);
+    if (auto* zone = dynamic_cast<ZoneControlAct*>(&act)) return std::make_unique<ZoneControlTask>(*zone);
+    if (auto* take = dynamic_cast<TakePickableAct*>(&act)) return std::make_unique<TakePickableTask>(*take);
+    if (auto* hive = dynamic_cast<DestroyEnemyHiveLevelAct*>(&act))
+        return std::make_unique<DestroyEnemyHiveTask>(_enemyService, *hive);
+    if (auto* boss = dynamic_cast<KillBossAct*>(&act))
+        return std::make_unique<KillBossTask>(_enemyService, *boss);
     return nullptr;
 }
 
 bool LevelTasksProcessor::IsTaskAct(const LevelScenarioAct& act) {
-    return dynamic_cast<const EliminateAllEnemiesAct*>(&act) != nullptr;
+    return dynamic_cast<const EliminateAllEnemiesAct*>(&act) != nullptr ||
+           dynamic_cast<const CutSceneAct*>(&act) != nullptr ||
+           dynamic_cast<const SpawnPlayerAct*>(&act) != nullptr ||
+           dynamic_cast<const CaptureItemAct*>(&act) != nullptr ||
+           dynamic_cast<const ZoneControlAct*>(&act) != nullptr ||
+           dynamic_cast<const TakePickableAct*>(&act) != nullptr ||
+           dynamic_cast<const DestroyEnemyHiveLevelAct*>(&act) != nullptr ||
+           dynamic_cast<const KillBossAct*>(&act) != nullptr;
 }
 
 void LevelTasksProcessor::Subscribe() {
@@ -155,6 +193,10 @@ void LevelTasksProcessor::OnSecond() {
 void LevelTasksProcessor::OnTaskCompleted(LevelTask& task) {
     StopListening();
     TaskCompleted.Raise(task);
+    if (dynamic_cast<CutSceneLevelTask*>(&task)) {
+        if (Player* player = _playerService.Player()) player->UndeadControl().EnableUndead(1);
+        OnCutSceneCompleted.Raise();
+    }
     if (!_levelTasks.empty())
         TakeNextTask();
     else
@@ -177,8 +219,8 @@ hf::SceneObject* LevelTasksProcessor::Target() const {
 }
 
 bool LevelTasksProcessor::IsCutSceneActive() const {
-    // No scenario act yields a cut-scene task yet, so none is ever current.
-    return false;
+    return dynamic_cast<const CutSceneLevelTask*>(_currentLevelTask) != nullptr &&
+           _currentLevelTask->IsActive();
 }
 
 float LevelTasksProcessor::CompletedPercent() const {

@@ -21,10 +21,10 @@ public:
     virtual void Restore() {}
     virtual void StartHitAnimation();
     virtual void StopHitAnimation() { _blinkRunning = false; }
-
-private:
+    /// Starts or lengthens the blink; a hive calls it when an item arrives.
     void OnHit();
 
+private:
     float _blinkTime = 0.2f;
     double _lastHitTime = 0;
     bool _blinkRunning = false;

@@ -10,6 +10,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "game/data/ParameterBonusStaticData.h"
+#include "game/feedback/SoundEffectService.h"
 #include "game/ui/UIFactory.h"
 #include "game/ui/skills/RouletteSkillsColumn.h"
 #include "game/ui/skills/SkillSlotView.h"
@@ -20,11 +21,15 @@ namespace hive {
 void SkillsChooseRoulette::Describe(hf::Fields& fields) {
     fields.Required("_field", _field);
     fields.Required("_columns", _columns);
+    fields.Optional("_spinSound", _spinSound);
+    fields.Optional("_stopSound", _stopSound);
     fields.Constructor(this, &SkillsChooseRoulette::Constructor);
 }
 
-void SkillsChooseRoulette::Constructor(IUIFactory& uiFactory, ISkillService& skillService) {
+void SkillsChooseRoulette::Constructor(IUIFactory& uiFactory, ISkillService& skillService,
+                                       ISoundEffectService& soundEffectService) {
     _uiFactory = &uiFactory;
+    _soundEffectService = &soundEffectService;
     _skillService = &skillService;
 }
 

@@ -2,11 +2,17 @@
 // The reels of the skill choice window: one column per offered skill.
 #include <vector>
 
+#include "engine/assets/AssetStore.h"
 #include "engine/scene/Component.h"
 #include "game/profile/SkillService.h"
 
+namespace hf {
+class AudioClip;
+}
+
 namespace hive {
 
+class ISoundEffectService;
 class IUIFactory;
 class RouletteSkillsColumn;
 class SkillSlotView;
@@ -16,7 +22,8 @@ class SkillsChooseWindow;
 class SkillsChooseRoulette : public hf::Component {
 public:
     void Describe(hf::Fields& fields) override;
-    void Constructor(IUIFactory& uiFactory, ISkillService& skillService);
+    void Constructor(IUIFactory& uiFactory, ISkillService& skillService,
+                     ISoundEffectService& soundEffectService);
 
     void Init(SkillsChooseWindow& window, const SkillList& collection);
     void SetCollection(const SkillList& collection) { _selectedCollection = collection; }
@@ -43,7 +50,10 @@ private:
     std::vector<hf::Ref<SkillSlotView>> _createdSlots;
     hf::Ref<SkillsChooseWindow> _skillsChooseWindow;
     hf::RoutineHandle _routine;
+    hf::AssetRef<hf::AudioClip> _spinSound;
+    hf::AssetRef<hf::AudioClip> _stopSound;
     IUIFactory* _uiFactory = nullptr;
+    ISoundEffectService* _soundEffectService = nullptr;
     ISkillService* _skillService = nullptr;
 };
 

@@ -6,6 +6,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/ui/tutorials/UiPlacement.h"
 
 namespace hive {
 
@@ -16,31 +17,33 @@ void FakeElementViewer::Describe(hf::Fields& fields) {
 void FakeElementViewer::MakeFakeElement(hf::SceneObject& target) {
     _target = &target;
     _elementData.Parent = target.Parent();
+    _elementData.LocalScale = target.LocalScale();
     hf::RectTransform& own = *_rectTransform;
     own.SetAnchors(hf::Vec2(0.5f), hf::Vec2(0.5f));
     own.SetPivot(hf::Vec2(0.5f));
     auto* targetRect = target.GetComponent<hf::RectTransform>();
-    if (!targetRect) {
-        Object().SetPosition(target.Position());
-        target.SetParent(&Object(), true);
-        target.SetLocalPosition(hf::Vec3(0));
-    } else {
-        // The stand-in covers the element's rectangle, and the element fills the stand-in: its anchors,
-        // pivot and offsets (set by a layout group, say) would otherwise place it wrongly in its new
-        // parent. They are kept to be put back.
+    hf::Vec3 center = target.Position();
+    hf::Vec2 size(0);
+    if (targetRect) {
+        size = targetRect->Size();
+        center = WorldCenterOf(*targetRect);
         _elementData.HasRect = true;
         _elementData.AnchorMin = targetRect->AnchorMin();
         _elementData.AnchorMax = targetRect->AnchorMax();
         _elementData.Pivot = targetRect->Pivot();
         _elementData.AnchoredPosition = targetRect->AnchoredPosition();
         _elementData.SizeDelta = targetRect->SizeDelta();
-        hf::UiRect world = targetRect->WorldRect();
-        own.SetSize(targetRect->Size());
-        hf::Vec2 centre = (world.min + world.max) * 0.5f;
-        Object().SetPosition(hf::Vec3(centre.x, centre.y, target.Position().z));
-        target.SetParent(&Object(), true);
-        targetRect->SetPivot(hf::Vec2(0.5f));
-        targetRect->Stretch();
+    }
+    own.SetSizeDelta(size);
+    PlacePivotAtWorld(own, center);
+    target.SetParent(&Object(), true);
+    if (targetRect) {
+        // Centred on the stand-in at its own size, whatever its anchors were.
+        hf::Vec3 scale = target.LocalScale();
+        targetRect->SetAnchors(hf::Vec2(0.5f), hf::Vec2(0.5f));
+        targetRect->SetSizeDelta(size);
+        targetRect->SetAnchoredPosition((targetRect->Pivot() - hf::Vec2(0.5f)) * size * hf::Vec2(scale));
+    } else {
         target.SetLocalPosition(hf::Vec3(0));
     }
     // A dark tab or button look would read as disabled above the dimming.
@@ -54,11 +57,13 @@ void FakeElementViewer::Deactivate() {
     if (hf::SceneObject* target = _target.TryGet(); target && !target->IsDestroyed()) {
         hf::SceneObject* parent = _elementData.Parent.TryGet();
         target->SetParent(parent && !parent->IsDestroyed() ? parent : nullptr, true);
+        // Its parent has not moved, so its old rectangle puts it back where it stood.
         if (auto* rect = target->GetComponent<hf::RectTransform>(); rect && _elementData.HasRect) {
             rect->SetAnchors(_elementData.AnchorMin, _elementData.AnchorMax);
             rect->SetPivot(_elementData.Pivot);
             rect->SetSizeDelta(_elementData.SizeDelta);
             rect->SetAnchoredPosition(_elementData.AnchoredPosition);
+            target->SetLocalScale(_elementData.LocalScale);
         }
     }
     Object().Destroy();

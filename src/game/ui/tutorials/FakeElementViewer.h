@@ -9,11 +9,12 @@ class RectTransform;
 
 namespace hive {
 
-/// Where a lifted element stood before, and how its rectangle sat in its parent.
+/// Where a lifted element stood before: its parent, and its rectangle and scale there.
 struct ElementData {
     hf::Ref<hf::SceneObject> Parent;
     bool HasRect = false;
     hf::Vec2 AnchorMin{0.5f}, AnchorMax{0.5f}, Pivot{0.5f}, AnchoredPosition{0}, SizeDelta{0};
+    hf::Vec3 LocalScale{1};
 };
 
 /// A stand-in of the element's size under the tutorial's field; the real element rides inside it, so
@@ -24,7 +25,8 @@ public:
 
     void Describe(hf::Fields& fields) override;
     virtual void MakeFakeElement(hf::SceneObject& target);
-    /// Returns the element to its parent, keeping its world position, and destroys the stand-in.
+    /// Returns the element to its parent, at the end of its siblings and where it stood, and destroys the
+    /// stand-in.
     void Deactivate();
 
     hf::SceneObject* Target() const { return _target.TryGet(); }

@@ -43,8 +43,8 @@ void HighlightElementsTutorialViewer::LiftElements() {
             fake.Destroy();
             throw hf::InvalidOperationError("the fake element template has no FakeElementViewer");
         }
+        // The stand-in places itself at the element: a rectangle's transform alone would not stay.
         viewer->MakeFakeElement(*target);
-        fake.SetPosition(target->Position());
         _fakeElements.emplace_back(viewer);
     }
 }

@@ -8,7 +8,7 @@ namespace hive {
 
 void WeaponUpgradeTutorialViewer::Describe(hf::Fields& fields) {
     PressButtonTutorialViewer::Describe(fields);
-    fields.Required("_weaponsMenu", _weaponsMenu);
+    fields.Optional("_weaponsMenu", _weaponsMenu);
 }
 
 void WeaponUpgradeTutorialViewer::Show() {

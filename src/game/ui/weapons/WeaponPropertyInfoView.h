@@ -1,5 +1,5 @@
 #pragma once
-// One parameter row of the weapon specs window: icon, name, and the level-0 value with the current one.
+// One parameter row of the weapon details window: icon, name, and the level-0 value with the current one.
 #include <string>
 
 #include "engine/scene/Component.h"

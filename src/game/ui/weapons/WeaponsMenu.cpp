@@ -66,7 +66,7 @@ void WeaponsMenu::UpdateView() {
 void WeaponsMenu::TryShowSpecsWindow(const WeaponStaticData& weapon) {
     hf::RectTransform& rect = _windowService->Open(WindowTypeId::WeaponSpecsWindow);
     auto* window = rect.Object().GetComponent<WeaponSpecsWindow>();
-    if (!window) throw hf::InvalidOperationError("the weapon specs window template has no WeaponSpecsWindow");
+    if (!window) throw hf::InvalidOperationError("the weapon details window template has no WeaponSpecsWindow");
     window->Show(weapon);
     window->Closed.Connect(this, &WeaponsMenu::UpdateView);
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The weapons tab of the lobby: the cards, their refresh and the specs window of a tapped card.
+// The weapons tab of the lobby: the cards, their refresh and the details window of a tapped card.
 #include "game/ui/lobby/LobbyMenu.h"
 
 namespace hive {
