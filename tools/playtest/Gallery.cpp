@@ -129,8 +129,8 @@ private:
     void Landing(const std::string& level) {
         std::string what = level + " to start";
         WaitFor([](const Sight& s) { return s.inLevel; }, 60, what.c_str());
-        Play([](const Sight& s) { return s.inLevel && s.hasPlayer && s.taskIndex >= 1 && !s.cutScene; }, false,
-             60, "the end of the landing");
+        Play([](const Sight& s) { return s.inLevel && s.hasPlayer && s.taskIndex >= 1 && !s.cutScene; },
+             false, 60, "the end of the landing");
         Wait(1.5);
     }
 
