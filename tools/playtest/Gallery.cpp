@@ -19,6 +19,7 @@
 #include "game/ui/skills/SkillsChooseWindow.h"
 #include "game/ui/tutorials/FakeElementViewer.h"
 #include "game/ui/tutorials/PressButtonTutorialViewer.h"
+#include "game/ui/windows/NewWeaponWindow.h"
 
 namespace playtest {
 
@@ -57,8 +58,7 @@ public:
 
 private:
     void FirstLevel() {
-        WaitFor([](const Sight& s) { return s.inLevel && s.hasPlayer; }, 60, "the first level to start");
-        Wait(2);
+        Landing("the first level");
         Shot("level-hud");
         Tap("GameHud/Top/PauseButton");
         Wait(0.5);
@@ -95,8 +95,7 @@ private:
         // The start-up sequence: the rest of the reward, then the first-steps tutorials, whose last step
         // starts the second level.
         Sequence();
-        WaitFor([](const Sight& s) { return s.inLevel && s.hasPlayer; }, 60, "the second level to start");
-        Wait(2);
+        Landing("the second level");
         Shot("level2-hud");
         Play([](const Sight& s) { return s.levelWon || s.victoryWindow; }, false, 900, "the second victory");
         Wait(2.5);
@@ -124,6 +123,23 @@ private:
         Tap("TabBar/Tabs/Skills");
         Wait(0.6);
         Shot("lobby-skills");
+    }
+
+    /// The level's opening: the capsule comes down and the bot answers the move hint; then the fight starts.
+    void Landing(const std::string& level) {
+        std::string what = level + " to start";
+        WaitFor([](const Sight& s) { return s.inLevel; }, 60, what.c_str());
+        Play([](const Sight& s) { return s.inLevel && s.hasPlayer && s.taskIndex >= 1 && !s.cutScene; },
+             false, 60, "the end of the landing");
+        Wait(1.5);
+    }
+
+    /// A new-weapon window that still waits for an answer.
+    bool NewWeaponWindowOpen() {
+        hf::SceneObject* o = Find("NewWeaponWindow");
+        if (!o) return false;
+        auto* window = o->GetComponent<hive::NewWeaponWindow>();
+        return window && !window->IsClosed();
     }
 
     /// The first weapon card of the weapons tab, which opens its specs.
@@ -166,7 +182,7 @@ private:
         int steps = 0;
         bool roulette = false;
         for (int frame = 0; frame < 60 * 120; ++frame) {
-            if (Find("NewWeaponWindow/Popup/Panel/ConfirmButton")) {
+            if (NewWeaponWindowOpen()) {
                 Wait(0.6);
                 Shot("new-weapon");
                 Tap("NewWeaponWindow/Popup/Panel/CloseButton");

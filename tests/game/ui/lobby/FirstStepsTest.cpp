@@ -112,9 +112,12 @@ TEST_F(FirstStepsTest, ANewPlayerWinsGoesThroughTheTutorialsPlaysOnAndFindsEvery
     ASSERT_TRUE(In<GameLoopState>());
     EXPECT_EQ(Rt().Scenes().Active().Name(), "Level02");
 
-    // The second level: the music goes off in the settings, then the level is won.
+    // The second level: once the trooper has landed, the music goes off in the settings, then the level is
+    // won.
+    ASSERT_TRUE(LandThePlayer());
     Tap(*Find<GameHud>()->Object().Find("Top/PauseButton"));
     StepSeconds(0.4);
+    ASSERT_NE(Find<PauseWindow>(), nullptr);
     Tap(*Find<PauseWindow>()->Object().Find("Popup/Panel/SettingsButton"));
     StepSeconds(0.4);
     Tap(*Find<SettingsWindow>()->Object().Find("Popup/Panel/Music/Toggle"));
