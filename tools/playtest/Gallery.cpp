@@ -75,13 +75,15 @@ private:
         Wait(0.4);
         Tap("PauseWindow/Popup/Panel/ContinueButton");
         Wait(0.5);
-        Play([](const Sight& s) { return s.perkWindow && !s.perkChoices.empty(); }, false, 240, "a level-up");
-        Wait(0.8);
-        Shot("perk");
+        // A careless thumb walks into the swarm from the first wave on, so a death always comes before the
+        // level is won; the continue brings the player back for a level-up.
         Play([](const Sight& s) { return s.loseWindow && s.continueButton.has_value(); }, true, 240,
              "a death");
         Wait(0.8);
         Shot("lose");
+        Play([](const Sight& s) { return s.perkWindow && !s.perkChoices.empty(); }, false, 240, "a level-up");
+        Wait(0.8);
+        Shot("perk");
         Play([](const Sight& s) { return s.levelWon || s.victoryWindow; }, false, 900, "the victory");
         Wait(2.5);
         Shot("victory");
@@ -147,8 +149,9 @@ private:
         hf::SceneObject* content = Find("WeaponsMenu/Scroll/Viewport/Content");
         if (!content) throw WalkError("no weapon cards");
         auto& ui = _game.Rt().Module<hf::UiModule>();
+        // A card takes its tap on its body, the first button inside it.
         for (auto& child : content->Children())
-            if (auto* button = child->GetComponent<hf::Button>())
+            if (auto* button = child->GetComponentInChildren<hf::Button>())
                 if (auto point = ButtonTapPoint(ui, *button)) {
                     _pad.Tap(*point);
                     Frame();
