@@ -1,5 +1,6 @@
 #include "Gallery.h"
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -238,7 +239,7 @@ private:
         if (hf::Window* window = _game.GetApp().GetWindow()) window->Swap();
     }
     void Wait(double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5); ++i) Frame();
+        for (int i = 0; i < static_cast<int>(std::lround(seconds * 60)); ++i) Frame();
     }
     void Shot(const std::string& label) { _shots.Take(label + "-" + _suffix); }
 

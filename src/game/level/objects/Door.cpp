@@ -67,9 +67,9 @@ void Door::Open() {
 }
 
 hf::Routine Door::AutoClose() {
-    co_await hf::Seconds(_autoCloseTime);
+    co_await hf::Seconds{_autoCloseTime};
     // A corpse in the doorway never leaves the trigger, so it must not hold the door.
-    while (HasLivingVisitor()) co_await hf::Seconds(RecheckInterval);
+    while (HasLivingVisitor()) co_await hf::Seconds{RecheckInterval};
     Close();
 }
 

@@ -99,7 +99,7 @@ void EnemyHive::Subscribe() {
     _healed = _pickableHp.Healed().Connect(*this, [this] { OnHealed(); });
     if (auto* trigger = _triggerObserver.TryGet())
         _triggerEnter =
-            trigger->TriggerEnter().Connect(*this, [this](hf::Collider& c) { OnTriggerEnter(c); });
+            trigger->TriggerEnter().Connect(*this, [this](hf::Collider& c) { OnWatchedEnter(c); });
 }
 
 void EnemyHive::UnSubscribe() {
@@ -109,7 +109,7 @@ void EnemyHive::UnSubscribe() {
     if (auto* trigger = _triggerObserver.TryGet()) trigger->TriggerEnter().Disconnect(_triggerEnter);
 }
 
-void EnemyHive::OnTriggerEnter(hf::Collider& other) {
+void EnemyHive::OnWatchedEnter(hf::Collider& other) {
     if (!IsAlive() || !IsActive) return;
     auto* player = other.Object().GetComponent<Player>();
     if (!player) return;

@@ -63,7 +63,7 @@ public:
 private:
     void Subscribe();
     void UnSubscribe();
-    void OnTriggerEnter(hf::Collider& other);
+    void OnWatchedEnter(hf::Collider& other);
     void OnItemArrived();
     void OnHealed();
     void Explode();

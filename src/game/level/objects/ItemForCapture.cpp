@@ -21,8 +21,8 @@ void ItemForCapture::Describe(hf::Fields& fields) {
 
 void ItemForCapture::OnCreated() {
     if (auto* trigger = _triggerObserver.TryGet()) {
-        _enter = trigger->TriggerEnter().Connect(*this, [this](hf::Collider& c) { OnTriggerEnter(c); });
-        _exit = trigger->TriggerExit().Connect(*this, [this](hf::Collider& c) { OnTriggerExit(c); });
+        _enter = trigger->TriggerEnter().Connect(*this, [this](hf::Collider& c) { OnWatchedEnter(c); });
+        _exit = trigger->TriggerExit().Connect(*this, [this](hf::Collider& c) { OnWatchedExit(c); });
     }
 }
 
@@ -41,14 +41,14 @@ void ItemForCapture::Init() {
     if (_playerInside && !_isCaptureInProgress) OnPlayerInRadius();
 }
 
-void ItemForCapture::OnTriggerEnter(hf::Collider& other) {
+void ItemForCapture::OnWatchedEnter(hf::Collider& other) {
     auto* player = other.Object().GetComponent<Player>();
     if (!player) return;
     _playerInside = player;
     if (_isSubscribed) OnPlayerInRadius();
 }
 
-void ItemForCapture::OnTriggerExit(hf::Collider& other) {
+void ItemForCapture::OnWatchedExit(hf::Collider& other) {
     auto* player = other.Object().GetComponent<Player>();
     if (!player) return;
     if (_playerInside.RawUnchecked() == player) _playerInside = nullptr;

@@ -49,8 +49,8 @@ public:
     hf::Signal<> CaptureCompleted;
 
 private:
-    void OnTriggerEnter(hf::Collider& other);
-    void OnTriggerExit(hf::Collider& other);
+    void OnWatchedEnter(hf::Collider& other);
+    void OnWatchedExit(hf::Collider& other);
     bool PlayerCanCapture() const;
 
     hf::Ref<TriggerObserver> _triggerObserver;

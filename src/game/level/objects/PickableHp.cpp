@@ -9,7 +9,7 @@ namespace hive {
 
 // A copy takes the settings; handlers stay with the record they were added to.
 PickableHp::PickableHp(const PickableHp& other)
-    : hf::Tracked(),
+    : hf::Tracked(other),
       PickableItemTypeID(other.PickableItemTypeID),
       MaxHP(other.MaxHP),
       CurrentHp(other.CurrentHp) {}

@@ -86,7 +86,7 @@ void SpawnPlayerScenarioObject::OnLandingAnimationEnd() {
 }
 
 hf::Routine SpawnPlayerScenarioObject::HatchRoutine() {
-    co_await hf::RealSeconds(HatchDelay);
+    co_await hf::RealSeconds{HatchDelay};
     if (auto* hatch = _hatchRigidbody.TryGet()) {
         // Free of the capsule, so that the capsule's own clips no longer carry it.
         hatch->Object().SetParent(Object().Parent(), true);
@@ -97,7 +97,7 @@ hf::Routine SpawnPlayerScenarioObject::HatchRoutine() {
     }
     if (_soundEffectService)
         _soundEffectService->TryPlaySound(&_soundEffectService->GameSoundsCollection().Hits, false);
-    co_await hf::RealSeconds(DeactivateAfterHatch);
+    co_await hf::RealSeconds{DeactivateAfterHatch};
     DeActivate();
     Deactivated.Raise();
     co_await hf::Until([this] {

@@ -33,8 +33,8 @@ void ZoneControlObject::OnCreated() {
     if (auto* filler = _centerFiller.TryGet()) filler->Object().SetActive(false);
     if (auto* filler = _centerFiller2.TryGet()) filler->Object().SetActive(false);
     if (auto* trigger = _triggerObserver.TryGet()) {
-        _enter = trigger->TriggerEnter().Connect(*this, [this](hf::Collider& c) { OnTriggerEnter(c); });
-        _exit = trigger->TriggerExit().Connect(*this, [this](hf::Collider& c) { OnTriggerExit(c); });
+        _enter = trigger->TriggerEnter().Connect(*this, [this](hf::Collider& c) { OnWatchedEnter(c); });
+        _exit = trigger->TriggerExit().Connect(*this, [this](hf::Collider& c) { OnWatchedExit(c); });
     }
 }
 
@@ -69,7 +69,7 @@ void ZoneControlObject::Init() {
     }
 }
 
-void ZoneControlObject::OnTriggerEnter(hf::Collider& other) {
+void ZoneControlObject::OnWatchedEnter(hf::Collider& other) {
     auto* player = other.Object().GetComponent<Player>();
     if (!player) return;
     _playerInside = player;
@@ -78,7 +78,7 @@ void ZoneControlObject::OnTriggerEnter(hf::Collider& other) {
     OnPlayerInRadius();
 }
 
-void ZoneControlObject::OnTriggerExit(hf::Collider& other) {
+void ZoneControlObject::OnWatchedExit(hf::Collider& other) {
     auto* player = other.Object().GetComponent<Player>();
     if (!player) return;
     if (_playerInside.RawUnchecked() == player) _playerInside = nullptr;

@@ -57,8 +57,8 @@ public:
     hf::Signal<> ControlFailed;
 
 private:
-    void OnTriggerEnter(hf::Collider& other);
-    void OnTriggerExit(hf::Collider& other);
+    void OnWatchedEnter(hf::Collider& other);
+    void OnWatchedExit(hf::Collider& other);
     bool PlayerHolds() const;
     void SetFill(float q);
 
