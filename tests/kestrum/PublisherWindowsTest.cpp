@@ -6,7 +6,7 @@
 #include "KestrumFixture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/OffscreenContext.h"
+#include "support/OffscreenContext.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiModule.h"
