@@ -206,8 +206,8 @@ private:
         // The landing and the cut scenes move fast: a picture every half second of them.
         _sceneFrames = sight.cutScene ? _sceneFrames + 1 : 0;
         if (_sceneFrames % SceneShotFrames == 1) _shots.Take(fmt::format("scene-{:06}", _frame));
-        // The biggest crowd so far, drawn again each time it grows by a tenth.
-        if (static_cast<int>(sight.enemies.size()) > _peakShotEnemies * 11 / 10 + 1 && sight.inLevel &&
+        // The biggest crowd so far, drawn again each time it grows by a half.
+        if (static_cast<int>(sight.enemies.size()) > _peakShotEnemies * 3 / 2 + 4 && sight.inLevel &&
             !sight.cutScene) {
             _peakShotEnemies = static_cast<int>(sight.enemies.size());
             _shots.Take("peak");

@@ -41,7 +41,7 @@ const std::vector<LaterScene>& Scenes() {
           {12, 0, 42},
           {2, 0, 66},
           {28, 0, 48},
-          {14, 0, 57}},
+          {12, 0, 53}},
          {"TarSleepers", "StationGuards"}},
         {"Level05",
          {{0, 0, -9},
