@@ -21,6 +21,7 @@ TEST(PlaytestOptionsTest, ReadsTheModesAndOptionsAndRefusesTheRest) {
     const Case cases[] = {
         {{"level", "1"}, true},
         {{"level", "1", "--seed", "42", "--shots", "out", "--die-once", "--max-minutes", "2.5"}, true},
+        {{"level", "4", "--stand-still"}, true},
         {{"campaign"}, true},
         {{"monkey", "--seed", "3"}, true},
         {{"bench", "300"}, true},
@@ -46,6 +47,8 @@ TEST(PlaytestOptionsTest, ReadsTheModesAndOptionsAndRefusesTheRest) {
     EXPECT_EQ(o.seed, 42u);
     EXPECT_EQ(o.shotsFolder, "out");
     EXPECT_TRUE(o.dieOnce);
+    EXPECT_FALSE(o.standStill);
+    EXPECT_TRUE(ParseOptions({"level", "4", "--stand-still"}).options->standStill);
 }
 
 TEST(StickForGroundTest, TurnsTheGroundDirectionIntoTheCamerasFrame) {

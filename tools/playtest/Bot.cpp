@@ -79,7 +79,8 @@ Intent Bot::Decide(const Sight& sight) {
     }
     // A player sits through a cut scene with the thumb off the screen.
     if (sight.cutScene) return intent;
-    Vec2 wish = Steer(sight);
+    // Standing still, the bot only answers the move hint, which waits for a push before the fight begins.
+    Vec2 wish = _settings.standStill ? Vec2(0) : Steer(sight);
     // The move hint waits for a push; with nothing to run from or to, the bot steps toward the arena's
     // middle.
     if (sight.moveHint && glm::length(wish) < 0.05f)

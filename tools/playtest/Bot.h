@@ -24,6 +24,8 @@ hf::Vec2 StickForGround(hf::Vec2 ground, float cameraYaw);
 struct BotSettings {
     /// Walks into the enemies and lets them bite until it has died once.
     bool careless = false;
+    /// Never moves but for the push that the move hint waits for; it still taps the windows.
+    bool standStill = false;
     /// Continues at most this many times after dying; then the defeat stands.
     int maxContinues = 3;
     /// Restarts the level from the pause window once, while the task of this index runs; -1 for never.

@@ -1,5 +1,6 @@
 #include "LevelRun.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -62,7 +63,10 @@ public:
           _report(report),
           _reader(game.Rt(), game.Host()),
           _pad(game.Rt().Module<hf::TouchInput>()),
-          _bot(BotSettings{.careless = options.dieOnce, .restartAtTask = options.restartAtTask},
+          _bot(BotSettings{.careless = options.dieOnce,
+                           .standStill = options.standStill,
+                           .maxContinues = options.standStill ? 0 : 3,
+                           .restartAtTask = options.restartAtTask},
                options.seed * 7919 + 17, Blocked(game.Rt())),
           _shots(options.shotsFolder, options.shotsFolder.empty() ? nullptr : game.GetApp().GetWindow()) {}
 
@@ -171,6 +175,14 @@ private:
         } else {
             _lastHealth = -1;
         }
+        if (_levelStart >= 0) {
+            _report.peakEnemies = std::max(_report.peakEnemies, static_cast<int>(sight.enemies.size()));
+            _report.task = sight.taskIndex;
+            if (sight.loseWindow && !_sawLose) _report.deathTasks.push_back(sight.taskIndex);
+            _sawLose = sight.loseWindow;
+            if (sight.levelUps > 0 && _report.firstLevelUp < 0)
+                _report.firstLevelUp = static_cast<double>(_frame - _levelStart) / FramesPerSecond;
+        }
         if (_endFrame >= 0) return;
         if (sight.levelWon || sight.victoryWindow) {
             End(Outcome::Won);
@@ -194,6 +206,12 @@ private:
         // The landing and the cut scenes move fast: a picture every half second of them.
         _sceneFrames = sight.cutScene ? _sceneFrames + 1 : 0;
         if (_sceneFrames % SceneShotFrames == 1) _shots.Take(fmt::format("scene-{:06}", _frame));
+        // The biggest crowd so far, drawn again each time it grows by a half.
+        if (static_cast<int>(sight.enemies.size()) > _peakShotEnemies * 3 / 2 + 4 && sight.inLevel &&
+            !sight.cutScene) {
+            _peakShotEnemies = static_cast<int>(sight.enemies.size());
+            _shots.Take("peak");
+        }
         if (_perkFrames == WindowShotFrames) _shots.Take("perk");
         if (_loseFrames == WindowShotFrames) _shots.Take("lose");
         if (_endFrame >= 0 && _frame == _endFrame)
@@ -220,6 +238,8 @@ private:
     int _lastHealth = -1;
     int _damage = 0;
     int _perkFrames = 0;
+    int _peakShotEnemies = 0;
+    bool _sawLose = false;
     int _loseFrames = 0;
 };
 

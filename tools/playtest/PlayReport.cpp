@@ -36,6 +36,10 @@ std::string PlayReport::ToJsonLine() const {
         j["continues"] = continues;
         j["perks"] = perks;
         if (shots > 0) j["shots"] = shots;
+        j["peakEnemies"] = peakEnemies;
+        if (firstLevelUp >= 0) j["firstLevelUp"] = std::round(firstLevelUp * 10) / 10;
+        j["task"] = task;
+        j["deathTasks"] = deathTasks;
     }
     if (!reason.empty()) j["reason"] = reason;
     return j.dump();

@@ -24,6 +24,12 @@ struct PlayReport {
     /// The perks taken, in order, by their names.
     std::vector<std::string> perks;
     int shots = 0;
+    /// The most enemies alive at once, and the seconds of play to the first level-up (-1 for none).
+    int peakEnemies = 0;
+    double firstLevelUp = -1;
+    /// The index of the task that ran or waited when the run ended, and those at each death.
+    int task = 0;
+    std::vector<int> deathTasks;
     /// Why the run failed: the logged error, or what stopped moving.
     std::string reason;
 

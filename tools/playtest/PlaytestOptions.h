@@ -19,6 +19,9 @@ struct PlaytestOptions {
     std::string shotsFolder;
     /// Careless until the first death, so that a run dies, continues and then plays properly.
     bool dieOnce = false;
+    /// The thumb never touches the stick: the trooper stands where he lands, and the first death ends the
+    /// run.
+    bool standStill = false;
     /// Minutes of play after which the run gives up.
     double maxMinutes = 30;
     /// The player falls once, struck down by the run itself, while the task of this index runs (or, with

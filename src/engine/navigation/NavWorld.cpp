@@ -120,6 +120,11 @@ bool NavWorld::Bake() {
     std::vector<NavMeshObstacle*> obstacles;
     for (auto& root : _runtime.Scenes().Active().Roots()) {
         Walk(*root, [&](SceneObject& o) {
+            // An obstacle stands for the solid parts of its own object: a locked door's wall is carved as
+            // ground that opens with it, never baked in as a wall for good.
+            bool hasObstacle = false;
+            for (auto& comp : o.Components())
+                if (dynamic_cast<NavMeshObstacle*>(comp.get())) hasObstacle = true;
             for (auto& comp : o.Components()) {
                 if (auto* obstacle = dynamic_cast<NavMeshObstacle*>(comp.get())) {
                     if (obstacle->IsDestroyed() || o.IsDestroyed()) continue;
@@ -128,7 +133,7 @@ bool NavWorld::Bake() {
                     continue;
                 }
                 auto* c = dynamic_cast<Collider*>(comp.get());
-                if (!c || c->IsTrigger() || !c->IsActiveAndEnabled() ||
+                if (!c || hasObstacle || c->IsTrigger() || !c->IsActiveAndEnabled() ||
                     !(_settings.layers & LayerBit(o.Layer())))
                     continue;
                 Vec3 center, half;
