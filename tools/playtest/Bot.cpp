@@ -31,6 +31,10 @@ constexpr float HoldShare = 0.55f;
 constexpr float StuckNear = 3.f;
 constexpr int StuckFrames = 90;
 constexpr int BackOffFrames = 75;
+// A planned walk round a wall.
+constexpr float CornerReached = 0.6f;
+constexpr float ReplanMoved = 2.f;
+constexpr int ReplanFrames = 30;
 
 Vec2 Ground(Vec3 v) {
     return {v.x, v.z};
@@ -56,8 +60,8 @@ Vec2 StickForGround(Vec2 ground, float cameraYaw) {
     return {ground.x * c - ground.y * s, ground.x * s + ground.y * c};
 }
 
-Bot::Bot(BotSettings settings, uint64_t seed, BlockedFn blocked)
-    : _settings(settings), _random(seed), _blocked(std::move(blocked)) {}
+Bot::Bot(BotSettings settings, uint64_t seed, BlockedFn blocked, PathFn path)
+    : _settings(settings), _random(seed), _blocked(std::move(blocked)), _path(std::move(path)) {}
 
 Intent Bot::Decide(const Sight& sight) {
     bool window = sight.perkWindow || sight.loseWindow || sight.victoryWindow || sight.pauseWindow;
@@ -152,11 +156,11 @@ Vec2 Bot::Steer(const Sight& sight) {
             float d = glm::distance(me, Ground(p));
             float guard = std::numeric_limits<float>::max();
             for (Vec3 e : sight.enemies) guard = std::min(guard, glm::distance(Ground(p), Ground(e)));
-            if (d < best && guard > PickupEnemyClearance) best = d, goal = Normalised(Ground(p) - me);
+            if (d < best && guard > PickupEnemyClearance) best = d, goal = Toward(sight.player, p);
         }
         if (glm::length(goal) == 0 && sight.target &&
             glm::distance(me, Ground(*sight.target)) > TargetArrived)
-            goal = Normalised(Ground(*sight.target) - me);
+            goal = Toward(sight.player, *sight.target);
         // An objective to reach: a place to walk into, or an enemy to bring inside the gun's reach.
         if (sight.goTo) {
             Vec2 to = Ground(*sight.goTo);
@@ -170,14 +174,14 @@ Vec2 Bot::Steer(const Sight& sight) {
                 --_backOffFrames;
                 return AvoidWalls(sight.player, Normalised(me - to) + away);
             }
-            if (d > arrive) goal = Normalised(to - me);
+            if (d > arrive) goal = Toward(sight.player, *sight.goTo);
         }
         // A place to stand in: the bot keeps inside it and fights from there, dodging only within it.
         if (sight.holdAt) {
             Vec2 centre = Ground(*sight.holdAt);
             float d = glm::distance(me, centre);
             float keep = std::max(0.5f, sight.holdRadius * HoldShare);
-            if (d > keep) return AvoidWalls(sight.player, Normalised(centre - me));
+            if (d > keep) return AvoidWalls(sight.player, Toward(sight.player, *sight.holdAt));
             Vec2 dodge = away * 0.3f;
             if (glm::length(dodge) > 0 && glm::distance(me + dodge, centre) < keep) return dodge;
             return Vec2(0);
@@ -201,6 +205,25 @@ Vec2 Bot::Steer(const Sight& sight) {
     }
     _wander = AvoidWalls(sight.player, _wander);
     return _wander;
+}
+
+Vec2 Bot::Toward(Vec3 from, Vec3 to) {
+    Vec2 straight = Normalised(Ground(to) - Ground(from));
+    if (!_path || !_blocked || !_blocked(from, to)) {
+        _corners.clear();
+        return straight;
+    }
+    // A walk is planned again when the goal has moved or now and then, as a player looks up again.
+    if (_corners.empty() || glm::distance(Ground(_cornersTo), Ground(to)) > ReplanMoved ||
+        ++_cornersAge > ReplanFrames) {
+        _corners = _path(from, to);
+        _cornersTo = to;
+        _cornersAge = 0;
+    }
+    for (Vec3 corner : _corners)
+        if (glm::distance(Ground(corner), Ground(from)) > CornerReached)
+            return Normalised(Ground(corner) - Ground(from));
+    return straight;
 }
 
 Vec2 Bot::AvoidWalls(Vec3 from, Vec2 wish) {

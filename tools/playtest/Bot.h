@@ -3,6 +3,7 @@
 // gun works, walks over drops, follows the task's pointer and takes a perk when one is offered.
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "Sight.h"
 #include "engine/core/Random.h"
@@ -36,8 +37,11 @@ class Bot {
 public:
     /// `blocked(from, to)` tells whether the ground between two points cannot be walked.
     using BlockedFn = std::function<bool(hf::Vec3 from, hf::Vec3 to)>;
+    /// `path(from, to)` gives the corners of a walk over the ground from one point to the other, the end
+    /// included; empty when there is none.
+    using PathFn = std::function<std::vector<hf::Vec3>(hf::Vec3 from, hf::Vec3 to)>;
 
-    Bot(BotSettings settings, uint64_t seed, BlockedFn blocked);
+    Bot(BotSettings settings, uint64_t seed, BlockedFn blocked, PathFn path = nullptr);
     /// Called once a frame.
     Intent Decide(const Sight& sight);
 
@@ -51,10 +55,17 @@ public:
 private:
     std::optional<hf::Vec2> ChooseWindowTap(const Sight& sight);
     hf::Vec2 AvoidWalls(hf::Vec3 from, hf::Vec2 wish);
+    /// The ground direction in which to set off for `to`: straight at it when nothing stands between,
+    /// else along the walk round what does.
+    hf::Vec2 Toward(hf::Vec3 from, hf::Vec3 to);
 
     BotSettings _settings;
     hf::Random _random;
     BlockedFn _blocked;
+    PathFn _path;
+    std::vector<hf::Vec3> _corners;
+    hf::Vec3 _cornersTo{0};
+    int _cornersAge = 0;
     int _windowFrames = 0;
     int _sinceTap = 1000;
     int _continues = 0;

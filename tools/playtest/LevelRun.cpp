@@ -67,7 +67,7 @@ public:
                            .standStill = options.standStill,
                            .maxContinues = options.standStill ? 0 : 3,
                            .restartAtTask = options.restartAtTask},
-               options.seed * 7919 + 17, Blocked(game.Rt())),
+               options.seed * 7919 + 17, GroundBlocked(game.Rt()), GroundPath(game.Rt())),
           _shots(options.shotsFolder, options.shotsFolder.empty() ? nullptr : game.GetApp().GetWindow()) {}
 
     void Run() {
@@ -146,14 +146,6 @@ private:
         player->DeathControl().Kill();
     }
 
-    static Bot::BlockedFn Blocked(hf::Runtime& runtime) {
-        return [&runtime](hf::Vec3 from, hf::Vec3 to) {
-            auto* nav = runtime.FindModule<hf::Navigation>();
-            hf::NavMeshHit hit;
-            return nav && nav->HasMesh() && nav->Raycast(from, to, hit);
-        };
-    }
-
     void End(Outcome outcome, std::string reason = {}) {
         _report.outcome = outcome;
         _report.reason = std::move(reason);
@@ -164,6 +156,11 @@ private:
         if (sight.inLevel && sight.hasPlayer && _levelStart < 0) {
             _levelStart = _frame;
             _lastProgress = _frame;
+        }
+        // A continue goes on at the task where the player fell; only a restart goes back to an earlier one.
+        if (sight.inLevel) {
+            if (sight.taskIndex < _taskIndex) ++_report.restarts;
+            _taskIndex = sight.taskIndex;
         }
         if (KeyOf(sight) != _progress) {
             _progress = KeyOf(sight);
@@ -234,6 +231,7 @@ private:
     long _sceneFrames = 0;
     bool _ended = false;
     bool _struck = false;
+    int _taskIndex = 0;
     ProgressKey _progress{};
     int _lastHealth = -1;
     int _damage = 0;

@@ -34,6 +34,7 @@ std::string PlayReport::ToJsonLine() const {
         j["levelUps"] = levelUps;
         j["damageTaken"] = damageTaken;
         j["continues"] = continues;
+        if (restarts > 0) j["restarts"] = restarts;
         j["perks"] = perks;
         if (shots > 0) j["shots"] = shots;
         j["peakEnemies"] = peakEnemies;

@@ -21,6 +21,8 @@ struct PlayReport {
     int levelUps = 0;
     int damageTaken = 0;
     int continues = 0;
+    /// Times the level started again from its first task while the run went on.
+    int restarts = 0;
     /// The perks taken, in order, by their names.
     std::vector<std::string> perks;
     int shots = 0;

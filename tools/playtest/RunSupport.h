@@ -1,6 +1,6 @@
 #pragma once
-// What every run of the tool needs: the first logged error, a new player's data folder, and numbered
-// pictures of the offscreen window.
+// What every run of the tool needs: the first logged error, a new player's data folder, numbered
+// pictures of the offscreen window, and the ground as the bot's legs know it.
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -8,14 +8,34 @@
 
 #include <fmt/core.h>
 
+#include "Bot.h"
+
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
+#include "engine/navigation/Navigation.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Screenshot.h"
 
 namespace playtest {
 
 constexpr int MaxShots = 300;
+
+/// Whether the walkable ground of the running level breaks between two points.
+inline Bot::BlockedFn GroundBlocked(hf::Runtime& runtime) {
+    return [&runtime](hf::Vec3 from, hf::Vec3 to) {
+        auto* nav = runtime.FindModule<hf::Navigation>();
+        hf::NavMeshHit hit;
+        return nav && nav->HasMesh() && nav->Raycast(from, to, hit);
+    };
+}
+
+/// The corners of a walk over the running level's ground.
+inline Bot::PathFn GroundPath(hf::Runtime& runtime) {
+    return [&runtime](hf::Vec3 from, hf::Vec3 to) {
+        auto* nav = runtime.FindModule<hf::Navigation>();
+        return nav && nav->HasMesh() ? nav->FindPath(from, to) : std::vector<hf::Vec3>{};
+    };
+}
 
 /// The first error that the log receives while it lives.
 class ErrorCatcher {

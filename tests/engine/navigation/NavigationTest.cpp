@@ -43,11 +43,14 @@ protected:
         agent.SetAcceleration(20);
         return agent;
     }
-    /// A corridor 20 long along x, 4 wide, with a door across it at x = 0.
+    /// A corridor 20 long along x, 4 wide, with a door across it at x = 0: a wall that its obstacle cuts
+    /// out of the way while it is on.
     NavMeshObstacle& Corridor() {
         Ground({20, 1, 4});
         SceneObject& door = Rt().CreateObject("Door");
+        door.SetLayer(layer::Walls);
         door.SetPosition({0, 1, 0});
+        door.AddComponent<BoxCollider>().SetSize({0.5f, 2, 4});
         auto& obstacle = door.AddComponent<NavMeshObstacle>();
         obstacle.SetSize({0.5f, 2, 4});
         return obstacle;
