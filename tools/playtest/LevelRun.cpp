@@ -14,7 +14,6 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
-#include "engine/navigation/Navigation.h"
 #include "engine/platform/TestPlatform.h"
 #include "engine/platform/TouchInput.h"
 #include "engine/platform/Window.h"
@@ -35,15 +34,14 @@ namespace playtest {
 
 namespace {
 
-constexpr int FramesPerSecond = 60;
-constexpr double FrameSeconds = 1.0 / FramesPerSecond;
-constexpr int StallFrames = 120 * FramesPerSecond;
-constexpr int ShotEveryFrames = 15 * FramesPerSecond;
+// Seconds, counted in frames at the run's rate.
+constexpr int StallSeconds = 120;
+constexpr int ShotEverySeconds = 15;
 // A window is looked at once it has popped in.
-constexpr int WindowShotFrames = 40;
-constexpr int SceneShotFrames = 30;
+constexpr double WindowShotSeconds = 0.67;
+constexpr double SceneShotSeconds = 0.5;
 // The victory window stays this long before the run ends, so that its picture shows it settled.
-constexpr int AfterVictoryFrames = 90;
+constexpr double AfterVictorySeconds = 1.5;
 
 /// What counts as the level moving on.
 using ProgressKey = std::tuple<int, int, int, int, float, float>;
@@ -60,18 +58,26 @@ public:
           _clock(clock),
           _errors(errors),
           _report(report),
+          _fps(options.framesPerSecond),
           _reader(game.Rt(), game.Host()),
           _pad(game.Rt().Module<hf::TouchInput>()),
-          _bot(BotSettings{.careless = options.dieOnce, .restartAtTask = options.restartAtTask},
-               options.seed * 7919 + 17, Blocked(game.Rt())),
+          _bot(BotSettings{.careless = options.dieOnce,
+                           .restartAtTask = options.restartAtTask,
+                           .framesPerSecond = options.framesPerSecond},
+               options.seed * 7919 + 17, GroundBlocked(game.Rt())),
           _shots(options.shotsFolder, options.shotsFolder.empty() ? nullptr : game.GetApp().GetWindow()) {}
 
     void Run() {
-        const long maxFrames = std::lround(_options.maxMinutes * 60 * FramesPerSecond);
+        const long maxFrames = std::lround(_options.maxMinutes * 60 * _fps);
+        const double frameSeconds = 1.0 / _fps;
         Sight sight;
         while (true) {
             if (!_errors.First().empty()) {
                 End(Outcome::Error, "logged error: " + _errors.First());
+                break;
+            }
+            if (StopRequested()) {
+                End(Outcome::Error, StoppedReason);
                 break;
             }
             ChooseLevel();
@@ -79,7 +85,7 @@ public:
             StrikeDown(sight);
             Watch(sight);
             if (_endFrame >= 0 && _frame >= _endFrame) break;
-            if (_frame - _lastProgress > StallFrames) {
+            if (_frame - _lastProgress > StallSeconds * _fps) {
                 End(Outcome::Stalled, _levelStart < 0
                                           ? "the level did not start within 120 s"
                                           : "no kills, task progress or experience for 120 s of play");
@@ -93,8 +99,8 @@ public:
             Intent intent = _bot.Decide(sight);
             _pad.Stick(sight.stickAnchor, sight.stickRadius, sight.stickHeld, intent.stick);
             if (intent.tap) _pad.Tap(*intent.tap);
-            _clock.Advance(FrameSeconds);
-            _game.Rt().Step(FrameSeconds);
+            _clock.Advance(frameSeconds);
+            _game.Rt().Step(frameSeconds);
             ++_frame;
             Shoot(sight);
             if (hf::Window* window = _game.GetApp().GetWindow()) window->Swap();
@@ -109,7 +115,7 @@ public:
         _report.continues = _bot.Continues();
         _report.damageTaken = _damage;
         _report.shots = _shots.Count();
-        if (_levelStart >= 0) _report.time = static_cast<double>(_frame - _levelStart) / FramesPerSecond;
+        if (_levelStart >= 0) _report.time = static_cast<double>(_frame - _levelStart) / _fps;
     }
 
 private:
@@ -142,13 +148,7 @@ private:
         player->DeathControl().Kill();
     }
 
-    static Bot::BlockedFn Blocked(hf::Runtime& runtime) {
-        return [&runtime](hf::Vec3 from, hf::Vec3 to) {
-            auto* nav = runtime.FindModule<hf::Navigation>();
-            hf::NavMeshHit hit;
-            return nav && nav->HasMesh() && nav->Raycast(from, to, hit);
-        };
-    }
+    long Frames(double seconds) const { return std::max(1L, std::lround(seconds * _fps)); }
 
     void End(Outcome outcome, std::string reason = {}) {
         _report.outcome = outcome;
@@ -174,7 +174,7 @@ private:
         if (_endFrame >= 0) return;
         if (sight.levelWon || sight.victoryWindow) {
             End(Outcome::Won);
-            _endFrame = _frame + AfterVictoryFrames;
+            _endFrame = _frame + Frames(AfterVictorySeconds);
         } else if (_bot.GaveUp()) {
             End(Outcome::Lost);
             _endFrame = _frame;
@@ -187,15 +187,15 @@ private:
         _loseFrames = sight.loseWindow ? _loseFrames + 1 : 0;
         if (_levelStart >= 0) {
             long played = _frame - _levelStart;
-            if (played == FramesPerSecond) _shots.Take("start");
-            if (played > 0 && played % ShotEveryFrames == 0)
-                _shots.Take(fmt::format("play-{:04}s", played / FramesPerSecond));
+            if (played == _fps) _shots.Take("start");
+            if (played > 0 && played % (ShotEverySeconds * _fps) == 0)
+                _shots.Take(fmt::format("play-{:04}s", played / _fps));
         }
         // The landing and the cut scenes move fast: a picture every half second of them.
         _sceneFrames = sight.cutScene ? _sceneFrames + 1 : 0;
-        if (_sceneFrames % SceneShotFrames == 1) _shots.Take(fmt::format("scene-{:06}", _frame));
-        if (_perkFrames == WindowShotFrames) _shots.Take("perk");
-        if (_loseFrames == WindowShotFrames) _shots.Take("lose");
+        if (_sceneFrames % Frames(SceneShotSeconds) == 1) _shots.Take(fmt::format("scene-{:06}", _frame));
+        if (_perkFrames == Frames(WindowShotSeconds)) _shots.Take("perk");
+        if (_loseFrames == Frames(WindowShotSeconds)) _shots.Take("lose");
         if (_endFrame >= 0 && _frame == _endFrame)
             _shots.Take(_report.outcome == Outcome::Won ? "victory" : "end");
     }
@@ -205,6 +205,7 @@ private:
     hf::TestPlatform& _clock;
     const ErrorCatcher& _errors;
     PlayReport& _report;
+    int _fps;
     WorldReader _reader;
     TouchPad _pad;
     Bot _bot;

@@ -17,6 +17,14 @@ namespace playtest {
 
 constexpr int MaxShots = 300;
 
+/// SIGTERM and SIGINT ask the tool to stop: each run ends at its next frame, tears its game down, removes
+/// its data folder and reports.
+void ListenForStop();
+bool StopRequested();
+/// The signal that asked, or 0.
+int StopSignal();
+inline constexpr const char* StoppedReason = "stopped by a signal";
+
 /// The first error that the log receives while it lives.
 class ErrorCatcher {
 public:

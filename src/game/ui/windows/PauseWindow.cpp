@@ -58,17 +58,19 @@ void PauseWindow::Continue() {
 }
 
 void PauseWindow::TryRestart() {
-    if (_isClosed) return;
+    // A second finger on restart while the question is open asks it once.
+    if (_isClosed || (_exitWindow && !_exitWindow->IsClosed())) return;
     _soundEffectService->Click();
     _vibrationService->Selection(false);
     auto& exitWindow =
         *_windowService->Open(WindowTypeId::ExitGameWindow).Object().GetComponent<ExitGameWindow>();
-    exitWindow.Init([this] { Restart(); });
-}
-
-void PauseWindow::Restart() {
-    _analytics->TrackFlowRestart("pause");
-    _gameStateConductor->OnGameRestart();
+    _exitWindow = &exitWindow;
+    // The question may outlive this window by a frame (two fingers, one on continue): its answer uses
+    // the services alone.
+    exitWindow.Init([analytics = _analytics, conductor = _gameStateConductor] {
+        analytics->TrackFlowRestart("pause");
+        conductor->OnGameRestart();
+    });
 }
 
 void PauseWindow::OpenSettingsWindow() {
@@ -79,6 +81,8 @@ void PauseWindow::Hide() {
     _soundEffectService->Whoosh();
     _isClosed = true;
     PlayHide(*_animator);
+    // The restart question goes with the window it came from.
+    if (_exitWindow && !_exitWindow->IsClosed()) _exitWindow->Hide();
 }
 
 void ExitGameWindow::Describe(hf::Fields& fields) {
