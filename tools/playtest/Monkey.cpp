@@ -270,10 +270,12 @@ private:
         return points;
     }
 
+    /// Where a finger takes the button at `path` now; of several such buttons, the one on top.
     std::optional<hf::Vec2> Tappable(std::string_view path) {
-        hf::SceneObject* o = FindOnScreen(_game.Rt(), path);
-        hf::Button* button = o ? o->GetComponent<hf::Button>() : nullptr;
-        return button ? ButtonTapPoint(_ui, *button) : std::nullopt;
+        for (hf::SceneObject* o : AllOnScreen(_game.Rt(), path))
+            if (hf::Button* button = o->GetComponent<hf::Button>())
+                if (auto point = ButtonTapPoint(_ui, *button)) return point;
+        return std::nullopt;
     }
 
     /// What the careful hand taps now, beyond what the bot does in a level: a tutorial's lifted button,

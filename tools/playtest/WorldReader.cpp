@@ -123,19 +123,19 @@ bool EndsWith(std::string_view text, std::string_view end) {
 
 }  // namespace
 
-hf::SceneObject* FindOnScreen(hf::Runtime& runtime, std::string_view path) {
-    hf::SceneObject* found = nullptr;
-    std::function<void(hf::SceneObject&)> walk = [&](hf::SceneObject& o) {
-        if (found || o.IsDestroyed() || !o.ActiveInHierarchy()) return;
-        if (EndsWith(o.Path(), path)) {
-            found = &o;
-            return;
-        }
-        for (auto& child : o.Children()) walk(*child);
-    };
+std::vector<hf::SceneObject*> AllOnScreen(hf::Runtime& runtime, std::string_view path) {
+    std::vector<hf::SceneObject*> found;
     for (hf::Scene* scene : {&runtime.Scenes().Active(), &runtime.Scenes().Persistent()})
-        for (auto& root : scene->Roots()) walk(*root);
+        for (auto& root : scene->Roots())
+            ForEachActive(*root, [&](hf::SceneObject& o) {
+                if (EndsWith(o.Path(), path)) found.push_back(&o);
+            });
     return found;
+}
+
+hf::SceneObject* FindOnScreen(hf::Runtime& runtime, std::string_view path) {
+    auto found = AllOnScreen(runtime, path);
+    return found.empty() ? nullptr : found.front();
 }
 
 hf::Button* LiftedTutorialButton(hf::Runtime& runtime) {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "Sight.h"
 
@@ -22,7 +23,9 @@ namespace playtest {
 /// Where a finger would click this button now, when it would: on it, enabled and not covered.
 std::optional<hf::Vec2> ButtonTapPoint(hf::UiModule& ui, hf::Button& button);
 
-/// The live, active object whose path ends with `path`, in the active or the lasting scene.
+/// The live, active objects whose paths end with `path`, in the active and the lasting scene.
+std::vector<hf::SceneObject*> AllOnScreen(hf::Runtime& runtime, std::string_view path);
+/// The first of them, or null.
 hf::SceneObject* FindOnScreen(hf::Runtime& runtime, std::string_view path);
 /// The button that a tutorial step lifts above its dimming now, when one does.
 hf::Button* LiftedTutorialButton(hf::Runtime& runtime);

@@ -188,5 +188,16 @@ TEST_F(EndWindowsTest, TheRestartQuestionGoesWithThePauseWindow) {
     EXPECT_TRUE(_states.entered.empty());
 }
 
+// A double tap on settings opens one settings window.
+TEST_F(EndWindowsTest, ThePauseWindowOpensOneSettingsWindow) {
+    BuildLevel();
+    Rt().SetTimeScale(0);
+    auto& pause = Open<PauseWindow>(WindowTypeId::PauseWindow);
+    pause.Init();
+    ButtonAt(pause, "Popup/Panel/SettingsButton").Press();
+    ButtonAt(pause, "Popup/Panel/SettingsButton").Press();
+    EXPECT_EQ(UiRootObject().ChildCount(), 2u);
+}
+
 }  // namespace
 }  // namespace hive::test

@@ -74,7 +74,9 @@ void PauseWindow::TryRestart() {
 }
 
 void PauseWindow::OpenSettingsWindow() {
-    _windowService->Open(WindowTypeId::SettingsWindow);
+    // One settings window at a time (a double tap opened two), and none once this window is going.
+    if (_isClosed || _settingsWindow) return;
+    _settingsWindow = &_windowService->Open(WindowTypeId::SettingsWindow).Object();
 }
 
 void PauseWindow::Hide() {

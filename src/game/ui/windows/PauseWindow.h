@@ -50,6 +50,7 @@ private:
     ISoundEffectService* _soundEffectService = nullptr;
     IAnalyticsTracker* _analytics = nullptr;
     hf::Ref<ExitGameWindow> _exitWindow;
+    hf::Ref<hf::SceneObject> _settingsWindow;
     bool _isClosed = false;
 };
 
