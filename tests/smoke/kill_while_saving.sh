@@ -88,7 +88,9 @@ for i in $(seq "$kills"); do
         read -r count profile <<<"$after"
         if [ "$before" != none ]; then
             read -r old_count old_profile <<<"$before"
-            if { [ "$count" != "$old_count" ] && [ "$count" != $((old_count + 1)) ]; } || [ "$profile" != "$old_profile" ]; then
+            # (a start killed before its first profile leaves the folder without one; the next stores it)
+            if { [ "$count" != "$old_count" ] && [ "$count" != $((old_count + 1)) ]; } ||
+                { [ "$old_profile" != - ] && [ "$profile" != "$old_profile" ]; }; then
                 echo "kill $i: neither the old state ($before) nor the new one: $after"; exit 1
             fi
         fi
