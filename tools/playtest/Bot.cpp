@@ -1,5 +1,6 @@
 #include "Bot.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -12,7 +13,8 @@ using hf::Vec3;
 
 namespace {
 
-// Windows pop in over about 0.2 s: the bot looks before it taps, as a player does.
+// Waits are in frames at 60 a second. Windows pop in over about 0.2 s: the bot looks before it taps, as a
+// player does.
 constexpr int SettleFrames = 36;
 constexpr int RetapFrames = 90;
 constexpr float DangerRadius = 4.5f;
@@ -63,6 +65,10 @@ Vec2 StickForGround(Vec2 ground, float cameraYaw) {
 Bot::Bot(BotSettings settings, uint64_t seed, BlockedFn blocked, PathFn path)
     : _settings(settings), _random(seed), _blocked(std::move(blocked)), _path(std::move(path)) {}
 
+int Bot::Frames(int at60) const {
+    return std::max(1, static_cast<int>(std::lround(at60 * _settings.framesPerSecond / 60.0)));
+}
+
 Intent Bot::Decide(const Sight& sight) {
     bool window = sight.perkWindow || sight.loseWindow || sight.victoryWindow || sight.pauseWindow;
     _windowFrames = window ? _windowFrames + 1 : 0;
@@ -76,7 +82,7 @@ Intent Bot::Decide(const Sight& sight) {
     _tappedWindow = false;
     if (!sight.inLevel || !sight.hasPlayer || !sight.stickAnchor) return intent;
     if (_restartTaps == 0 && _settings.restartAtTask >= 0 && sight.taskIndex == _settings.restartAtTask &&
-        sight.taskActive && sight.pauseButton && _sinceTap >= RetapFrames) {
+        sight.taskActive && sight.pauseButton && _sinceTap >= Frames(RetapFrames)) {
         _sinceTap = 0;
         intent.tap = sight.pauseButton;
         return intent;
@@ -94,7 +100,7 @@ Intent Bot::Decide(const Sight& sight) {
 }
 
 std::optional<Vec2> Bot::ChooseWindowTap(const Sight& sight) {
-    if (_windowFrames < SettleFrames || _sinceTap < RetapFrames) return std::nullopt;
+    if (_windowFrames < Frames(SettleFrames) || _sinceTap < Frames(RetapFrames)) return std::nullopt;
     if (sight.perkWindow && !sight.perkChoices.empty()) {
         std::vector<Vec2> perks, any;
         for (const Tappable& t : sight.perkChoices) {
@@ -169,7 +175,8 @@ Vec2 Bot::Steer(const Sight& sight) {
             // A place reached without effect (a hive that was entered before the dynamite came): walk out
             // and in again.
             _nearGoalFrames = !sight.goToIsEnemy && d < StuckNear ? _nearGoalFrames + 1 : 0;
-            if (_nearGoalFrames > StuckFrames) _backOffFrames = BackOffFrames, _nearGoalFrames = 0;
+            if (_nearGoalFrames > Frames(StuckFrames))
+                _backOffFrames = Frames(BackOffFrames), _nearGoalFrames = 0;
             if (_backOffFrames > 0) {
                 --_backOffFrames;
                 return AvoidWalls(sight.player, Normalised(me - to) + away);
@@ -200,7 +207,7 @@ Vec2 Bot::Steer(const Sight& sight) {
     }
     // Nothing to do: walk about, so that the next wave finds the gun.
     if (--_wanderFrames <= 0 || glm::length(_wander) == 0) {
-        _wanderFrames = WanderFrames;
+        _wanderFrames = Frames(WanderFrames);
         _wander = Rotate(Vec2(0, 1), _random.Range(0.f, 360.f));
     }
     _wander = AvoidWalls(sight.player, _wander);

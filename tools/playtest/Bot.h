@@ -31,6 +31,8 @@ struct BotSettings {
     int maxContinues = 3;
     /// Restarts the level from the pause window once, while the task of this index runs; -1 for never.
     int restartAtTask = -1;
+    /// Frames a second that `Decide` is called at: the bot's waits are in seconds.
+    int framesPerSecond = 60;
 };
 
 class Bot {
@@ -54,6 +56,8 @@ public:
 
 private:
     std::optional<hf::Vec2> ChooseWindowTap(const Sight& sight);
+    /// A wait given in frames at 60 a second, in frames at the bot's rate.
+    int Frames(int at60) const;
     hf::Vec2 AvoidWalls(hf::Vec3 from, hf::Vec2 wish);
     /// The ground direction in which to set off for `to`: straight at it when nothing stands between,
     /// else along the walk round what does.

@@ -9,17 +9,13 @@
 #include "RunSupport.h"
 #include "TouchPad.h"
 #include "WorldReader.h"
-#include "engine/navigation/Navigation.h"
 #include "engine/platform/TestPlatform.h"
 #include "engine/platform/TouchInput.h"
 #include "engine/scene/Runtime.h"
-#include "engine/scene/Scene.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiModule.h"
 #include "game/GameApp.h"
 #include "game/ui/skills/SkillsChooseWindow.h"
-#include "game/ui/tutorials/FakeElementViewer.h"
-#include "game/ui/tutorials/PressButtonTutorialViewer.h"
 #include "game/ui/windows/NewWeaponWindow.h"
 
 namespace playtest {
@@ -32,10 +28,6 @@ constexpr double FrameSeconds = 1.0 / 60.0;
 struct WalkError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
-
-bool EndsWith(std::string_view text, std::string_view end) {
-    return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
-}
 
 /// The walk on one launched game: frames at a fixed step, taps on what stands on the screen, the bot for
 /// the fighting, and a picture where the walk stops to look.
@@ -162,21 +154,7 @@ private:
         throw WalkError("no weapon card to tap");
     }
 
-    /// The button that a tutorial step lifts above its dimming now, when one does.
-    hf::Button* LiftedButton() {
-        hf::Button* lifted = nullptr;
-        std::function<void(hf::SceneObject&)> walk = [&](hf::SceneObject& o) {
-            if (lifted || o.IsDestroyed() || !o.ActiveInHierarchy()) return;
-            for (auto& c : o.Components())
-                if (auto* step = dynamic_cast<hive::PressButtonTutorialViewer*>(c.get()))
-                    for (auto& fake : step->FakeElements())
-                        if (hive::FakeElementViewer* f = fake.TryGet())
-                            if (auto* b = f->Object().GetComponentInChildren<hf::Button>()) lifted = b;
-            for (auto& child : o.Children()) walk(*child);
-        };
-        for (auto& root : _game.Rt().Scenes().Active().Roots()) walk(*root);
-        return lifted;
-    }
+    hf::Button* LiftedButton() { return LiftedTutorialButton(_game.Rt()); }
 
     /// Follows the lobby's start-up sequence to its end or until it starts a level: windows it opens are
     /// pictured and answered, and each tutorial step is pictured and its lifted button tapped.
@@ -216,23 +194,11 @@ private:
         throw WalkError("the lobby's start-up sequence did not end");
     }
 
-    bool SequenceRuns() {
-        for (auto& root : _game.Rt().Scenes().Active().Roots()) {
-            bool runs = false;
-            std::function<void(hf::SceneObject&)> walk = [&](hf::SceneObject& o) {
-                for (auto& c : o.Components())
-                    if (c->TypeName() == "LobbyStartupInfoControl" && c->RunningRoutineCount() > 0)
-                        runs = true;
-                for (auto& child : o.Children()) walk(*child);
-            };
-            walk(*root);
-            if (runs) return true;
-        }
-        return false;
-    }
+    bool SequenceRuns() { return LobbySequenceRuns(_game.Rt()); }
 
     void Frame() {
         if (!_errors.First().empty()) throw WalkError("logged error: " + _errors.First());
+        if (StopRequested()) throw WalkError(StoppedReason);
         _pad.BeginFrame();
         _clock.Advance(FrameSeconds);
         _game.Rt().Step(FrameSeconds);
@@ -243,21 +209,7 @@ private:
     }
     void Shot(const std::string& label) { _shots.Take(label + "-" + _suffix); }
 
-    /// The live, active object whose path ends with `path`, in the active or the lasting scene.
-    hf::SceneObject* Find(std::string_view path) {
-        hf::SceneObject* found = nullptr;
-        std::function<void(hf::SceneObject&)> walk = [&](hf::SceneObject& o) {
-            if (found || o.IsDestroyed() || !o.ActiveInHierarchy()) return;
-            if (EndsWith(o.Path(), path)) {
-                found = &o;
-                return;
-            }
-            for (auto& child : o.Children()) walk(*child);
-        };
-        for (hf::Scene* scene : {&_game.Rt().Scenes().Active(), &_game.Rt().Scenes().Persistent()})
-            for (auto& root : scene->Roots()) walk(*root);
-        return found;
-    }
+    hf::SceneObject* Find(std::string_view path) { return FindOnScreen(_game.Rt(), path); }
     bool Has(std::string_view path) { return Find(path) != nullptr; }
 
     void WaitForObject(std::string_view path, double seconds) {
@@ -318,6 +270,7 @@ private:
             _pad.Stick(sight.stickAnchor, sight.stickRadius, sight.stickHeld, intent.stick);
             if (intent.tap) _pad.Tap(*intent.tap);
             if (!_errors.First().empty()) throw WalkError("logged error: " + _errors.First());
+            if (StopRequested()) throw WalkError(StoppedReason);
             _clock.Advance(FrameSeconds);
             runtime.Step(FrameSeconds);
             if (hf::Window* window = _game.GetApp().GetWindow()) window->Swap();

@@ -15,7 +15,6 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
-#include "engine/navigation/Navigation.h"
 #include "engine/platform/TestPlatform.h"
 #include "engine/platform/TouchInput.h"
 #include "engine/platform/Window.h"
@@ -36,15 +35,14 @@ namespace playtest {
 
 namespace {
 
-constexpr int FramesPerSecond = 60;
-constexpr double FrameSeconds = 1.0 / FramesPerSecond;
-constexpr int StallFrames = 120 * FramesPerSecond;
-constexpr int ShotEveryFrames = 15 * FramesPerSecond;
+// Seconds, counted in frames at the run's rate.
+constexpr int StallSeconds = 120;
+constexpr int ShotEverySeconds = 15;
 // A window is looked at once it has popped in.
-constexpr int WindowShotFrames = 40;
-constexpr int SceneShotFrames = 30;
+constexpr double WindowShotSeconds = 0.67;
+constexpr double SceneShotSeconds = 0.5;
 // The victory window stays this long before the run ends, so that its picture shows it settled.
-constexpr int AfterVictoryFrames = 90;
+constexpr double AfterVictorySeconds = 1.5;
 
 /// What counts as the level moving on.
 using ProgressKey = std::tuple<int, int, int, int, float, float>;
@@ -61,21 +59,28 @@ public:
           _clock(clock),
           _errors(errors),
           _report(report),
+          _fps(options.framesPerSecond),
           _reader(game.Rt(), game.Host()),
           _pad(game.Rt().Module<hf::TouchInput>()),
           _bot(BotSettings{.careless = options.dieOnce,
                            .standStill = options.standStill,
                            .maxContinues = options.standStill ? 0 : 3,
-                           .restartAtTask = options.restartAtTask},
+                           .restartAtTask = options.restartAtTask,
+                           .framesPerSecond = options.framesPerSecond},
                options.seed * 7919 + 17, GroundBlocked(game.Rt()), GroundPath(game.Rt())),
           _shots(options.shotsFolder, options.shotsFolder.empty() ? nullptr : game.GetApp().GetWindow()) {}
 
     void Run() {
-        const long maxFrames = std::lround(_options.maxMinutes * 60 * FramesPerSecond);
+        const long maxFrames = std::lround(_options.maxMinutes * 60 * _fps);
+        const double frameSeconds = 1.0 / _fps;
         Sight sight;
         while (true) {
             if (!_errors.First().empty()) {
                 End(Outcome::Error, "logged error: " + _errors.First());
+                break;
+            }
+            if (StopRequested()) {
+                End(Outcome::Error, StoppedReason);
                 break;
             }
             ChooseLevel();
@@ -83,7 +88,7 @@ public:
             StrikeDown(sight);
             Watch(sight);
             if (_endFrame >= 0 && _frame >= _endFrame) break;
-            if (_frame - _lastProgress > StallFrames) {
+            if (_frame - _lastProgress > StallSeconds * _fps) {
                 End(Outcome::Stalled, _levelStart < 0
                                           ? "the level did not start within 120 s"
                                           : "no kills, task progress or experience for 120 s of play");
@@ -97,8 +102,8 @@ public:
             Intent intent = _bot.Decide(sight);
             _pad.Stick(sight.stickAnchor, sight.stickRadius, sight.stickHeld, intent.stick);
             if (intent.tap) _pad.Tap(*intent.tap);
-            _clock.Advance(FrameSeconds);
-            _game.Rt().Step(FrameSeconds);
+            _clock.Advance(frameSeconds);
+            _game.Rt().Step(frameSeconds);
             ++_frame;
             Shoot(sight);
             if (hf::Window* window = _game.GetApp().GetWindow()) window->Swap();
@@ -113,7 +118,7 @@ public:
         _report.continues = _bot.Continues();
         _report.damageTaken = _damage;
         _report.shots = _shots.Count();
-        if (_levelStart >= 0) _report.time = static_cast<double>(_frame - _levelStart) / FramesPerSecond;
+        if (_levelStart >= 0) _report.time = static_cast<double>(_frame - _levelStart) / _fps;
     }
 
 private:
@@ -145,6 +150,8 @@ private:
         _struck = true;
         player->DeathControl().Kill();
     }
+
+    long Frames(double seconds) const { return std::max(1L, std::lround(seconds * _fps)); }
 
     void End(Outcome outcome, std::string reason = {}) {
         _report.outcome = outcome;
@@ -178,12 +185,12 @@ private:
             if (sight.loseWindow && !_sawLose) _report.deathTasks.push_back(sight.taskIndex);
             _sawLose = sight.loseWindow;
             if (sight.levelUps > 0 && _report.firstLevelUp < 0)
-                _report.firstLevelUp = static_cast<double>(_frame - _levelStart) / FramesPerSecond;
+                _report.firstLevelUp = static_cast<double>(_frame - _levelStart) / _fps;
         }
         if (_endFrame >= 0) return;
         if (sight.levelWon || sight.victoryWindow) {
             End(Outcome::Won);
-            _endFrame = _frame + AfterVictoryFrames;
+            _endFrame = _frame + Frames(AfterVictorySeconds);
         } else if (_bot.GaveUp()) {
             End(Outcome::Lost);
             _endFrame = _frame;
@@ -196,21 +203,21 @@ private:
         _loseFrames = sight.loseWindow ? _loseFrames + 1 : 0;
         if (_levelStart >= 0) {
             long played = _frame - _levelStart;
-            if (played == FramesPerSecond) _shots.Take("start");
-            if (played > 0 && played % ShotEveryFrames == 0)
-                _shots.Take(fmt::format("play-{:04}s", played / FramesPerSecond));
+            if (played == _fps) _shots.Take("start");
+            if (played > 0 && played % (ShotEverySeconds * _fps) == 0)
+                _shots.Take(fmt::format("play-{:04}s", played / _fps));
         }
         // The landing and the cut scenes move fast: a picture every half second of them.
         _sceneFrames = sight.cutScene ? _sceneFrames + 1 : 0;
-        if (_sceneFrames % SceneShotFrames == 1) _shots.Take(fmt::format("scene-{:06}", _frame));
+        if (_sceneFrames % Frames(SceneShotSeconds) == 1) _shots.Take(fmt::format("scene-{:06}", _frame));
         // The biggest crowd so far, drawn again each time it grows by a half.
         if (static_cast<int>(sight.enemies.size()) > _peakShotEnemies * 3 / 2 + 4 && sight.inLevel &&
             !sight.cutScene) {
             _peakShotEnemies = static_cast<int>(sight.enemies.size());
             _shots.Take("peak");
         }
-        if (_perkFrames == WindowShotFrames) _shots.Take("perk");
-        if (_loseFrames == WindowShotFrames) _shots.Take("lose");
+        if (_perkFrames == Frames(WindowShotSeconds)) _shots.Take("perk");
+        if (_loseFrames == Frames(WindowShotSeconds)) _shots.Take("lose");
         if (_endFrame >= 0 && _frame == _endFrame)
             _shots.Take(_report.outcome == Outcome::Won ? "victory" : "end");
     }
@@ -220,6 +227,7 @@ private:
     hf::TestPlatform& _clock;
     const ErrorCatcher& _errors;
     PlayReport& _report;
+    int _fps;
     WorldReader _reader;
     TouchPad _pad;
     Bot _bot;

@@ -6,7 +6,8 @@
 
 namespace playtest {
 
-enum class Outcome { Won, Lost, Stalled, Error, Unavailable };
+/// `Passed` is a monkey's run that found its way back after every burst.
+enum class Outcome { Won, Lost, Stalled, Error, Unavailable, Passed };
 
 const char* OutcomeName(Outcome outcome);
 
@@ -32,6 +33,16 @@ struct PlayReport {
     /// The index of the task that ran or waited when the run ended, and those at each death.
     int task = 0;
     std::vector<int> deathTasks;
+    // The monkey's counts: frames run, levels and lobbies entered, bursts and the recoveries after them,
+    // fingers put down, trips to the background and new window shapes.
+    long frames = 0;
+    int levels = 0;
+    int lobbies = 0;
+    int bursts = 0;
+    int recoveries = 0;
+    int touches = 0;
+    int pauses = 0;
+    int resizes = 0;
     /// Why the run failed: the logged error, or what stopped moving.
     std::string reason;
 

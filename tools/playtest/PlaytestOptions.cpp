@@ -2,9 +2,14 @@
 
 #include <charconv>
 
+#include <fmt/core.h>
+
 namespace playtest {
 
 namespace {
+
+constexpr int MinFps = 10;
+constexpr int MaxFps = 240;
 
 template <class T>
 bool ReadNumber(const std::string& text, T& out) {
@@ -18,7 +23,8 @@ bool ReadNumber(const std::string& text, T& out) {
 const char* Usage() {
     return "usage: playtest level N | campaign | monkey | gallery | bench N  [--seed S] [--shots DIR] "
            "[--die-once] [--stand-still]"
-           " [--max-minutes M] [--kill-at TASK | --kill-before TASK] [--restart-at TASK]";
+           " [--max-minutes M] [--kill-at TASK | --kill-before TASK] [--restart-at TASK] [--fps F] [--frames "
+           "N]";
 }
 
 ParsedOptions ParseOptions(const std::vector<std::string>& args) {
@@ -72,6 +78,17 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
             } else {
                 o.killAtTask = task;
                 o.killWhileWaiting = a == "--kill-before";
+            }
+        } else if (a == "--fps" && hasValue) {
+            if (!ReadNumber(args[++i], o.framesPerSecond) || o.framesPerSecond < MinFps ||
+                o.framesPerSecond > MaxFps) {
+                parsed.error = fmt::format("--fps needs a whole number from {} to {}", MinFps, MaxFps);
+                return parsed;
+            }
+        } else if (a == "--frames" && hasValue) {
+            if (!ReadNumber(args[++i], o.frames) || o.frames < 1) {
+                parsed.error = "--frames needs a positive whole number";
+                return parsed;
             }
         } else if (a == "--die-once") {
             o.dieOnce = true;

@@ -30,6 +30,10 @@ struct PlaytestOptions {
     bool killWhileWaiting = false;
     /// The bot restarts the level from the pause window once while the task of this index runs. -1 for none.
     int restartAtTask = -1;
+    /// Frames a second of play: every frame is a step of 1 / this many seconds.
+    int framesPerSecond = 60;
+    /// The monkey's number of frames.
+    long frames = 20000;
 };
 
 /// The options, or the reason they cannot be read (the text of the usage line follows it).

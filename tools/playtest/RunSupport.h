@@ -20,22 +20,13 @@ namespace playtest {
 
 constexpr int MaxShots = 300;
 
-/// Whether the walkable ground of the running level breaks between two points.
-inline Bot::BlockedFn GroundBlocked(hf::Runtime& runtime) {
-    return [&runtime](hf::Vec3 from, hf::Vec3 to) {
-        auto* nav = runtime.FindModule<hf::Navigation>();
-        hf::NavMeshHit hit;
-        return nav && nav->HasMesh() && nav->Raycast(from, to, hit);
-    };
-}
-
-/// The corners of a walk over the running level's ground.
-inline Bot::PathFn GroundPath(hf::Runtime& runtime) {
-    return [&runtime](hf::Vec3 from, hf::Vec3 to) {
-        auto* nav = runtime.FindModule<hf::Navigation>();
-        return nav && nav->HasMesh() ? nav->FindPath(from, to) : std::vector<hf::Vec3>{};
-    };
-}
+/// SIGTERM and SIGINT ask the tool to stop: each run ends at its next frame, tears its game down, removes
+/// its data folder and reports.
+void ListenForStop();
+bool StopRequested();
+/// The signal that asked, or 0.
+int StopSignal();
+inline constexpr const char* StoppedReason = "stopped by a signal";
 
 /// The first error that the log receives while it lives.
 class ErrorCatcher {
