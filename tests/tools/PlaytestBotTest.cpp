@@ -25,6 +25,10 @@ TEST(PlaytestOptionsTest, ReadsTheModesAndOptionsAndRefusesTheRest) {
         {{"monkey", "--seed", "3"}, true},
         {{"bench", "300"}, true},
         {{"bench"}, false},
+        {{"bench", "300", "--draw", "--level", "3", "--frames", "0", "5"}, true},
+        {{"bench", "300", "--frames", "10"}, false},
+        {{"bench", "300", "--frames", "10", "0"}, false},
+        {{"bench", "300", "--level", "0"}, false},
         {{}, false},
         {{"level"}, false},
         {{"level", "0"}, false},
@@ -46,6 +50,11 @@ TEST(PlaytestOptionsTest, ReadsTheModesAndOptionsAndRefusesTheRest) {
     EXPECT_EQ(o.seed, 42u);
     EXPECT_EQ(o.shotsFolder, "out");
     EXPECT_TRUE(o.dieOnce);
+    PlaytestOptions bench = *ParseOptions({"bench", "40", "--frames", "3", "7", "--draw"}).options;
+    EXPECT_EQ(bench.enemies, 40);
+    EXPECT_EQ(bench.warmupFrames, 3);
+    EXPECT_EQ(bench.measuredFrames, 7);
+    EXPECT_TRUE(bench.draw);
 }
 
 TEST(StickForGroundTest, TurnsTheGroundDirectionIntoTheCamerasFrame) {

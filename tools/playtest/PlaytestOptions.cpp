@@ -18,7 +18,8 @@ bool ReadNumber(const std::string& text, T& out) {
 const char* Usage() {
     return "usage: playtest level N | campaign | monkey | gallery | bench N  [--seed S] [--shots DIR] "
            "[--die-once]"
-           " [--max-minutes M] [--kill-at TASK | --kill-before TASK] [--restart-at TASK]";
+           " [--max-minutes M] [--kill-at TASK | --kill-before TASK] [--restart-at TASK]"
+           " [--draw] [--level N] [--frames WARMUP MEASURED]";
 }
 
 ParsedOptions ParseOptions(const std::vector<std::string>& args) {
@@ -73,6 +74,20 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
                 o.killAtTask = task;
                 o.killWhileWaiting = a == "--kill-before";
             }
+        } else if (a == "--frames" && i + 2 < args.size()) {
+            if (!ReadNumber(args[i + 1], o.warmupFrames) || !ReadNumber(args[i + 2], o.measuredFrames) ||
+                o.warmupFrames < 0 || o.measuredFrames < 1) {
+                parsed.error = "--frames needs a warm-up of 0 or more frames and 1 or more measured frames";
+                return parsed;
+            }
+            i += 2;
+        } else if (a == "--level" && hasValue) {
+            if (!ReadNumber(args[++i], o.level) || o.level < 1) {
+                parsed.error = "--level needs a level number of 1 or more";
+                return parsed;
+            }
+        } else if (a == "--draw") {
+            o.draw = true;
         } else if (a == "--die-once") {
             o.dieOnce = true;
         } else {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "Bench.h"
 #include "Gallery.h"
 #include "LevelRun.h"
 #include "PlaytestOptions.h"
@@ -22,6 +23,13 @@ int main(int argc, char** argv) {
         std::printf("%s\n", report.ToJsonLine().c_str());
         std::fflush(stdout);
         return report.Failed() ? 1 : 0;
+    }
+    if (options.mode == "bench") {
+        hf::Log::SetConsoleLevel(hf::LogLevel::Warning);
+        playtest::BenchFigures figures = playtest::RunBench(options);
+        std::printf("%s\n", figures.ToLine().c_str());
+        std::fflush(stdout);
+        return figures.error.empty() ? 0 : 1;
     }
     if (options.mode != "level") {
         std::fprintf(stderr, "playtest: %s is not available yet\n", options.mode.c_str());
