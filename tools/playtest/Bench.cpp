@@ -110,8 +110,9 @@ public:
 
     void Run() {
         // A new profile starts on the first level; another is chosen as the location menu chooses it.
-        if (!Settle([this] { return InState(typeid(hive::GameLoopState)) || InState(typeid(hive::LobbyState)); },
-                    "the game did not reach a level"))
+        if (!Settle(
+                [this] { return InState(typeid(hive::GameLoopState)) || InState(typeid(hive::LobbyState)); },
+                "the game did not reach a level"))
             return;
         if (_options.level > 1 || InState(typeid(hive::LobbyState))) {
             _loadMs = 0;
@@ -234,7 +235,8 @@ private:
     void TopUpBullets(hive::Player& player) {
         _liveBullets = 0;
         for (const auto& child : App().Resolve<hive::IAreaContext>().Objects().Root().Children())
-            if (auto* bullet = child->GetComponent<hive::Bullet>(); bullet && bullet->IsAlive()) ++_liveBullets;
+            if (auto* bullet = child->GetComponent<hive::Bullet>(); bullet && bullet->IsAlive())
+                ++_liveBullets;
         hive::Weapon* weapon = player.AttackControl().Weapon();
         if (!weapon || !weapon->CurrentWeapon()) return;
         const int wanted = 2 * _options.enemies / 3;
@@ -321,7 +323,8 @@ BenchFigures RunBench(const PlaytestOptions& options) {
             figures.peakMemoryMb = PeakMemoryMb();
             game.Finish();
         }
-        if (figures.error.empty() && !errors.First().empty()) figures.error = "logged error: " + errors.First();
+        if (figures.error.empty() && !errors.First().empty())
+            figures.error = "logged error: " + errors.First();
     } catch (const std::exception& e) {
         figures.error = e.what();
     }
