@@ -36,6 +36,7 @@
 #include "game/level/area/EnemyStorage.h"
 #include "game/level/area/PlayerService.h"
 #include "game/level/characters/IDamageable.h"
+#include "game/level/enemies/Enemy.h"
 #include "game/level/perks/WeaponParametersCalculator.h"
 #include "game/level/player/Player.h"
 #include "game/level/weapons/AttackControl.h"
@@ -136,6 +137,7 @@ public:
         for (int i = 0; i < _options.measuredFrames; ++i)
             if (!Frame(true)) return;
         _shots.Take("end");
+        if (hive::Player* player = Fighter()) _figures.meanDistance = MeanDistance(*player);
         Summarise();
     }
 
@@ -219,6 +221,18 @@ private:
         return true;
     }
 
+    /// The mean distance of the enemies to the player: a swarm that keeps near him is chasing.
+    double MeanDistance(hive::Player& player) {
+        double sum = 0;
+        int count = 0;
+        for (const auto& ref : Storage().Enemies())
+            if (hive::Enemy* enemy = ref.TryGet()) {
+                sum += glm::distance(enemy->Object().Position(), player.Object().Position());
+                ++count;
+            }
+        return count ? sum / count : 0;
+    }
+
     /// Round a circle about the arena's centre, counterclockwise, pulled back onto it when he drifts.
     std::optional<hf::Vec2> Steer() const {
         if (!_sight.hasPlayer) return hf::Vec2(0, 1);
@@ -240,8 +254,11 @@ private:
         hive::Weapon* weapon = player.AttackControl().Weapon();
         if (!weapon || !weapon->CurrentWeapon()) return;
         const int wanted = 2 * _options.enemies / 3;
+        // Inside a dense swarm every bullet hits at once; no more are fired a frame than the bare-library
+        // horde re-fires at a thousand enemies, a fifth of the swarm.
+        const int budget = std::max(_options.enemies / 5, 1);
         const hive::BulletForce force = weapon->Parameters().BulletForce();
-        for (; _liveBullets < wanted; ++_liveBullets) {
+        for (int fired = 0; _liveBullets < wanted && fired < budget; ++_liveBullets, ++fired) {
             float angle = static_cast<float>(_fired++ % 4096) * GoldenAngle;
             weapon->CreateBullet(hf::Vec3(std::cos(angle), 0, std::sin(angle)), weapon->Object().Position(),
                                  force);
@@ -289,9 +306,10 @@ private:
 std::string BenchFigures::ToLine() const {
     std::string line = fmt::format(
         "enemies={} mean_ms={:.3f} p99_ms={:.3f} median_ms={:.3f} max_ms={:.3f} frames={} "
-        "live_enemies={:.0f} bullets={:.0f} level_load_ms={:.1f} arena_load_ms={:.1f} peak_memory_mb={:.1f}",
-        enemies, meanMs, p99Ms, medianMs, maxMs, frames, meanEnemies, meanBullets, levelLoadMs, arenaLoadMs,
-        peakMemoryMb);
+        "live_enemies={:.0f} bullets={:.0f} mean_dist={:.2f} level_load_ms={:.1f} arena_load_ms={:.1f} "
+        "peak_memory_mb={:.1f}",
+        enemies, meanMs, p99Ms, medianMs, maxMs, frames, meanEnemies, meanBullets, meanDistance, levelLoadMs,
+        arenaLoadMs, peakMemoryMb);
     if (drawn)
         line += fmt::format(" draw_calls={:.1f} max_draw_calls={} fps={:.1f}", meanDrawCalls, maxDrawCalls,
                             framesPerSecond);

@@ -13,6 +13,8 @@ struct BenchFigures {
     double meanMs = 0, medianMs = 0, p99Ms = 0, maxMs = 0;
     /// Mean over the measured frames of the living enemies and of the bullets in flight.
     double meanEnemies = 0, meanBullets = 0;
+    /// The enemies' mean distance to the player at the end.
+    double meanDistance = 0;
     /// The work of loading the chosen real level's scene, and the arena's.
     double levelLoadMs = 0, arenaLoadMs = 0;
     /// The process's peak resident memory.
