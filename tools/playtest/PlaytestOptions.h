@@ -10,10 +10,14 @@ namespace playtest {
 struct PlaytestOptions {
     /// "level", "campaign", "monkey", "gallery" or "bench".
     std::string mode;
-    /// The level's number as players count (1 is the first).
+    /// The level's number as players count (1 is the first); the benchmark loads it before its arena.
     int level = 1;
-    /// The horde benchmark's number of enemies.
+    /// The horde benchmark's number of enemies, its frames of warm-up and its measured frames.
     int enemies = 0;
+    int warmupFrames = 300;
+    int measuredFrames = 1200;
+    /// The benchmark draws into a window that no display shows (also when `shotsFolder` is set).
+    bool draw = false;
     uint64_t seed = 1;
     /// Screenshots go here when set; drawing is on only then.
     std::string shotsFolder;

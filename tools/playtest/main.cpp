@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "Bench.h"
 #include "Gallery.h"
 #include "LevelRun.h"
 #include "Monkey.h"
@@ -31,6 +32,12 @@ int main(int argc, char** argv) {
         hf::Log::SetConsoleLevel(hf::LogLevel::Warning);
         playtest::ListenForStop();
         report = playtest::PlayLevel(options);
+    } else if (options.mode == "bench") {
+        hf::Log::SetConsoleLevel(hf::LogLevel::Warning);
+        playtest::BenchFigures figures = playtest::RunBench(options);
+        std::printf("%s\n", figures.ToLine().c_str());
+        std::fflush(stdout);
+        return figures.error.empty() ? 0 : 1;
     } else {
         std::fprintf(stderr, "playtest: %s is not available yet\n", options.mode.c_str());
         return 2;
