@@ -31,6 +31,12 @@ constexpr float HoldShare = 0.55f;
 constexpr float StuckNear = 3.f;
 constexpr int StuckFrames = 90;
 constexpr int BackOffFrames = 75;
+// Near a gate the bot aims this far in front of it and beyond it, so that it walks through the middle
+// rather than into the posts.
+constexpr float GateNear = 3.f;
+constexpr float GateBeyond = 2.5f;
+// Half the width that the trooper's body needs on a straight walk.
+constexpr float BodyClearance = 0.5f;
 
 Vec2 Ground(Vec3 v) {
     return {v.x, v.z};
@@ -155,7 +161,7 @@ Vec2 Bot::Steer(const Sight& sight) {
         }
         if (glm::length(goal) == 0 && sight.target &&
             glm::distance(me, Ground(*sight.target)) > TargetArrived)
-            goal = Normalised(Ground(*sight.target) - me);
+            goal = Normalised(Waypoint(sight, Ground(*sight.target)) - me);
         // An objective to reach: a place to walk into, or an enemy to bring inside the gun's reach.
         if (sight.goTo) {
             Vec2 to = Ground(*sight.goTo);
@@ -169,14 +175,14 @@ Vec2 Bot::Steer(const Sight& sight) {
                 --_backOffFrames;
                 return AvoidWalls(sight.player, Normalised(me - to) + away);
             }
-            if (d > arrive) goal = Normalised(to - me);
+            if (d > arrive) goal = Normalised(Waypoint(sight, to) - me);
         }
         // A place to stand in: the bot keeps inside it and fights from there, dodging only within it.
         if (sight.holdAt) {
             Vec2 centre = Ground(*sight.holdAt);
             float d = glm::distance(me, centre);
             float keep = std::max(0.5f, sight.holdRadius * HoldShare);
-            if (d > keep) return AvoidWalls(sight.player, Normalised(centre - me));
+            if (d > keep) return AvoidWalls(sight.player, Normalised(Waypoint(sight, centre) - me));
             Vec2 dodge = away * 0.3f;
             if (glm::length(dodge) > 0 && glm::distance(me + dodge, centre) < keep) return dodge;
             return Vec2(0);
@@ -200,6 +206,32 @@ Vec2 Bot::Steer(const Sight& sight) {
     }
     _wander = AvoidWalls(sight.player, _wander);
     return _wander;
+}
+
+bool Bot::Clear(Vec3 from, Vec3 to) const {
+    Vec2 d = Normalised(Ground(to - from));
+    Vec3 side(-d.y * BodyClearance, 0, d.x * BodyClearance);
+    return !_blocked(from, to) && !_blocked(from + side, to + side) && !_blocked(from - side, to - side);
+}
+
+Vec2 Bot::Waypoint(const Sight& sight, Vec2 to) {
+    Vec3 from = sight.player;
+    if (!_blocked || sight.gates.empty() || Clear(from, Vec3(to.x, from.y, to.y))) return to;
+    Vec2 me = Ground(from);
+    std::optional<Vec2> best;
+    float bestLength = std::numeric_limits<float>::max();
+    for (const Sight::Gate& gate : sight.gates) {
+        Vec2 at = Ground(gate.at);
+        Vec2 through = Normalised(Ground(gate.through));
+        if (glm::dot(through, to - at) < 0) through = -through;
+        // In the gateway: on through it. Else to the point in front of it, when the way there is open.
+        if (glm::distance(me, at) < GateNear) return at + through * GateBeyond;
+        Vec2 before = at - through * GateBeyond;
+        float length = glm::distance(me, before) + glm::distance(before, to);
+        if (length < bestLength && Clear(from, Vec3(before.x, from.y, before.y)))
+            best = before, bestLength = length;
+    }
+    return best.value_or(to);
 }
 
 Vec2 Bot::AvoidWalls(Vec3 from, Vec2 wish) {

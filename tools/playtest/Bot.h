@@ -49,6 +49,10 @@ public:
 private:
     std::optional<hf::Vec2> ChooseWindowTap(const Sight& sight);
     hf::Vec2 AvoidWalls(hf::Vec3 from, hf::Vec2 wish);
+    /// Where to walk for `to`: `to` itself when the way is open, else the open gate that leads there.
+    hf::Vec2 Waypoint(const Sight& sight, hf::Vec2 to);
+    /// Whether the trooper's body fits along the straight walk from `from` to `to`.
+    bool Clear(hf::Vec3 from, hf::Vec3 to) const;
 
     BotSettings _settings;
     hf::Random _random;

@@ -34,6 +34,8 @@ std::string PlayReport::ToJsonLine() const {
         j["levelUps"] = levelUps;
         j["damageTaken"] = damageTaken;
         j["continues"] = continues;
+        j["peakEnemies"] = peakEnemies;
+        j["task"] = task;
         j["perks"] = perks;
         if (shots > 0) j["shots"] = shots;
     }

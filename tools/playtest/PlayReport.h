@@ -21,6 +21,10 @@ struct PlayReport {
     int levelUps = 0;
     int damageTaken = 0;
     int continues = 0;
+    /// The most enemies alive at once.
+    int peakEnemies = 0;
+    /// The index of the level's task when the run ended: how far a lost run came.
+    int task = 0;
     /// The perks taken, in order, by their names.
     std::vector<std::string> perks;
     int shots = 0;

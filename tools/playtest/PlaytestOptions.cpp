@@ -17,7 +17,7 @@ bool ReadNumber(const std::string& text, T& out) {
 
 const char* Usage() {
     return "usage: playtest level N | campaign | monkey | gallery | bench N  [--seed S] [--shots DIR] "
-           "[--die-once]"
+           "[--die-once] [--armed]"
            " [--max-minutes M] [--kill-at TASK | --kill-before TASK] [--restart-at TASK]";
 }
 
@@ -75,6 +75,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
             }
         } else if (a == "--die-once") {
             o.dieOnce = true;
+        } else if (a == "--armed") {
+            o.armed = true;
         } else {
             parsed.error = "unknown or incomplete option \"" + a + "\"";
             return parsed;

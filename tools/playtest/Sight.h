@@ -44,6 +44,13 @@ struct Sight {
     std::optional<hf::Vec3> goTo;
     /// `goTo` is an enemy to fight rather than a place to reach.
     bool goToIsEnemy = false;
+    /// The unlocked gates of the level, the ways from one area into the next: where each stands and the
+    /// way through it (either sense).
+    struct Gate {
+        hf::Vec3 at{0};
+        hf::Vec3 through{0, 0, 1};
+    };
+    std::vector<Gate> gates;
     /// Degrees of the camera's turn about the vertical: the stick's "up" runs along it.
     float cameraYaw = 0;
 

@@ -28,6 +28,7 @@
 #include "game/level/loop/ILevelLoopService.h"
 #include "game/level/loop/LevelExperienceController.h"
 #include "game/level/loop/LevelStatsController.h"
+#include "game/level/objects/Door.h"
 #include "game/level/objects/EnemyHive.h"
 #include "game/level/objects/ItemForCapture.h"
 #include "game/level/objects/ZoneControlObject.h"
@@ -183,6 +184,12 @@ void WorldReader::ReadLevel(hive::ILevelLoopService& loop, Sight& sight) {
         if (item && item->Object().ActiveInHierarchy()) sight.pickables.push_back(item->Object().Position());
     }
     ReadObjective(loop, sight);
+    // A gate whose lamps have turned green lets the player through.
+    for (auto& root : _runtime.Scenes().Active().Roots())
+        ForEachActive(*root, [&](hf::SceneObject& object) {
+            if (auto* door = object.GetComponent<hive::Door>(); door && door->IsActive)
+                sight.gates.push_back({object.Position(), object.Forward()});
+        });
     if (hf::Camera* camera = hf::Camera::Main(_runtime)) {
         Vec3 f = camera->Object().Forward();
         if (std::fabs(f.x) + std::fabs(f.z) > 1e-4f) sight.cameraYaw = std::atan2(f.x, f.z) * hf::Rad2Deg;

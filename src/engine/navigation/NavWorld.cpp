@@ -120,6 +120,11 @@ bool NavWorld::Bake() {
     std::vector<NavMeshObstacle*> obstacles;
     for (auto& root : _runtime.Scenes().Active().Roots()) {
         Walk(*root, [&](SceneObject& o) {
+            // What carries an obstacle (a locked door's leaf, a hive) cuts paths through the obstacle
+            // alone: baked, its own collider would keep the way shut after it has been switched off.
+            const bool switchable = std::any_of(o.Components().begin(), o.Components().end(), [](auto& c) {
+                return dynamic_cast<NavMeshObstacle*>(c.get()) != nullptr;
+            });
             for (auto& comp : o.Components()) {
                 if (auto* obstacle = dynamic_cast<NavMeshObstacle*>(comp.get())) {
                     if (obstacle->IsDestroyed() || o.IsDestroyed()) continue;
@@ -128,7 +133,7 @@ bool NavWorld::Bake() {
                     continue;
                 }
                 auto* c = dynamic_cast<Collider*>(comp.get());
-                if (!c || c->IsTrigger() || !c->IsActiveAndEnabled() ||
+                if (!c || switchable || c->IsTrigger() || !c->IsActiveAndEnabled() ||
                     !(_settings.layers & LayerBit(o.Layer())))
                     continue;
                 Vec3 center, half;

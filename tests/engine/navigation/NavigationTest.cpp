@@ -43,14 +43,40 @@ protected:
         agent.SetAcceleration(20);
         return agent;
     }
-    /// A corridor 20 long along x, 4 wide, with a door across it at x = 0.
-    NavMeshObstacle& Corridor() {
+    /// A corridor 20 long along x, 4 wide, with a door across it at x = 0; a solid door also stops bodies
+    /// with a wall collider of its own.
+    NavMeshObstacle& Corridor(bool solid = false) {
         Ground({20, 1, 4});
         SceneObject& door = Rt().CreateObject("Door");
         door.SetPosition({0, 1, 0});
+        if (solid) {
+            door.SetLayer(layer::Walls);
+            door.AddComponent<BoxCollider>().SetSize({0.5f, 2, 4});
+        }
         auto& obstacle = door.AddComponent<NavMeshObstacle>();
         obstacle.SetSize({0.5f, 2, 4});
         return obstacle;
+    }
+    void LockedDoorHoldsUntilItOpens(bool solid) {
+        NavMeshObstacle& door = Corridor(solid);
+        ASSERT_TRUE(_nav->Bake());
+        NavMeshAgent& agent = Agent({-8, 0, 0});
+        agent.SetDestination({8, 0, 0});
+        Step(60 * 5);
+        float x = agent.Object().Position().x;
+        EXPECT_LT(x, -0.25f);
+        EXPECT_GT(x, -2.f);
+        EXPECT_LT(glm::length(agent.Velocity()), 0.1f);
+
+        door.Object().SetActive(false);
+        Step(60 * 5);
+        EXPECT_NEAR(agent.Object().Position().x, 8.f, 0.3f);
+
+        // Locked again, it holds the way back.
+        door.Object().SetActive(true);
+        agent.SetDestination({-8, 0, 0});
+        Step(60 * 5);
+        EXPECT_GT(agent.Object().Position().x, 0.25f);
     }
     bool InsideAWall(Vec3 p) const {
         for (auto& w : _walls)
@@ -86,25 +112,13 @@ TEST_F(NavigationTest, FarAgentsRoundEveryCornerOfAWindingLevel) {
 }
 
 TEST_F(NavigationTest, AgentsStopAtALockedDoorAndPassOnceItOpens) {
-    NavMeshObstacle& door = Corridor();
-    ASSERT_TRUE(_nav->Bake());
-    NavMeshAgent& agent = Agent({-8, 0, 0});
-    agent.SetDestination({8, 0, 0});
-    Step(60 * 5);
-    float x = agent.Object().Position().x;
-    EXPECT_LT(x, -0.25f);
-    EXPECT_GT(x, -2.f);
-    EXPECT_LT(glm::length(agent.Velocity()), 0.1f);
+    LockedDoorHoldsUntilItOpens(false);
+}
 
-    door.SetEnabled(false);
-    Step(60 * 5);
-    EXPECT_NEAR(agent.Object().Position().x, 8.f, 0.3f);
-
-    // Locked again, it holds the way back.
-    door.SetEnabled(true);
-    agent.SetDestination({-8, 0, 0});
-    Step(60 * 5);
-    EXPECT_GT(agent.Object().Position().x, 0.25f);
+// The door's own wall collider is not baked into the mesh: its obstacle alone cuts the way, so that
+// switching the door off opens it.
+TEST_F(NavigationTest, ASolidDoorOpensTheWayWhenSwitchedOff) {
+    LockedDoorHoldsUntilItOpens(true);
 }
 
 TEST_F(NavigationTest, AnObstacleMadeAfterTheBakeCutsPathsToo) {
