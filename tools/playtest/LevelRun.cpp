@@ -21,6 +21,7 @@
 #include "engine/render/Screenshot.h"
 #include "engine/scene/Runtime.h"
 #include "game/GameApp.h"
+#include "game/data/StaticDataService.h"
 #include "game/flow/GameHost.h"
 #include "game/flow/GameStateConductor.h"
 #include "game/flow/StateMachine.h"
@@ -30,6 +31,10 @@
 #include "game/level/characters/CharacterDeathControl.h"
 #include "game/level/player/Player.h"
 #include "game/profile/LevelManagerService.h"
+#include "game/profile/PersistenceProgressService.h"
+#include "game/profile/SaveLoadService.h"
+#include "game/profile/WalletService.h"
+#include "game/profile/WeaponsService.h"
 
 namespace playtest {
 
@@ -43,6 +48,34 @@ constexpr double WindowShotSeconds = 0.67;
 constexpr double SceneShotSeconds = 0.5;
 // The victory window stays this long before the run ends, so that its picture shows it settled.
 constexpr double AfterVictorySeconds = 1.5;
+
+/// Gives the profile what a player who has won the levels before `level` (counted from 1) has: their
+/// progress, every weapon that it unlocks, and the full rewards of those levels spent on upgrades of the
+/// strongest of them, which is equipped. Coins and gems picked up in the levels are left out.
+void ArmAsCampaignPlayer(hf::Container& app, int level) {
+    const int played = level - 1;
+    auto& staticData = app.Resolve<hive::IStaticDataService>();
+    auto& wallet = app.Resolve<hive::IWalletService>();
+    auto& weapons = app.Resolve<hive::IWeaponsService>();
+    hive::PlayerData* profile = app.Resolve<hive::IPersistenceProgressService>().GetPlayerData();
+    profile->LevelsProgressData.LevelProgress = std::max(profile->LevelsProgressData.LevelProgress, played);
+    app.Resolve<hive::ISaveLoadService>().SaveProgress();
+    for (int i = 0; i < played; ++i) {
+        hive::RewardContainer reward = staticData.ForLevel(i).RewardConfig.GetRewardContainer(1.f);
+        wallet.Add(hive::CurrencyTypeID::Coin, reward.CoinsRewards);
+        wallet.Add(hive::CurrencyTypeID::Gem, reward.GemsRewards);
+    }
+    hive::WeaponTypeID best = weapons.EquippedWeapon();
+    int bestAttack = -1;
+    for (auto& [type, data] : weapons.AllWeapons()) {
+        if (data->UnlockCondition.LevelToUnlock > played) continue;
+        if (!weapons.IsWeaponUnlocked(type)) weapons.UnlockWeapon(type);
+        if (data->Progressing.EndATK > bestAttack) best = type, bestAttack = data->Progressing.EndATK;
+    }
+    weapons.EquipWeapon(best);
+    while (weapons.CanUpgrade(best)) weapons.BuyUpgrade(best);
+    weapons.ClearNewWeapons();
+}
 
 /// What counts as the level moving on.
 using ProgressKey = std::tuple<int, int, int, int, float, float>;
@@ -125,7 +158,7 @@ private:
     /// A later level is started as the location menu starts it: selected, then loaded in place of the
     /// level that a new profile begins with. Until then the bot sees no level.
     void ChooseLevel() {
-        if (_options.level <= 1 && _options.restartAtTask < 0) return;
+        if (_options.level <= 1 && _options.restartAtTask < 0 && !_options.armed) return;
         hf::Container* app = _game.Host().AppContainer();
         if (!app) return;
         const std::type_info* state = app->Resolve<hive::IStateMachine<hive::IGameState>>().ActiveStateType();
@@ -135,6 +168,10 @@ private:
         bool otherLevel =
             *state == typeid(hive::GameLoopState) && levels.CurrentLevelIndex() != _options.level - 1;
         if (!inLobby && !otherLevel) return;
+        if (_options.armed && !_armed) {
+            ArmAsCampaignPlayer(*app, _options.level);
+            _armed = true;
+        }
         levels.SelectLevel(_options.level - 1);
         app->Resolve<hive::IGameStateConductor>().EnterGameLoopState();
     }
@@ -240,6 +277,7 @@ private:
     bool _ended = false;
     bool _struck = false;
     int _taskIndex = 0;
+    bool _armed = false;
     ProgressKey _progress{};
     int _lastHealth = -1;
     int _damage = 0;

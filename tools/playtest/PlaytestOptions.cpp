@@ -22,7 +22,7 @@ bool ReadNumber(const std::string& text, T& out) {
 
 const char* Usage() {
     return "usage: playtest level N | campaign | monkey | gallery | bench N  [--seed S] [--shots DIR] "
-           "[--die-once] [--stand-still]"
+           "[--die-once] [--stand-still] [--armed]"
            " [--max-minutes M] [--kill-at TASK | --kill-before TASK] [--restart-at TASK] [--fps F]"
            " [--frames N | bench: --frames WARMUP MEASURED] [--draw] [--level N]";
 }
@@ -108,6 +108,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
             o.dieOnce = true;
         } else if (a == "--stand-still") {
             o.standStill = true;
+        } else if (a == "--armed") {
+            o.armed = true;
         } else {
             parsed.error = "unknown or incomplete option \"" + a + "\"";
             return parsed;

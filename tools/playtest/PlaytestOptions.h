@@ -21,6 +21,9 @@ struct PlaytestOptions {
     uint64_t seed = 1;
     /// Screenshots go here when set; drawing is on only then.
     std::string shotsFolder;
+    /// Starts the level as a player who has played the campaign up to it: every weapon that the levels
+    /// before it unlock, the strongest equipped and upgraded as far as their rewards pay.
+    bool armed = false;
     /// Careless until the first death, so that a run dies, continues and then plays properly.
     bool dieOnce = false;
     /// The thumb never touches the stick: the trooper stands where he lands, and the first death ends the

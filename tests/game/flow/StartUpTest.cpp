@@ -190,7 +190,7 @@ TEST_F(StartUpTest, TheDebugOptionStoresAProgressWithinTheLevelListAndLoadsTheSe
     EXPECT_EQ(option.name, "SetLevelProgress");
     struct Case {
         int value, stored;
-    } cases[] = {{3, 3}, {-2, 0}, {40, 7}};
+    } cases[] = {{3, 3}, {-2, 0}, {40, levels.LevelsCount() - 1}};
     for (auto& c : cases) {
         levels.SelectLevel(1);
         EXPECT_EQ(option.get(), 1);
