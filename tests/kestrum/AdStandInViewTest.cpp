@@ -4,7 +4,6 @@
 #include <filesystem>
 
 #include "KestrumFixture.h"
-#include "support/OffscreenContext.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiModule.h"
@@ -13,6 +12,7 @@
 #include "kestrum/SettingManager.h"
 #include "kestrum/SettingsDebugWindow.h"
 #include "kestrum/SettingsWindow.h"
+#include "support/OffscreenContext.h"
 
 namespace kestrum::test {
 namespace {

@@ -6,7 +6,6 @@
 #include "KestrumFixture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
-#include "support/OffscreenContext.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiModule.h"
@@ -21,6 +20,7 @@
 #include "kestrum/SettingManager.h"
 #include "kestrum/SettingsDebugWindow.h"
 #include "kestrum/SettingsWindow.h"
+#include "support/OffscreenContext.h"
 
 namespace kestrum::test {
 namespace {

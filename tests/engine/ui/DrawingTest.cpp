@@ -4,11 +4,11 @@
 #include "engine/assets/Instantiate.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/LayoutGroup.h"
-#include "support/OffscreenContext.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFixture.h"
 #include "engine/ui/WindowFrame.h"
+#include "support/OffscreenContext.h"
 
 namespace hf::test {
 namespace {

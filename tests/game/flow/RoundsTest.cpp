@@ -88,9 +88,10 @@ TEST_F(RoundsTest, TwentyRoundsOfLevelAndLobbyLeaveNothingBehind) {
         ASSERT_NO_FATAL_FAILURE(Round());
         ASSERT_EQ(Now(), first) << "after round " << round;
     }
-    // Memory is flat: less than a kilobyte of growth a round.
+    // Memory is flat but for what is kept on purpose: the publisher's session holds a record of every game
+    // played until it is sent (about 0.9 kB a round here), so a leak is more than 1.5 kB a round.
     size_t grown = HeapInUse() > heap ? HeapInUse() - heap : 0;
-    EXPECT_LT(grown, 18u * 1024) << grown << " bytes more after 18 rounds";
+    EXPECT_LT(grown, 18u * 1536) << grown << " bytes more after 18 rounds";
 }
 
 }  // namespace

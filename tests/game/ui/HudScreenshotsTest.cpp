@@ -2,13 +2,13 @@
 
 #include <cstdlib>
 
-#include "support/OffscreenContext.h"
 #include "game/ui/HudTestSupport.h"
 #include "game/ui/hud/ExperienceProgressBar.h"
 #include "game/ui/hud/GameHud.h"
 #include "game/ui/perks/PerkCollectWindow.h"
 #include "game/ui/windows/PauseWindow.h"
 #include "game/ui/windows/VictoryWindow.h"
+#include "support/OffscreenContext.h"
 
 namespace hive::test {
 namespace {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "support/OffscreenContext.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/ui/LobbyMenusFixture.h"
 #include "game/ui/skills/PricedButton.h"
@@ -13,6 +12,7 @@
 #include "game/ui/weapons/WeaponCardsContainer.h"
 #include "game/ui/weapons/WeaponSpecsWindow.h"
 #include "game/ui/weapons/WeaponsMenu.h"
+#include "support/OffscreenContext.h"
 
 namespace hive::test {
 namespace {

@@ -7,7 +7,6 @@
 
 #include "engine/render/Camera.h"
 #include "engine/ui/Graphic.h"
-#include "support/OffscreenContext.h"
 #include "engine/ui/UiModule.h"
 #include "game/data/PickableItemsCollection.h"
 #include "game/level/PlayerTestSupport.h"
@@ -25,6 +24,7 @@
 #include "game/ui/pointers/EnemyHiveTargetPointView.h"
 #include "game/ui/pointers/TargetPointView.h"
 #include "game/ui/pointers/TargetsPointerController.h"
+#include "support/OffscreenContext.h"
 
 namespace hive::test {
 namespace {

@@ -7,7 +7,6 @@
 
 #include "engine/render/Camera.h"
 #include "engine/ui/Graphic.h"
-#include "support/OffscreenContext.h"
 #include "engine/ui/Text.h"
 #include "game/level/loop/TargetPointsController.h"
 #include "game/level/player/Player.h"
@@ -23,6 +22,7 @@
 #include "game/ui/tasks/LevelScenarioViewer.h"
 #include "game/ui/tasks/LevelTasksViewersContainer.h"
 #include "game/ui/tasks/TaskViewer.h"
+#include "support/OffscreenContext.h"
 
 namespace hive::test {
 namespace {

@@ -3,10 +3,10 @@
 #include <cstdlib>
 
 #include "engine/assets/Instantiate.h"
-#include "support/OffscreenContext.h"
 #include "game/ui/UiGameFixture.h"
 #include "game/ui/windows/InfoWindow.h"
 #include "game/ui/windows/NewWeaponWindow.h"
+#include "support/OffscreenContext.h"
 
 namespace hive::test {
 namespace {
