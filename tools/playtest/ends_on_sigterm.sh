@@ -6,9 +6,11 @@ tool=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export TMPDIR=$work
-for mode in "level 1" "monkey --frames 100000000"; do
+# A level at 240 frames a second takes the tool several seconds even on a fast machine: the signal comes
+# while it plays.
+for mode in "level 1 --fps 240" "monkey --frames 100000000"; do
     # shellcheck disable=SC2086
-    timeout -s TERM 4 "$tool" $mode >"$work/out.txt" 2>"$work/err.txt" &
+    timeout -s TERM 2 "$tool" $mode >"$work/out.txt" 2>"$work/err.txt" &
     pid=$!
     start=$(date +%s)
     wait "$pid"
