@@ -110,6 +110,8 @@ public:
         _report.damageTaken = _damage;
         _report.shots = _shots.Count();
         if (_levelStart >= 0) _report.time = static_cast<double>(_frame - _levelStart) / FramesPerSecond;
+        if (_firstKill >= 0 && _firstLevelUp >= 0)
+            _report.firstLevelUp = static_cast<double>(_firstLevelUp - _firstKill) / FramesPerSecond;
     }
 
 private:
@@ -161,6 +163,8 @@ private:
             _levelStart = _frame;
             _lastProgress = _frame;
         }
+        if (sight.kills > 0 && _firstKill < 0) _firstKill = _frame;
+        if (sight.levelUps > 0 && _firstLevelUp < 0) _firstLevelUp = _frame;
         if (KeyOf(sight) != _progress) {
             _progress = KeyOf(sight);
             _lastProgress = _frame;
@@ -171,8 +175,10 @@ private:
         } else {
             _lastHealth = -1;
         }
+        // The level's states outlive it: the last level's victory still stands while the next one loads.
+        if (sight.inLevel && sight.hasPlayer && !sight.levelWon && !sight.victoryWindow) _playing = true;
         if (_endFrame >= 0) return;
-        if (sight.levelWon || sight.victoryWindow) {
+        if (_playing && (sight.levelWon || sight.victoryWindow)) {
             End(Outcome::Won);
             _endFrame = _frame + AfterVictoryFrames;
         } else if (_bot.GaveUp()) {
@@ -214,8 +220,11 @@ private:
     long _lastProgress = 0;
     long _endFrame = -1;
     long _sceneFrames = 0;
+    long _firstKill = -1;
+    long _firstLevelUp = -1;
     bool _ended = false;
     bool _struck = false;
+    bool _playing = false;
     ProgressKey _progress{};
     int _lastHealth = -1;
     int _damage = 0;
@@ -224,6 +233,11 @@ private:
 };
 
 }  // namespace
+
+void PlayRunningLevel(const PlaytestOptions& options, hive::GameLaunch& game, hf::TestPlatform& clock,
+                      const ErrorCatcher& errors, PlayReport& report) {
+    LevelPlay(options, game, clock, errors, report).Run();
+}
 
 PlayReport PlayLevel(const PlaytestOptions& options) {
     PlayReport report;
@@ -249,7 +263,7 @@ PlayReport PlayLevel(const PlaytestOptions& options) {
         {
             hive::GameLaunch game(std::move(launch));
             game.LoadFirstScene();
-            LevelPlay(options, game, clock, errors, report).Run();
+            PlayRunningLevel(options, game, clock, errors, report);
             game.Finish();
         }
         if (!errors.First().empty() && !report.Failed()) {

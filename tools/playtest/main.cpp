@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "Campaign.h"
 #include "Gallery.h"
 #include "LevelRun.h"
 #include "PlaytestOptions.h"
@@ -22,6 +23,10 @@ int main(int argc, char** argv) {
         std::printf("%s\n", report.ToJsonLine().c_str());
         std::fflush(stdout);
         return report.Failed() ? 1 : 0;
+    }
+    if (options.mode == "campaign") {
+        hf::Log::SetConsoleLevel(hf::LogLevel::Warning);
+        return playtest::RunCampaign(options, stdout) == playtest::Outcome::Won ? 0 : 1;
     }
     if (options.mode != "level") {
         std::fprintf(stderr, "playtest: %s is not available yet\n", options.mode.c_str());
