@@ -124,8 +124,8 @@ public:
                     report.outcome = Outcome::Error;
                     report.reason = e.what();
                 }
-                Wallet(report);
             }
+            Wallet(report);
             std::fprintf(_out, "%s\n", report.ToJsonLine().c_str());
             std::fflush(_out);
             if (!tally.Add(report)) break;

@@ -80,9 +80,12 @@ public:
             Watch(sight);
             if (_endFrame >= 0 && _frame >= _endFrame) break;
             if (_frame - _lastProgress > StallFrames) {
-                End(Outcome::Stalled, _levelStart < 0
-                                          ? "the level did not start within 120 s"
-                                          : "no kills, task progress or experience for 120 s of play");
+                End(Outcome::Stalled,
+                    _levelStart < 0
+                        ? "the level did not start within 120 s"
+                        : fmt::format("no kills, task progress or experience for 120 s of play, at "
+                                      "task {} with {} enemies alive, the player at ({:.1f}, {:.1f})",
+                                      sight.taskIndex, sight.enemies.size(), sight.player.x, sight.player.z));
                 break;
             }
             if (_frame > maxFrames) {
