@@ -89,7 +89,9 @@ public:
                 break;
             }
             if (_frame > maxFrames) {
-                End(Outcome::Stalled, fmt::format("still playing after {} minutes", _options.maxMinutes));
+                End(Outcome::Stalled,
+                    fmt::format("still playing after {} minutes, at task {} with {} enemies alive",
+                                _options.maxMinutes, sight.taskIndex, sight.enemies.size()));
                 break;
             }
             _pad.BeginFrame();
