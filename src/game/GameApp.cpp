@@ -97,8 +97,9 @@ GameLaunch::GameLaunch(GameLaunchOptions options) : _parts(std::make_unique<Part
     AddPhysics(runtime, &assets);
     auto& render = AddRenderModule(runtime, assets);
     p.ui = &runtime.Module<UiModule>();
-    render.AddPass(pass_order::Interface, [ui = p.ui](const RenderView& view) {
+    render.AddPass(pass_order::Interface, [ui = p.ui, &render](const RenderView& view) {
         ui->Draw(UiDrawTarget{view.targetWidth, view.targetHeight, view.viewProjection});
+        render.CountPassDrawCalls(ui->LastDrawCalls());
     });
     if (Window* window = _app->GetWindow())
         runtime.AddModule(std::make_unique<WindowTarget>(*window, render), module_order::Render - 1);

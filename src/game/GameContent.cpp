@@ -13,6 +13,7 @@
 #include "game/flow/LoadingWindow.h"
 #include "game/flow/ProjectContext.h"
 #include "game/flow/RectTransformBar.h"
+#include "game/flow/StateLoader.h"
 #include "game/level/animation/AnimationDispatcher.h"
 #include "game/level/animation/PersonageAnimatorController.h"
 #include "game/level/animation/PlayerAnimatorController.h"
@@ -23,14 +24,17 @@
 #include "game/level/area/ManualSpawnZone.h"
 #include "game/level/area/SpawnPointsContainer.h"
 #include "game/level/camera/AreaCamera.h"
+#include "game/level/camera/CameraOffsetStrategy.h"
 #include "game/level/camera/CutSceneCameraFollow.h"
 #include "game/level/camera/GameCameraController.h"
 #include "game/level/camera/RigidbodyCameraFollow.h"
 #include "game/level/characters/AgentFollow.h"
+#include "game/level/characters/CollisionObserver.h"
 #include "game/level/characters/DummyFollow.h"
 #include "game/level/characters/Health.h"
 #include "game/level/characters/SpeedTracker.h"
 #include "game/level/characters/TriggerObserver.h"
+#include "game/level/characters/TweenTester.h"
 #include "game/level/enemies/Enemy.h"
 #include "game/level/enemies/EnemyDestroyWaiter.h"
 #include "game/level/enemies/EnemyFreezeControl.h"
@@ -102,7 +106,6 @@
 #include "game/ui/lobby/LobbyMenu.h"
 #include "game/ui/lobby/LobbyStartupInfoControl.h"
 #include "game/ui/lobby/LocationMenu.h"
-#include "game/ui/lobby/RestartButton.h"
 #include "game/ui/lobby/StepMaterialEffectAnimator.h"
 #include "game/ui/perks/CurrencyForChooseButton.h"
 #include "game/ui/perks/NotFirstPerkLevelBorder.h"
@@ -180,6 +183,8 @@ void RegisterGameContent(hf::AssetStore& store) {
     components.Register<AgentFollow>();
     components.Register<DummyFollow>();
     components.Register<TriggerObserver>();
+    components.Register<CollisionObserver>();
+    components.Register<TweenTester>();
     components.Register<AnimationDispatcher>();
     components.Register<AnimationObserver>();
     components.Register<PersonageAnimatorController>();
@@ -200,6 +205,7 @@ void RegisterGameContent(hf::AssetStore& store) {
     components.Register<RigidbodyCameraFollow>();
     components.Register<CutSceneCameraFollow>();
     components.Register<AreaCamera>();
+    components.Register<Mover>();
     components.Register<AreaContextInstaller>();
     components.Register<AreaWorld>();
     components.Register<AreaObjects>();
@@ -283,6 +289,7 @@ void RegisterGameContent(hf::AssetStore& store) {
     components.Register<LevelSelector>();
     components.Register<StartGameButton>();
     components.Register<StepMaterialEffectAnimator>();
+    components.Register<GameStateLoader>();
     components.Register<RestartButton>();
     components.Register<WeaponsMenu>();
     components.Register<WeaponsMenuButton>();

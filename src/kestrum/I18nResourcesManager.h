@@ -18,12 +18,12 @@ struct I18nTable {
 /// A language's flag picture: an interface sprite.
 using OvFlagSprite = hf::Sprite;
 
-/// Loads the string tables under "I18n" (completed from "I18nBase") and the flags under "Sprites/Flags".
+/// Loads the string tables under "I18n" (completed from "I18nBase") and the flags under "Sprites/I18n".
 class I18nResourcesManager : public hf::Component {
 public:
     static constexpr const char* TablesPath = "I18n";
     static constexpr const char* BaseTablesPath = "I18nBase/";
-    static constexpr const char* FlagsPath = "Sprites/Flags/";
+    static constexpr const char* FlagsPath = "Sprites/I18n/";
 
     /// The tables by language code, in code order.
     std::map<std::string, std::map<std::string, std::string>> i18ns;

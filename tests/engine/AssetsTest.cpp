@@ -168,6 +168,7 @@ TEST_F(AssetsTest, BrokenContentNamesTheFileAndTheKey) {
         {R"({"components": [{"type": "Holder", "spare": "Props/Missing"}]})", "", "not found"},
         {R"({"colour": 1})", "colour", "unknown key"},
         {R"({"name": "x",)", "", "not valid JSON"},
+        {R"({"name": "x", "scale": 0.1e395})", "", "not valid JSON"},  // beyond a double
     };
     int i = 0;
     for (auto& c : cases) {

@@ -34,6 +34,18 @@ TEST_F(LevelManagerServiceTest, SelectionWrapsAndKnowsItsIndex) {
     EXPECT_EQ(_levels->CurrentLevelStaticData(), &StaticData().ForLevel(2));
 }
 
+TEST_F(LevelManagerServiceTest, ALevelOutsideTheListHasNoIndexAndRaisesNoProgress) {
+    LevelStaticData arena;
+    arena.SceneName = "Arena";
+    SetProgress(0);
+    _levels->SelectLevelData(arena);
+    EXPECT_EQ(_levels->CurrentLevelStaticData(), &arena);
+    EXPECT_EQ(_levels->CurrentLevelIndex(), -1);
+    EXPECT_FALSE(_levels->CanAddProgress());
+    _levels->SelectLevel(1);
+    EXPECT_EQ(_levels->CurrentLevelIndex(), 1);
+}
+
 TEST_F(LevelManagerServiceTest, WinningTheFurthestLevelRaisesTheProgress) {
     struct Case {
         int progress, played;

@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "KestrumFixture.h"
-#include "engine/ui/OffscreenContext.h"
+#include "support/OffscreenContext.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiModule.h"
@@ -104,7 +104,7 @@ TEST_F(AdView, TheLayersScreensDrawAtBothShapes) {
     auto* window = dynamic_cast<SettingManager*>(Ov().settingManager)->settingsWindow.TryGet();
     ASSERT_NE(window, nullptr);
     for (auto [w, h] : {std::pair{540, 1180}, std::pair{1080, 1920}}) {
-        auto gl = hf::OffscreenContext::Open(w, h);
+        auto gl = hf::test::OffscreenContext::Open(w, h);
         ASSERT_TRUE(gl) << "no GL ES 3 context here";
         ui.SetScreen(hf::ScreenMetrics::ForWindow(w, h));
         auto shot = [&](const std::string& name) {

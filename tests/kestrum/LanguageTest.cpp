@@ -47,7 +47,7 @@ TEST_F(Language, AStoredLanguageWithoutATableReadsEnglishLikeItsFlag) {
     EXPECT_EQ(i18n.GetLanguage(), "EN");
     EXPECT_EQ(i18n.GetString("SETTINGS_TITLE"), "Settings");
     ASSERT_NE(i18n.GetCurrentSprite(), nullptr);
-    EXPECT_EQ(i18n.GetCurrentSprite()->Name(), "Sprites/Flags/EN");
+    EXPECT_EQ(i18n.GetCurrentSprite()->Name(), "Sprites/I18n/EN");
     EXPECT_EQ(StoredString("LANGUAGE1"), "JA");
 }
 
@@ -86,7 +86,7 @@ TEST_F(Labels, AChoiceRelabelsTheTextsAndTellsItsListeners) {
     int changes = 0, chosen = 0;
     Ov().i18nManager->onChange.Connect([&] { ++changes; });
     selector.Init("RU", [&] { ++chosen; });
-    EXPECT_EQ(selector.icon->sprite, "Sprites/Flags/RU");
+    EXPECT_EQ(selector.icon->sprite, "Sprites/I18n/RU");
     selector.Click();
     EXPECT_EQ(text.text, "Настройки");
     EXPECT_EQ(changes, 1);

@@ -134,6 +134,13 @@ TEST_F(OvCore, StoredValuesReadSafely) {
         store.SetString("ASHFEN_REVENUE1", c.stored);
         EXPECT_EQ(Ov().dataManager->GetAshfenRevenue(), c.read) << c.stored;
     }
+    // Arrays and objects go in as JSON text under the versioned key; a damaged text reads as the default.
+    ADataManager::SetArray<int>("MILESTONES", {3, 5, 7});
+    EXPECT_EQ(store.GetString("MILESTONES1", ""), "[3,5,7]");
+    EXPECT_EQ(ADataManager::GetArray<int>("MILESTONES"), (std::vector<int>{3, 5, 7}));
+    store.SetString("MILESTONES1", R"(["x"])");
+    EXPECT_EQ(ADataManager::GetArray<int>("MILESTONES", "[1]"), std::vector<int>{1});
+    EXPECT_TRUE(ADataManager::GetArray<int>("MISSING").empty());
     ADataManager::DeleteAll(false);
     EXPECT_TRUE(store.HasKey("ASHFEN_REVENUE1"));
     ADataManager::DeleteAll(true);

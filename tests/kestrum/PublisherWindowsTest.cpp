@@ -6,7 +6,7 @@
 #include "KestrumFixture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/OffscreenContext.h"
+#include "support/OffscreenContext.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiModule.h"
@@ -87,7 +87,7 @@ TEST_F(PublisherWindows, ALanguageChosenFromTheListRelabelsTheLayerAndIsStored) 
     std::vector<std::string> codes;
     for (auto& s : w.langSelectors) codes.push_back(s->Lang());
     EXPECT_EQ(codes, (std::vector<std::string>{"EN", "DE", "ES", "FR", "RU"}));
-    EXPECT_EQ(w.iLang->sprite, "Sprites/Flags/EN");
+    EXPECT_EQ(w.iLang->sprite, "Sprites/I18n/EN");
     w.Show();
     w.bLang->Press();
     EXPECT_FALSE(w.buttonsParent->ActiveSelf());
@@ -95,8 +95,8 @@ TEST_F(PublisherWindows, ALanguageChosenFromTheListRelabelsTheLayerAndIsStored) 
     w.langSelectors[3]->Object().GetComponent<hf::Button>()->Press();
     Step();
     EXPECT_EQ(StoredString("LANGUAGE1"), "FR");
-    EXPECT_EQ(w.iLang->sprite, "Sprites/Flags/FR");
-    EXPECT_EQ(w.langSelectors[3]->icon->sprite, "Sprites/Flags/FR");
+    EXPECT_EQ(w.iLang->sprite, "Sprites/I18n/FR");
+    EXPECT_EQ(w.langSelectors[3]->icon->sprite, "Sprites/I18n/FR");
     EXPECT_TRUE(w.buttonsParent->ActiveSelf());
     EXPECT_FALSE(w.langsContent->ActiveSelf());
     EXPECT_EQ(Label(*w.Object().Find("Panel/Title")), "Paramètres");

@@ -21,10 +21,15 @@ TEST(PlaytestOptionsTest, ReadsTheModesAndOptionsAndRefusesTheRest) {
     const Case cases[] = {
         {{"level", "1"}, true},
         {{"level", "1", "--seed", "42", "--shots", "out", "--die-once", "--max-minutes", "2.5"}, true},
+        {{"level", "4", "--stand-still"}, true},
         {{"campaign"}, true},
         {{"monkey", "--seed", "3"}, true},
         {{"bench", "300"}, true},
         {{"bench"}, false},
+        {{"bench", "300", "--draw", "--level", "3", "--frames", "0", "5"}, true},
+        {{"bench", "300", "--frames", "10"}, false},
+        {{"bench", "300", "--frames", "10", "0"}, false},
+        {{"bench", "300", "--level", "0"}, false},
         {{}, false},
         {{"level"}, false},
         {{"level", "0"}, false},
@@ -46,6 +51,13 @@ TEST(PlaytestOptionsTest, ReadsTheModesAndOptionsAndRefusesTheRest) {
     EXPECT_EQ(o.seed, 42u);
     EXPECT_EQ(o.shotsFolder, "out");
     EXPECT_TRUE(o.dieOnce);
+    EXPECT_FALSE(o.standStill);
+    EXPECT_TRUE(ParseOptions({"level", "4", "--stand-still"}).options->standStill);
+    PlaytestOptions bench = *ParseOptions({"bench", "40", "--frames", "3", "7", "--draw"}).options;
+    EXPECT_EQ(bench.enemies, 40);
+    EXPECT_EQ(bench.warmupFrames, 3);
+    EXPECT_EQ(bench.measuredFrames, 7);
+    EXPECT_TRUE(bench.draw);
 }
 
 TEST(StickForGroundTest, TurnsTheGroundDirectionIntoTheCamerasFrame) {

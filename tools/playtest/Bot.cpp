@@ -1,5 +1,6 @@
 #include "Bot.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -12,7 +13,8 @@ using hf::Vec3;
 
 namespace {
 
-// Windows pop in over about 0.2 s: the bot looks before it taps, as a player does.
+// Waits are in frames at 60 a second. Windows pop in over about 0.2 s: the bot looks before it taps, as a
+// player does.
 constexpr int SettleFrames = 36;
 constexpr int RetapFrames = 90;
 constexpr float DangerRadius = 4.5f;
@@ -31,6 +33,10 @@ constexpr float HoldShare = 0.55f;
 constexpr float StuckNear = 3.f;
 constexpr int StuckFrames = 90;
 constexpr int BackOffFrames = 75;
+// A planned walk round a wall.
+constexpr float CornerReached = 0.6f;
+constexpr float ReplanMoved = 2.f;
+constexpr int ReplanFrames = 30;
 
 Vec2 Ground(Vec3 v) {
     return {v.x, v.z};
@@ -56,8 +62,12 @@ Vec2 StickForGround(Vec2 ground, float cameraYaw) {
     return {ground.x * c - ground.y * s, ground.x * s + ground.y * c};
 }
 
-Bot::Bot(BotSettings settings, uint64_t seed, BlockedFn blocked)
-    : _settings(settings), _random(seed), _blocked(std::move(blocked)) {}
+Bot::Bot(BotSettings settings, uint64_t seed, BlockedFn blocked, PathFn path)
+    : _settings(settings), _random(seed), _blocked(std::move(blocked)), _path(std::move(path)) {}
+
+int Bot::Frames(int at60) const {
+    return std::max(1, static_cast<int>(std::lround(at60 * _settings.framesPerSecond / 60.0)));
+}
 
 Intent Bot::Decide(const Sight& sight) {
     bool window = sight.perkWindow || sight.loseWindow || sight.victoryWindow || sight.pauseWindow;
@@ -72,14 +82,15 @@ Intent Bot::Decide(const Sight& sight) {
     _tappedWindow = false;
     if (!sight.inLevel || !sight.hasPlayer || !sight.stickAnchor) return intent;
     if (_restartTaps == 0 && _settings.restartAtTask >= 0 && sight.taskIndex == _settings.restartAtTask &&
-        sight.taskActive && sight.pauseButton && _sinceTap >= RetapFrames) {
+        sight.taskActive && sight.pauseButton && _sinceTap >= Frames(RetapFrames)) {
         _sinceTap = 0;
         intent.tap = sight.pauseButton;
         return intent;
     }
     // A player sits through a cut scene with the thumb off the screen.
     if (sight.cutScene) return intent;
-    Vec2 wish = Steer(sight);
+    // Standing still, the bot only answers the move hint, which waits for a push before the fight begins.
+    Vec2 wish = _settings.standStill ? Vec2(0) : Steer(sight);
     // The move hint waits for a push; with nothing to run from or to, the bot steps toward the arena's
     // middle.
     if (sight.moveHint && glm::length(wish) < 0.05f)
@@ -89,7 +100,7 @@ Intent Bot::Decide(const Sight& sight) {
 }
 
 std::optional<Vec2> Bot::ChooseWindowTap(const Sight& sight) {
-    if (_windowFrames < SettleFrames || _sinceTap < RetapFrames) return std::nullopt;
+    if (_windowFrames < Frames(SettleFrames) || _sinceTap < Frames(RetapFrames)) return std::nullopt;
     if (sight.perkWindow && !sight.perkChoices.empty()) {
         std::vector<Vec2> perks, any;
         for (const Tappable& t : sight.perkChoices) {
@@ -151,11 +162,11 @@ Vec2 Bot::Steer(const Sight& sight) {
             float d = glm::distance(me, Ground(p));
             float guard = std::numeric_limits<float>::max();
             for (Vec3 e : sight.enemies) guard = std::min(guard, glm::distance(Ground(p), Ground(e)));
-            if (d < best && guard > PickupEnemyClearance) best = d, goal = Normalised(Ground(p) - me);
+            if (d < best && guard > PickupEnemyClearance) best = d, goal = Toward(sight.player, p);
         }
         if (glm::length(goal) == 0 && sight.target &&
             glm::distance(me, Ground(*sight.target)) > TargetArrived)
-            goal = Normalised(Ground(*sight.target) - me);
+            goal = Toward(sight.player, *sight.target);
         // An objective to reach: a place to walk into, or an enemy to bring inside the gun's reach.
         if (sight.goTo) {
             Vec2 to = Ground(*sight.goTo);
@@ -164,19 +175,20 @@ Vec2 Bot::Steer(const Sight& sight) {
             // A place reached without effect (a hive that was entered before the dynamite came): walk out
             // and in again.
             _nearGoalFrames = !sight.goToIsEnemy && d < StuckNear ? _nearGoalFrames + 1 : 0;
-            if (_nearGoalFrames > StuckFrames) _backOffFrames = BackOffFrames, _nearGoalFrames = 0;
+            if (_nearGoalFrames > Frames(StuckFrames))
+                _backOffFrames = Frames(BackOffFrames), _nearGoalFrames = 0;
             if (_backOffFrames > 0) {
                 --_backOffFrames;
                 return AvoidWalls(sight.player, Normalised(me - to) + away);
             }
-            if (d > arrive) goal = Normalised(to - me);
+            if (d > arrive) goal = Toward(sight.player, *sight.goTo);
         }
         // A place to stand in: the bot keeps inside it and fights from there, dodging only within it.
         if (sight.holdAt) {
             Vec2 centre = Ground(*sight.holdAt);
             float d = glm::distance(me, centre);
             float keep = std::max(0.5f, sight.holdRadius * HoldShare);
-            if (d > keep) return AvoidWalls(sight.player, Normalised(centre - me));
+            if (d > keep) return AvoidWalls(sight.player, Toward(sight.player, *sight.holdAt));
             Vec2 dodge = away * 0.3f;
             if (glm::length(dodge) > 0 && glm::distance(me + dodge, centre) < keep) return dodge;
             return Vec2(0);
@@ -195,11 +207,30 @@ Vec2 Bot::Steer(const Sight& sight) {
     }
     // Nothing to do: walk about, so that the next wave finds the gun.
     if (--_wanderFrames <= 0 || glm::length(_wander) == 0) {
-        _wanderFrames = WanderFrames;
+        _wanderFrames = Frames(WanderFrames);
         _wander = Rotate(Vec2(0, 1), _random.Range(0.f, 360.f));
     }
     _wander = AvoidWalls(sight.player, _wander);
     return _wander;
+}
+
+Vec2 Bot::Toward(Vec3 from, Vec3 to) {
+    Vec2 straight = Normalised(Ground(to) - Ground(from));
+    if (!_path || !_blocked || !_blocked(from, to)) {
+        _corners.clear();
+        return straight;
+    }
+    // A walk is planned again when the goal has moved or now and then, as a player looks up again.
+    if (_corners.empty() || glm::distance(Ground(_cornersTo), Ground(to)) > ReplanMoved ||
+        ++_cornersAge > ReplanFrames) {
+        _corners = _path(from, to);
+        _cornersTo = to;
+        _cornersAge = 0;
+    }
+    for (Vec3 corner : _corners)
+        if (glm::distance(Ground(corner), Ground(from)) > CornerReached)
+            return Normalised(Ground(corner) - Ground(from));
+    return straight;
 }
 
 Vec2 Bot::AvoidWalls(Vec3 from, Vec2 wish) {

@@ -1,5 +1,6 @@
 #include "LevelRun.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -14,13 +15,13 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
-#include "engine/navigation/Navigation.h"
 #include "engine/platform/TestPlatform.h"
 #include "engine/platform/TouchInput.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Screenshot.h"
 #include "engine/scene/Runtime.h"
 #include "game/GameApp.h"
+#include "game/data/StaticDataService.h"
 #include "game/flow/GameHost.h"
 #include "game/flow/GameStateConductor.h"
 #include "game/flow/StateMachine.h"
@@ -30,20 +31,51 @@
 #include "game/level/characters/CharacterDeathControl.h"
 #include "game/level/player/Player.h"
 #include "game/profile/LevelManagerService.h"
+#include "game/profile/PersistenceProgressService.h"
+#include "game/profile/SaveLoadService.h"
+#include "game/profile/WalletService.h"
+#include "game/profile/WeaponsService.h"
 
 namespace playtest {
 
 namespace {
 
-constexpr int FramesPerSecond = 60;
-constexpr double FrameSeconds = 1.0 / FramesPerSecond;
-constexpr int StallFrames = 120 * FramesPerSecond;
-constexpr int ShotEveryFrames = 15 * FramesPerSecond;
+// Seconds, counted in frames at the run's rate.
+constexpr int StallSeconds = 120;
+constexpr int ShotEverySeconds = 15;
 // A window is looked at once it has popped in.
-constexpr int WindowShotFrames = 40;
-constexpr int SceneShotFrames = 30;
+constexpr double WindowShotSeconds = 0.67;
+constexpr double SceneShotSeconds = 0.5;
 // The victory window stays this long before the run ends, so that its picture shows it settled.
-constexpr int AfterVictoryFrames = 90;
+constexpr double AfterVictorySeconds = 1.5;
+
+/// Gives the profile what a player who has won the levels before `level` (counted from 1) has: their
+/// progress, every weapon that it unlocks, and the full rewards of those levels spent on upgrades of the
+/// strongest of them, which is equipped. Coins and gems picked up in the levels are left out.
+void ArmAsCampaignPlayer(hf::Container& app, int level) {
+    const int played = level - 1;
+    auto& staticData = app.Resolve<hive::IStaticDataService>();
+    auto& wallet = app.Resolve<hive::IWalletService>();
+    auto& weapons = app.Resolve<hive::IWeaponsService>();
+    hive::PlayerData* profile = app.Resolve<hive::IPersistenceProgressService>().GetPlayerData();
+    profile->LevelsProgressData.LevelProgress = std::max(profile->LevelsProgressData.LevelProgress, played);
+    app.Resolve<hive::ISaveLoadService>().SaveProgress();
+    for (int i = 0; i < played; ++i) {
+        hive::RewardContainer reward = staticData.ForLevel(i).RewardConfig.GetRewardContainer(1.f);
+        wallet.Add(hive::CurrencyTypeID::Coin, reward.CoinsRewards);
+        wallet.Add(hive::CurrencyTypeID::Gem, reward.GemsRewards);
+    }
+    hive::WeaponTypeID best = weapons.EquippedWeapon();
+    int bestAttack = -1;
+    for (auto& [type, data] : weapons.AllWeapons()) {
+        if (data->UnlockCondition.LevelToUnlock > played) continue;
+        if (!weapons.IsWeaponUnlocked(type)) weapons.UnlockWeapon(type);
+        if (data->Progressing.EndATK > bestAttack) best = type, bestAttack = data->Progressing.EndATK;
+    }
+    weapons.EquipWeapon(best);
+    while (weapons.CanUpgrade(best)) weapons.BuyUpgrade(best);
+    weapons.ClearNewWeapons();
+}
 
 /// What counts as the level moving on.
 using ProgressKey = std::tuple<int, int, int, int, float, float>;
@@ -60,18 +92,28 @@ public:
           _clock(clock),
           _errors(errors),
           _report(report),
+          _fps(options.framesPerSecond),
           _reader(game.Rt(), game.Host()),
           _pad(game.Rt().Module<hf::TouchInput>()),
-          _bot(BotSettings{.careless = options.dieOnce, .restartAtTask = options.restartAtTask},
-               options.seed * 7919 + 17, Blocked(game.Rt())),
+          _bot(BotSettings{.careless = options.dieOnce,
+                           .standStill = options.standStill,
+                           .maxContinues = options.standStill ? 0 : 3,
+                           .restartAtTask = options.restartAtTask,
+                           .framesPerSecond = options.framesPerSecond},
+               options.seed * 7919 + 17, GroundBlocked(game.Rt()), GroundPath(game.Rt())),
           _shots(options.shotsFolder, options.shotsFolder.empty() ? nullptr : game.GetApp().GetWindow()) {}
 
     void Run() {
-        const long maxFrames = std::lround(_options.maxMinutes * 60 * FramesPerSecond);
+        const long maxFrames = std::lround(_options.maxMinutes * 60 * _fps);
+        const double frameSeconds = 1.0 / _fps;
         Sight sight;
         while (true) {
             if (!_errors.First().empty()) {
                 End(Outcome::Error, "logged error: " + _errors.First());
+                break;
+            }
+            if (StopRequested()) {
+                End(Outcome::Error, StoppedReason);
                 break;
             }
             ChooseLevel();
@@ -79,7 +121,7 @@ public:
             StrikeDown(sight);
             Watch(sight);
             if (_endFrame >= 0 && _frame >= _endFrame) break;
-            if (_frame - _lastProgress > StallFrames) {
+            if (_frame - _lastProgress > StallSeconds * _fps) {
                 End(Outcome::Stalled,
                     _levelStart < 0
                         ? "the level did not start within 120 s"
@@ -98,8 +140,8 @@ public:
             Intent intent = _bot.Decide(sight);
             _pad.Stick(sight.stickAnchor, sight.stickRadius, sight.stickHeld, intent.stick);
             if (intent.tap) _pad.Tap(*intent.tap);
-            _clock.Advance(FrameSeconds);
-            _game.Rt().Step(FrameSeconds);
+            _clock.Advance(frameSeconds);
+            _game.Rt().Step(frameSeconds);
             ++_frame;
             Shoot(sight);
             if (hf::Window* window = _game.GetApp().GetWindow()) window->Swap();
@@ -114,16 +156,16 @@ public:
         _report.continues = _bot.Continues();
         _report.damageTaken = _damage;
         _report.shots = _shots.Count();
-        if (_levelStart >= 0) _report.time = static_cast<double>(_frame - _levelStart) / FramesPerSecond;
+        if (_levelStart >= 0) _report.time = static_cast<double>(_frame - _levelStart) / _fps;
         if (_firstKill >= 0 && _firstLevelUp >= 0)
-            _report.firstLevelUp = static_cast<double>(_firstLevelUp - _firstKill) / FramesPerSecond;
+            _report.firstLevelUp = static_cast<double>(_firstLevelUp - _firstKill) / _fps;
     }
 
 private:
     /// A later level is started as the location menu starts it: selected, then loaded in place of the
     /// level that a new profile begins with. Until then the bot sees no level.
     void ChooseLevel() {
-        if (_options.level <= 1 && _options.restartAtTask < 0) return;
+        if (_options.level <= 1 && _options.restartAtTask < 0 && !_options.armed) return;
         hf::Container* app = _game.Host().AppContainer();
         if (!app) return;
         const std::type_info* state = app->Resolve<hive::IStateMachine<hive::IGameState>>().ActiveStateType();
@@ -133,6 +175,10 @@ private:
         bool otherLevel =
             *state == typeid(hive::GameLoopState) && levels.CurrentLevelIndex() != _options.level - 1;
         if (!inLobby && !otherLevel) return;
+        if (_options.armed && !_armed) {
+            ArmAsCampaignPlayer(*app, _options.level);
+            _armed = true;
+        }
         levels.SelectLevel(_options.level - 1);
         app->Resolve<hive::IGameStateConductor>().EnterGameLoopState();
     }
@@ -149,13 +195,7 @@ private:
         player->DeathControl().Kill();
     }
 
-    static Bot::BlockedFn Blocked(hf::Runtime& runtime) {
-        return [&runtime](hf::Vec3 from, hf::Vec3 to) {
-            auto* nav = runtime.FindModule<hf::Navigation>();
-            hf::NavMeshHit hit;
-            return nav && nav->HasMesh() && nav->Raycast(from, to, hit);
-        };
-    }
+    long Frames(double seconds) const { return std::max(1L, std::lround(seconds * _fps)); }
 
     void End(Outcome outcome, std::string reason = {}) {
         _report.outcome = outcome;
@@ -170,6 +210,11 @@ private:
         }
         if (sight.kills > 0 && _firstKill < 0) _firstKill = _frame;
         if (sight.levelUps > 0 && _firstLevelUp < 0) _firstLevelUp = _frame;
+        // A continue goes on at the task where the player fell; only a restart goes back to an earlier one.
+        if (sight.inLevel) {
+            if (sight.taskIndex < _taskIndex) ++_report.restarts;
+            _taskIndex = sight.taskIndex;
+        }
         if (KeyOf(sight) != _progress) {
             _progress = KeyOf(sight);
             _lastProgress = _frame;
@@ -182,10 +227,16 @@ private:
         }
         // The level's states outlive it: the last level's victory still stands while the next one loads.
         if (sight.inLevel && sight.hasPlayer && !sight.levelWon && !sight.victoryWindow) _playing = true;
+        if (_levelStart >= 0) {
+            _report.peakEnemies = std::max(_report.peakEnemies, static_cast<int>(sight.enemies.size()));
+            _report.task = sight.taskIndex;
+            if (sight.loseWindow && !_sawLose) _report.deathTasks.push_back(sight.taskIndex);
+            _sawLose = sight.loseWindow;
+        }
         if (_endFrame >= 0) return;
         if (_playing && (sight.levelWon || sight.victoryWindow)) {
             End(Outcome::Won);
-            _endFrame = _frame + AfterVictoryFrames;
+            _endFrame = _frame + Frames(AfterVictorySeconds);
         } else if (_bot.GaveUp()) {
             End(Outcome::Lost);
             _endFrame = _frame;
@@ -198,15 +249,21 @@ private:
         _loseFrames = sight.loseWindow ? _loseFrames + 1 : 0;
         if (_levelStart >= 0) {
             long played = _frame - _levelStart;
-            if (played == FramesPerSecond) _shots.Take("start");
-            if (played > 0 && played % ShotEveryFrames == 0)
-                _shots.Take(fmt::format("play-{:04}s", played / FramesPerSecond));
+            if (played == _fps) _shots.Take("start");
+            if (played > 0 && played % (ShotEverySeconds * _fps) == 0)
+                _shots.Take(fmt::format("play-{:04}s", played / _fps));
         }
         // The landing and the cut scenes move fast: a picture every half second of them.
         _sceneFrames = sight.cutScene ? _sceneFrames + 1 : 0;
-        if (_sceneFrames % SceneShotFrames == 1) _shots.Take(fmt::format("scene-{:06}", _frame));
-        if (_perkFrames == WindowShotFrames) _shots.Take("perk");
-        if (_loseFrames == WindowShotFrames) _shots.Take("lose");
+        if (_sceneFrames % Frames(SceneShotSeconds) == 1) _shots.Take(fmt::format("scene-{:06}", _frame));
+        // The biggest crowd so far, drawn again each time it grows by a half.
+        if (static_cast<int>(sight.enemies.size()) > _peakShotEnemies * 3 / 2 + 4 && sight.inLevel &&
+            !sight.cutScene) {
+            _peakShotEnemies = static_cast<int>(sight.enemies.size());
+            _shots.Take("peak");
+        }
+        if (_perkFrames == Frames(WindowShotSeconds)) _shots.Take("perk");
+        if (_loseFrames == Frames(WindowShotSeconds)) _shots.Take("lose");
         if (_endFrame >= 0 && _frame == _endFrame)
             _shots.Take(_report.outcome == Outcome::Won ? "victory" : "end");
     }
@@ -216,6 +273,7 @@ private:
     hf::TestPlatform& _clock;
     const ErrorCatcher& _errors;
     PlayReport& _report;
+    int _fps;
     WorldReader _reader;
     TouchPad _pad;
     Bot _bot;
@@ -230,10 +288,14 @@ private:
     bool _ended = false;
     bool _struck = false;
     bool _playing = false;
+    int _taskIndex = 0;
+    bool _armed = false;
     ProgressKey _progress{};
     int _lastHealth = -1;
     int _damage = 0;
     int _perkFrames = 0;
+    int _peakShotEnemies = 0;
+    bool _sawLose = false;
     int _loseFrames = 0;
 };
 

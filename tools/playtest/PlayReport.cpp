@@ -17,6 +17,8 @@ const char* OutcomeName(Outcome outcome) {
             return "error";
         case Outcome::Unavailable:
             return "unavailable";
+        case Outcome::Passed:
+            return "passed";
     }
     return "error";
 }
@@ -28,7 +30,16 @@ std::string PlayReport::ToJsonLine() const {
     if (mode == "level" || mode == "campaign") j["level"] = level;
     j["seed"] = seed;
     j["outcome"] = OutcomeName(outcome);
-    if (outcome != Outcome::Unavailable) {
+    if (mode == "monkey") {
+        j["frames"] = frames;
+        j["levels"] = levels;
+        j["lobbies"] = lobbies;
+        j["bursts"] = bursts;
+        j["recoveries"] = recoveries;
+        j["touches"] = touches;
+        j["pauses"] = pauses;
+        j["resizes"] = resizes;
+    } else if (outcome != Outcome::Unavailable) {
         // Tenths of a second: the same run gives the same text.
         j["time"] = std::round(time * 10) / 10;
         j["kills"] = kills;
@@ -36,8 +47,12 @@ std::string PlayReport::ToJsonLine() const {
         if (firstLevelUp >= 0) j["firstLevelUp"] = std::round(firstLevelUp * 10) / 10;
         j["damageTaken"] = damageTaken;
         j["continues"] = continues;
+        if (restarts > 0) j["restarts"] = restarts;
         j["perks"] = perks;
         if (shots > 0) j["shots"] = shots;
+        j["peakEnemies"] = peakEnemies;
+        j["task"] = task;
+        j["deathTasks"] = deathTasks;
         if (!weapon.empty()) {
             j["coins"] = coins;
             j["gems"] = gems;

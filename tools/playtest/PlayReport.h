@@ -6,7 +6,8 @@
 
 namespace playtest {
 
-enum class Outcome { Won, Lost, Stalled, Error, Unavailable };
+/// `Passed` is a monkey's run that found its way back after every burst.
+enum class Outcome { Won, Lost, Stalled, Error, Unavailable, Passed };
 
 const char* OutcomeName(Outcome outcome);
 
@@ -23,9 +24,26 @@ struct PlayReport {
     double firstLevelUp = -1;
     int damageTaken = 0;
     int continues = 0;
+    /// Times the level started again from its first task while the run went on.
+    int restarts = 0;
     /// The perks taken, in order, by their names.
     std::vector<std::string> perks;
     int shots = 0;
+    /// The most enemies alive at once.
+    int peakEnemies = 0;
+    /// The index of the task that ran or waited when the run ended, and those at each death.
+    int task = 0;
+    std::vector<int> deathTasks;
+    // The monkey's counts: frames run, levels and lobbies entered, bursts and the recoveries after them,
+    // fingers put down, trips to the background and new window shapes.
+    long frames = 0;
+    int levels = 0;
+    int lobbies = 0;
+    int bursts = 0;
+    int recoveries = 0;
+    int touches = 0;
+    int pauses = 0;
+    int resizes = 0;
     /// Why the run failed: the logged error, or what stopped moving.
     std::string reason;
 

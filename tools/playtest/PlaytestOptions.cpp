@@ -2,9 +2,14 @@
 
 #include <charconv>
 
+#include <fmt/core.h>
+
 namespace playtest {
 
 namespace {
+
+constexpr int MinFps = 10;
+constexpr int MaxFps = 240;
 
 template <class T>
 bool ReadNumber(const std::string& text, T& out) {
@@ -17,8 +22,9 @@ bool ReadNumber(const std::string& text, T& out) {
 
 const char* Usage() {
     return "usage: playtest level N | campaign | monkey | gallery | bench N  [--seed S] [--shots DIR] "
-           "[--die-once]"
-           " [--max-minutes M] [--kill-at TASK | --kill-before TASK] [--restart-at TASK]";
+           "[--die-once] [--stand-still] [--armed]"
+           " [--max-minutes M] [--kill-at TASK | --kill-before TASK] [--restart-at TASK] [--fps F]"
+           " [--frames N | bench: --frames WARMUP MEASURED] [--draw] [--level N]";
 }
 
 ParsedOptions ParseOptions(const std::vector<std::string>& args) {
@@ -73,8 +79,37 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
                 o.killAtTask = task;
                 o.killWhileWaiting = a == "--kill-before";
             }
+        } else if (a == "--fps" && hasValue) {
+            if (!ReadNumber(args[++i], o.framesPerSecond) || o.framesPerSecond < MinFps ||
+                o.framesPerSecond > MaxFps) {
+                parsed.error = fmt::format("--fps needs a whole number from {} to {}", MinFps, MaxFps);
+                return parsed;
+            }
+        } else if (a == "--frames" && o.mode != "bench" && hasValue) {
+            if (!ReadNumber(args[++i], o.frames) || o.frames < 1) {
+                parsed.error = "--frames needs a positive whole number";
+                return parsed;
+            }
+        } else if (a == "--frames" && o.mode == "bench" && i + 2 < args.size()) {
+            if (!ReadNumber(args[i + 1], o.warmupFrames) || !ReadNumber(args[i + 2], o.measuredFrames) ||
+                o.warmupFrames < 0 || o.measuredFrames < 1) {
+                parsed.error = "--frames needs a warm-up of 0 or more frames and 1 or more measured frames";
+                return parsed;
+            }
+            i += 2;
+        } else if (a == "--level" && hasValue) {
+            if (!ReadNumber(args[++i], o.level) || o.level < 1) {
+                parsed.error = "--level needs a level number of 1 or more";
+                return parsed;
+            }
+        } else if (a == "--draw") {
+            o.draw = true;
         } else if (a == "--die-once") {
             o.dieOnce = true;
+        } else if (a == "--stand-still") {
+            o.standStill = true;
+        } else if (a == "--armed") {
+            o.armed = true;
         } else {
             parsed.error = "unknown or incomplete option \"" + a + "\"";
             return parsed;

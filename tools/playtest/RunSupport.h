@@ -1,6 +1,6 @@
 #pragma once
-// What every run of the tool needs: the first logged error, a new player's data folder, and numbered
-// pictures of the offscreen window.
+// What every run of the tool needs: the first logged error, a new player's data folder, numbered
+// pictures of the offscreen window, and the ground as the bot's legs know it.
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -8,14 +8,25 @@
 
 #include <fmt/core.h>
 
+#include "Bot.h"
+
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
+#include "engine/navigation/Navigation.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Screenshot.h"
 
 namespace playtest {
 
 constexpr int MaxShots = 300;
+
+/// SIGTERM and SIGINT ask the tool to stop: each run ends at its next frame, tears its game down, removes
+/// its data folder and reports.
+void ListenForStop();
+bool StopRequested();
+/// The signal that asked, or 0.
+int StopSignal();
+inline constexpr const char* StoppedReason = "stopped by a signal";
 
 /// The first error that the log receives while it lives.
 class ErrorCatcher {

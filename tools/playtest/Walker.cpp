@@ -143,12 +143,8 @@ void Walker::Play(const std::function<bool(const Sight&)>& done, bool careless, 
         bool drawing;
         ~Restore() { runtime.SetDrawing(drawing); }
     } restore{runtime, drawing};
-    Bot bot(BotSettings{.careless = careless}, _seed * 7919 + 17 + _bots++,
-            [&runtime](hf::Vec3 a, hf::Vec3 b) {
-                auto* nav = runtime.FindModule<hf::Navigation>();
-                hf::NavMeshHit hit;
-                return nav && nav->HasMesh() && nav->Raycast(a, b, hit);
-            });
+    Bot bot(BotSettings{.careless = careless}, _seed * 7919 + 17 + _bots++, GroundBlocked(runtime),
+            GroundPath(runtime));
     for (int i = 0; i < seconds * 60; ++i) {
         Sight sight = _reader.Read();
         if (done(sight)) {

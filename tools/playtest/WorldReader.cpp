@@ -6,9 +6,11 @@
 #include <functional>
 
 #include "engine/inject/Container.h"
+#include "engine/navigation/Navigation.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Runtime.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiModule.h"
@@ -44,6 +46,8 @@
 #include "game/level/scenario/SpawnPlayerLevelTask.h"
 #include "game/level/scenario/ZoneControlTask.h"
 #include "game/level/spawning/IEnemyService.h"
+#include "game/ui/tutorials/FakeElementViewer.h"
+#include "game/ui/tutorials/PressButtonTutorialViewer.h"
 
 namespace playtest {
 
@@ -109,6 +113,69 @@ hf::Button* ButtonOf(const hf::SceneObject& object) {
 
 std::optional<Vec2> ButtonTapPoint(hf::UiModule& ui, hf::Button& button) {
     return TapPoint(ui, button);
+}
+
+namespace {
+
+bool EndsWith(std::string_view text, std::string_view end) {
+    return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
+}
+
+}  // namespace
+
+std::vector<hf::SceneObject*> AllOnScreen(hf::Runtime& runtime, std::string_view path) {
+    std::vector<hf::SceneObject*> found;
+    for (hf::Scene* scene : {&runtime.Scenes().Active(), &runtime.Scenes().Persistent()})
+        for (auto& root : scene->Roots())
+            ForEachActive(*root, [&](hf::SceneObject& o) {
+                if (EndsWith(o.Path(), path)) found.push_back(&o);
+            });
+    return found;
+}
+
+hf::SceneObject* FindOnScreen(hf::Runtime& runtime, std::string_view path) {
+    auto found = AllOnScreen(runtime, path);
+    return found.empty() ? nullptr : found.front();
+}
+
+hf::Button* LiftedTutorialButton(hf::Runtime& runtime) {
+    hf::Button* lifted = nullptr;
+    for (auto& root : runtime.Scenes().Active().Roots())
+        ForEachActive(*root, [&](hf::SceneObject& o) {
+            if (lifted) return;
+            for (auto& c : o.Components())
+                if (auto* step = dynamic_cast<hive::PressButtonTutorialViewer*>(c.get()))
+                    for (auto& fake : step->FakeElements())
+                        if (hive::FakeElementViewer* f = fake.TryGet())
+                            if (auto* b = f->Object().GetComponentInChildren<hf::Button>()) lifted = b;
+        });
+    return lifted;
+}
+
+std::function<bool(Vec3 from, Vec3 to)> GroundBlocked(hf::Runtime& runtime) {
+    return [&runtime](Vec3 from, Vec3 to) {
+        auto* nav = runtime.FindModule<hf::Navigation>();
+        hf::NavMeshHit hit;
+        return nav && nav->HasMesh() && nav->Raycast(from, to, hit);
+    };
+}
+
+std::function<std::vector<Vec3>(Vec3 from, Vec3 to)> GroundPath(hf::Runtime& runtime) {
+    return [&runtime](Vec3 from, Vec3 to) {
+        auto* nav = runtime.FindModule<hf::Navigation>();
+        return nav && nav->HasMesh() ? nav->FindPath(from, to) : std::vector<Vec3>{};
+    };
+}
+
+bool LobbySequenceRuns(hf::Runtime& runtime) {
+    bool runs = false;
+    std::function<void(hf::SceneObject&)> walk = [&](hf::SceneObject& o) {
+        for (auto& c : o.Components())
+            if (c->TypeName() == "LobbyStartupInfoControl" && c->RunningRoutineCount() > 0) runs = true;
+        for (auto& child : o.Children()) walk(*child);
+    };
+    for (auto& root : runtime.Scenes().Active().Roots()) walk(*root);
+    return runs;
 }
 
 hive::ILevelLoopService* WorldReader::LevelLoop() {

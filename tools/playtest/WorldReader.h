@@ -1,12 +1,16 @@
 #pragma once
 // Reads, and never changes, what a player of the running game could see.
+#include <functional>
 #include <optional>
+#include <string_view>
+#include <vector>
 
 #include "Sight.h"
 
 namespace hf {
 class Button;
 class Runtime;
+class SceneObject;
 class UiModule;
 }  // namespace hf
 namespace hive {
@@ -18,6 +22,19 @@ namespace playtest {
 
 /// Where a finger would click this button now, when it would: on it, enabled and not covered.
 std::optional<hf::Vec2> ButtonTapPoint(hf::UiModule& ui, hf::Button& button);
+
+/// The live, active objects whose paths end with `path`, in the active and the lasting scene.
+std::vector<hf::SceneObject*> AllOnScreen(hf::Runtime& runtime, std::string_view path);
+/// The first of them, or null.
+hf::SceneObject* FindOnScreen(hf::Runtime& runtime, std::string_view path);
+/// The button that a tutorial step lifts above its dimming now, when one does.
+hf::Button* LiftedTutorialButton(hf::Runtime& runtime);
+/// Whether the ground between two points cannot be walked, as the level's navigation mesh says.
+std::function<bool(hf::Vec3 from, hf::Vec3 to)> GroundBlocked(hf::Runtime& runtime);
+/// The corners of a walk over the running level's ground; none without a mesh.
+std::function<std::vector<hf::Vec3>(hf::Vec3 from, hf::Vec3 to)> GroundPath(hf::Runtime& runtime);
+/// The lobby's start-up sequence (the reward, the tutorials, a new weapon) still runs.
+bool LobbySequenceRuns(hf::Runtime& runtime);
 
 class WorldReader {
 public:

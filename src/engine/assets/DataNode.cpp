@@ -115,6 +115,9 @@ std::shared_ptr<DataDocument> DataDocument::Parse(std::string_view text) {
         doc->_impl->root = json::parse(text.begin(), text.end(), nullptr, true, true);
     } catch (const json::parse_error& e) {
         throw FieldError("", std::string("not valid JSON: ") + e.what());
+    } catch (const json::out_of_range& e) {
+        // A number too large for a double is refused by the parser as out of range, not as bad syntax.
+        throw FieldError("", std::string("not valid JSON: ") + e.what());
     }
     return doc;
 }

@@ -35,7 +35,20 @@ struct MethodKey {
     }
 };
 uint64_t NextConnectionId();
+/// Counts the handler records that signals hold, dropped ones not yet swept included.
+struct HandlerTally {
+    static inline size_t live = 0;
+    HandlerTally() { ++live; }
+    HandlerTally(const HandlerTally&) { ++live; }
+    HandlerTally& operator=(const HandlerTally&) = default;
+    ~HandlerTally() { --live; }
+};
 }  // namespace detail
+
+/// The handler records held by every signal of the process, for the tests and the leak checks.
+inline size_t SignalHandlerRecords() {
+    return detail::HandlerTally::live;
+}
 
 /// Calls, in order, the handlers that it had when the raise began: a handler added during a raise first
 /// runs in the next one, and one removed during a raise still runs in it. A handler whose owner is gone
@@ -114,6 +127,7 @@ private:
         detail::MethodKey key;
         std::function<void(Args...)> fn;
         bool removed = false;
+        detail::HandlerTally tally;
     };
     struct SharedState {
         std::vector<std::shared_ptr<Handler>> handlers;

@@ -120,6 +120,11 @@ bool NavWorld::Bake() {
     std::vector<NavMeshObstacle*> obstacles;
     for (auto& root : _runtime.Scenes().Active().Roots()) {
         Walk(*root, [&](SceneObject& o) {
+            // An obstacle's own colliders are not baked: it cuts the way while it is on, and the way is
+            // there again when it goes off, as a door's wall is when the door unlocks.
+            bool obstacleOwned = false;
+            for (auto& comp : o.Components())
+                if (dynamic_cast<NavMeshObstacle*>(comp.get())) obstacleOwned = true;
             for (auto& comp : o.Components()) {
                 if (auto* obstacle = dynamic_cast<NavMeshObstacle*>(comp.get())) {
                     if (obstacle->IsDestroyed() || o.IsDestroyed()) continue;
@@ -128,7 +133,7 @@ bool NavWorld::Bake() {
                     continue;
                 }
                 auto* c = dynamic_cast<Collider*>(comp.get());
-                if (!c || c->IsTrigger() || !c->IsActiveAndEnabled() ||
+                if (!c || obstacleOwned || c->IsTrigger() || !c->IsActiveAndEnabled() ||
                     !(_settings.layers & LayerBit(o.Layer())))
                     continue;
                 Vec3 center, half;
@@ -536,6 +541,24 @@ bool NavWorld::Raycast(Vec3 from, Vec3 to, NavMeshHit& hit) {
     if (n > 0) _query->getPolyHeight(_path[static_cast<size_t>(n - 1)], &p.x, &p.y);
     hit = {p, normal, FlatDistance(start, p)};
     return true;
+}
+
+std::vector<Vec3> NavWorld::FindPath(Vec3 from, Vec3 to) {
+    Vec3 start, end;
+    dtPolyRef startRef = Nearest(from, {0.5f, 2, 0.5f}, start);
+    dtPolyRef endRef = Nearest(to, {3, 6, 3}, end);
+    if (!startRef || !endRef) return {};
+    int n = 0;
+    _query->findPath(startRef, endRef, &start.x, &end.x, &_filter, _path.data(), &n, MaxPath);
+    if (n == 0) return {};
+    if (_path[static_cast<size_t>(n - 1)] != endRef)
+        _query->closestPointOnPoly(_path[static_cast<size_t>(n - 1)], &end.x, &end.x, nullptr);
+    std::vector<Vec3> corners(MaxPath);
+    int count = 0;
+    _query->findStraightPath(&start.x, &end.x, _path.data(), n, &corners.front().x, nullptr, nullptr, &count,
+                             MaxPath);
+    corners.resize(static_cast<size_t>(count));
+    return corners;
 }
 
 }  // namespace hf::detail

@@ -43,6 +43,7 @@ public:
     void Update(float dt);
     void Shutdown();
     bool Raycast(Vec3 from, Vec3 to, NavMeshHit& hit);
+    std::vector<Vec3> FindPath(Vec3 from, Vec3 to);
 
     void Register(NavMeshAgent& agent);
     void Unregister(NavMeshAgent& agent);

@@ -22,6 +22,10 @@ bool Navigation::Raycast(Vec3 from, Vec3 to, NavMeshHit& hit) {
     return _world->Raycast(from, to, hit);
 }
 
+std::vector<Vec3> Navigation::FindPath(Vec3 from, Vec3 to) {
+    return _world->FindPath(from, to);
+}
+
 void Navigation::OnUpdate() {
     _world->Update(_runtime.GetTime().deltaTime);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The navigation mesh of a runtime and the crowd of agents on it, on Recast, Detour and DetourCrowd.
 #include <memory>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -47,6 +48,9 @@ public:
 
     /// Walks the mesh from `from` towards `to`; true when an edge of the mesh stops it on the way.
     bool Raycast(Vec3 from, Vec3 to, NavMeshHit& hit);
+    /// The corners of the shortest walk over the mesh from `from` to `to` (or to the mesh's nearest point
+    /// to it), the end included; empty when neither end lies near the mesh.
+    std::vector<Vec3> FindPath(Vec3 from, Vec3 to);
 
     void OnUpdate() override;
     void OnShutdown() override;

@@ -77,4 +77,12 @@ Physics& AddPhysics(Runtime& runtime, AssetStore* assets) {
     return physics;
 }
 
+size_t Physics::ColliderCount() const {
+    return _world->ColliderCount();
+}
+
+size_t Physics::BodyCount() const {
+    return _world->BodyCount();
+}
+
 }  // namespace hf

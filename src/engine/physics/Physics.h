@@ -62,6 +62,9 @@ public:
     void OnShutdown() override;
 
     detail::PhysicsWorld& World() { return *_world; }
+    /// Registered colliders and bodies, for the tests and the leak checks.
+    size_t ColliderCount() const;
+    size_t BodyCount() const;
 
 private:
     Runtime& _runtime;

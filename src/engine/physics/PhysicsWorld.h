@@ -93,6 +93,9 @@ public:
     void MarkDirty(Collider& collider);
     void MarkDirty(Rigidbody& body);
     void Shutdown();
+    /// Registered colliders and bodies, for the tests and the leak checks.
+    size_t ColliderCount() const { return _colliders.size(); }
+    size_t BodyCount() const { return _bodies.size(); }
 
     void Step(float dt);
     /// Binds new and changed colliders and bodies.

@@ -52,6 +52,10 @@ App::App(Runtime& runtime, IPlatform& platform, AppOptions options)
 
 App::~App() = default;
 
+bool App::TerminationPending() {
+    return terminationSignal != 0;
+}
+
 void App::Run() {
     while (RunOnce()) {
     }

@@ -39,6 +39,10 @@ public:
     /// Closing the window or a termination signal: the runtime quits and the loop ends.
     void RequestQuit() { _quitAsked = true; }
 
+    /// A SIGTERM or SIGINT has come while an app lives and `RunOnce` has not answered it yet; for loops of
+    /// their own (tools) that step the runtime without `RunOnce`.
+    static bool TerminationPending();
+
     /// Null when headless.
     Window* GetWindow() const { return _window.get(); }
 

@@ -88,7 +88,11 @@ bool Preferences::Parse(const std::string& text, std::map<std::string, Value>& o
             if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max()) return false;
             values[key] = static_cast<int>(n);
         } else if (v.is_number_float()) {
-            values[key] = static_cast<float>(v.get<double>());
+            // A number beyond a float's range would come back as infinity, which the next save cannot
+            // write: the file is as damaged as one with an integer out of range.
+            double d = v.get<double>();
+            if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max()) return false;
+            values[key] = static_cast<float>(d);
         } else if (v.is_string()) {
             values[key] = v.get<std::string>();
         } else {

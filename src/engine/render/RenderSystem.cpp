@@ -109,6 +109,7 @@ bool RenderSystem::Render() {
     Color clear = view.camera ? view.camera->ClearColor() : Color(0, 0, 0, 1);
     _gl->BeginFrame(_targetWidth, _targetHeight, _viewport, clear);
     _stats = {};
+    _passDrawCalls = 0;
     if (view.camera) {
         DrawWorld(view);
         DrawShadows(view);
@@ -123,7 +124,7 @@ bool RenderSystem::Render() {
         }
     }
     _gl->EndFrame();
-    _stats.drawCalls = _gl->drawCalls;
+    _stats.drawCalls = _gl->drawCalls + _passDrawCalls;
     _stats.triangles = _gl->triangles;
     return true;
 }

@@ -70,6 +70,8 @@ public:
     void DrawQuads(const RenderView& view, const std::vector<QuadInstance>& quads, QuadBlend blend,
                    float softness);
     const RenderStats& LastFrame() const { return _stats; }
+    /// A pass that draws through GL of its own counts its draw calls into the frame's figures.
+    void CountPassDrawCalls(int drawCalls) { _passDrawCalls += drawCalls; }
     /// Whether 4x multisampling took hold on the last frame.
     bool Multisampled() const;
 
@@ -108,6 +110,7 @@ private:
     int _targetWidth = 1080, _targetHeight = 2360;
     Vec4 _viewport{0, 0, 1080, 2360};
     RenderStats _stats;
+    int _passDrawCalls = 0;
     bool _warnedNoContext = false;
 };
 

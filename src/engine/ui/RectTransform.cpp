@@ -127,13 +127,18 @@ void RectTransform::ResolvePath() {
 
 void RectTransform::ResolveTree() {
     if (!ParentRect()) ApplyParent(nullptr);
-    ArrangeChildren();
-    for (auto& child : Object().Children()) {
-        auto* rt = child->GetComponent<RectTransform>();
-        if (!rt) continue;
-        rt->ApplyParent(&_rect);
-        rt->ResolveTree();
-    }
+    // Below the top every node's parent is known, so it is not looked up again for each node of each
+    // canvas every frame.
+    auto resolveChildren = [](RectTransform& node, auto& self) -> void {
+        node.ArrangeChildren();
+        for (auto& child : node.Object().Children()) {
+            auto* rt = child->GetComponent<RectTransform>();
+            if (!rt) continue;
+            rt->ApplyParent(&node._rect);
+            self(*rt, self);
+        }
+    };
+    resolveChildren(*this, resolveChildren);
 }
 
 UiRect RectTransform::Rect() {

@@ -150,6 +150,10 @@ void UiModule::Draw(const UiDrawTarget& target) {
     _renderer->End();
 }
 
+int UiModule::LastDrawCalls() const {
+    return _renderer ? _renderer->DrawCalls() : 0;
+}
+
 UiModule& AddUi(Runtime& runtime) {
     if (!runtime.FindModule<TouchInput>())
         runtime.AddModule(std::make_unique<TouchInput>(), module_order::Platform);

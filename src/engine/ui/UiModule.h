@@ -63,6 +63,8 @@ public:
 
     /// Draws every canvas into the current GL context.
     void Draw(const UiDrawTarget& target);
+    /// The draw calls of the last `Draw`.
+    int LastDrawCalls() const;
     /// Frees the textures and buffers while their GL context is still current (before it goes).
     void ReleaseGraphics();
 

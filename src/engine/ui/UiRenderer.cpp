@@ -139,6 +139,7 @@ struct UiRenderer::Impl {
     float ppu = 1;  // pixels per screen unit
     Mat4 projection{1};
     bool screenSpace = true;
+    int drawCalls = 0;
 
     // The batch being built.
     std::vector<Vertex> vertices;
@@ -353,6 +354,7 @@ struct UiRenderer::Impl {
             glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(n * 4 * sizeof(Vertex)),
                          &vertices[first * 4], GL_STREAM_DRAW);
             glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(n * 6), GL_UNSIGNED_SHORT, nullptr);
+            ++drawCalls;
         }
         glBindVertexArray(0);
         vertices.clear();
@@ -506,6 +508,7 @@ void UiRenderer::Begin(const UiDrawTarget& target) {
         d.resetAtlas = false;
     }
     d.target = target;
+    d.drawCalls = 0;
     ScreenMetrics metrics = ScreenMetrics::ForWindow(target.pixelWidth, target.pixelHeight);
     d.viewport = metrics.ViewportPixels();
     d.ppu = metrics.PixelsPerUnit();
@@ -536,6 +539,10 @@ void UiRenderer::DrawCanvas(Canvas& canvas, const std::vector<UiDrawItem>& items
         }
     }
     d.Flush();
+}
+
+int UiRenderer::DrawCalls() const {
+    return _impl->drawCalls;
 }
 
 void UiRenderer::End() {

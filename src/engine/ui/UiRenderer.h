@@ -22,6 +22,8 @@ public:
     void Begin(const UiDrawTarget& target);
     void DrawCanvas(Canvas& canvas, const std::vector<UiDrawItem>& items);
     void End();
+    /// Draw calls since the last `Begin`.
+    int DrawCalls() const;
 
 private:
     struct Impl;

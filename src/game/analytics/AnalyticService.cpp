@@ -32,4 +32,15 @@ void MultiAnalyticService::SendDesignEvent(const std::string& eventId, float val
     for (auto* s : _services) s->SendDesignEvent(eventId, value);
 }
 
+void MultiAnalyticService::SendAdEvent(sdk::AnalyticsAdAction action, sdk::AnalyticsAdType adType,
+                                       const std::string& adSdkName, const std::string& adPlacement) {
+    for (auto* s : _services) s->SendAdEvent(action, adType, adSdkName, adPlacement);
+}
+
+void MultiAnalyticService::SendAdEvent(sdk::AnalyticsAdAction action, sdk::AnalyticsAdType adType,
+                                       const std::string& adSdkName, const std::string& adPlacement,
+                                       sdk::AnalyticsAdError error) {
+    for (auto* s : _services) s->SendAdEvent(action, adType, adSdkName, adPlacement, error);
+}
+
 }  // namespace hive

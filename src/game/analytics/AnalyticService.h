@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Enum.h"
+#include "sdk/analytics/AnalyticsSdk.h"
 
 namespace hive {
 
@@ -31,6 +32,16 @@ public:
         (void)seg1, (void)seg2, (void)seg3, (void)seg4;
     }
     virtual void SendDesignEvent(const std::string& eventId, float value) { (void)eventId, (void)value; }
+    /// The ad events pass the SDK's own action, type and error through unchanged.
+    virtual void SendAdEvent(sdk::AnalyticsAdAction action, sdk::AnalyticsAdType adType,
+                             const std::string& adSdkName, const std::string& adPlacement) {
+        (void)action, (void)adType, (void)adSdkName, (void)adPlacement;
+    }
+    virtual void SendAdEvent(sdk::AnalyticsAdAction action, sdk::AnalyticsAdType adType,
+                             const std::string& adSdkName, const std::string& adPlacement,
+                             sdk::AnalyticsAdError error) {
+        (void)action, (void)adType, (void)adSdkName, (void)adPlacement, (void)error;
+    }
 };
 
 /// Calls each back-end in order; one that throws ends the call for the rest.
@@ -45,6 +56,10 @@ public:
     void SendDesignEvent(const std::string& a, const std::string& b, const std::string& c,
                          const std::string& d) override;
     void SendDesignEvent(const std::string& eventId, float value) override;
+    void SendAdEvent(sdk::AnalyticsAdAction action, sdk::AnalyticsAdType adType, const std::string& adSdkName,
+                     const std::string& adPlacement) override;
+    void SendAdEvent(sdk::AnalyticsAdAction action, sdk::AnalyticsAdType adType, const std::string& adSdkName,
+                     const std::string& adPlacement, sdk::AnalyticsAdError error) override;
 
 private:
     std::vector<AnalyticService*> _services;

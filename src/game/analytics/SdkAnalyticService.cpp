@@ -130,4 +130,33 @@ void SdkAnalyticService::SendDesignEvent(const std::string& eventId, float value
     hf::Log::Debug("{} {} = {}", Tag, eventId, value);
 }
 
+void SdkAnalyticService::SendAdEvent(sdk::AnalyticsAdAction action, sdk::AnalyticsAdType adType,
+                                     const std::string& adSdkName, const std::string& adPlacement) {
+    if (!IsReady()) return;
+    std::string sdkName = SanitizeDesignSegment(adSdkName);
+    std::string placement = SanitizeDesignSegment(adPlacement);
+    try {
+        sdk::AnalyticsSdk::Instance().NewAdEvent(action, adType, sdkName, placement);
+    } catch (const std::exception& e) {
+        hf::Log::Warning("SendAdEvent skipped: {}", e.what());
+    }
+    hf::Log::Debug("{} Ad {} {} sdk={} placement={}", Tag, hf::EnumName(action), hf::EnumName(adType),
+                   sdkName, placement);
+}
+
+void SdkAnalyticService::SendAdEvent(sdk::AnalyticsAdAction action, sdk::AnalyticsAdType adType,
+                                     const std::string& adSdkName, const std::string& adPlacement,
+                                     sdk::AnalyticsAdError error) {
+    if (!IsReady()) return;
+    std::string sdkName = SanitizeDesignSegment(adSdkName);
+    std::string placement = SanitizeDesignSegment(adPlacement);
+    try {
+        sdk::AnalyticsSdk::Instance().NewAdEvent(action, adType, sdkName, placement, error);
+    } catch (const std::exception& e) {
+        hf::Log::Warning("SendAdEvent(fail) skipped: {}", e.what());
+    }
+    hf::Log::Debug("{} Ad {} {} sdk={} placement={} err={}", Tag, hf::EnumName(action), hf::EnumName(adType),
+                   sdkName, placement, hf::EnumName(error));
+}
+
 }  // namespace hive

@@ -24,6 +24,10 @@ public:
     void SendDesignEvent(const std::string& a, const std::string& b, const std::string& c,
                          const std::string& d) override;
     void SendDesignEvent(const std::string& eventId, float value) override;
+    void SendAdEvent(sdk::AnalyticsAdAction action, sdk::AnalyticsAdType adType, const std::string& adSdkName,
+                     const std::string& adPlacement) override;
+    void SendAdEvent(sdk::AnalyticsAdAction action, sdk::AnalyticsAdType adType, const std::string& adSdkName,
+                     const std::string& adPlacement, sdk::AnalyticsAdError error) override;
 
 private:
     static bool IsReady();

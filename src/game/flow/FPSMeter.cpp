@@ -31,9 +31,17 @@ hf::Routine FPSMeter::LoopFPSCheck() {
 
 void FPSMeter::CaptureFrame() {
     // Dropped only once more than the count are held, so the queue keeps up to one more than the count.
-    if (static_cast<int>(_capturedFrames.size()) > FramesCount) _capturedFrames.pop_front();
+    if (NeedDequeue()) _capturedFrames.pop_front();
+    _capturedFrames.push_back(CurrentFPS());
+}
+
+bool FPSMeter::NeedDequeue() const {
+    return static_cast<int>(_capturedFrames.size()) > _framesCount;
+}
+
+float FPSMeter::CurrentFPS() const {
     float dt = _runtime.GetTime().deltaTime;
-    _capturedFrames.push_back(dt > 0 ? 1.f / dt : 0.f);
+    return dt > 0 ? 1.f / dt : 0.f;
 }
 
 void FPSMeter::RefreshFPSData() {

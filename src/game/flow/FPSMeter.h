@@ -22,8 +22,6 @@ public:
 
 class FPSMeter : public IFPSMeter {
 public:
-    static constexpr int FramesCount = 10;
-
     FPSMeter(ICoroutineRunner& runner, IPersistenceProgressService& progressService, hf::Runtime& runtime)
         : _runner(runner), _progressService(progressService), _runtime(runtime) {}
     void Begin() override;
@@ -33,12 +31,15 @@ public:
 private:
     hf::Routine LoopFPSCheck();
     void CaptureFrame();
+    bool NeedDequeue() const;
+    float CurrentFPS() const;
     void RefreshFPSData();
 
     ICoroutineRunner& _runner;
     IPersistenceProgressService& _progressService;
     hf::Runtime& _runtime;
     std::deque<float> _capturedFrames;
+    int _framesCount = 10;
     hf::RoutineHandle _routine;
 };
 

@@ -19,6 +19,8 @@ public:
     virtual int CurrentLevelIndex() const = 0;
     /// Wraps around the level list.
     virtual void SelectLevel(int level) = 0;
+    /// A level that the list does not hold, such as the horde benchmark's arena; it must outlive its use.
+    virtual void SelectLevelData(const LevelStaticData& level) = 0;
     virtual bool CanAddProgress() const = 0;
     virtual void AddProgress() = 0;
 };
@@ -33,6 +35,7 @@ public:
     int LevelProgress() const override;
     int CurrentLevelIndex() const override;
     void SelectLevel(int level) override;
+    void SelectLevelData(const LevelStaticData& level) override { _current = &level; }
     /// True when the current level is the furthest one reached and not the last of the list.
     bool CanAddProgress() const override;
     void AddProgress() override;

@@ -2,22 +2,18 @@
 // Our stand-in for the analytics service's SDK: it records each event in the journal and uses no network.
 #include <string>
 
+#include "engine/core/Enum.h"
 #include "engine/scene/Component.h"
 
 namespace sdk {
 
 enum class AnalyticsProgression { Undefined = 0, Start = 1, Complete = 2, Fail = 3 };
-enum class AnalyticsAdAction { Undefined, Clicked, Show, FailedShow, RewardReceived, Request, Loaded };
-enum class AnalyticsAdType { Undefined, Video, RewardedVideo, Playable, Interstitial, OfferWall, Banner };
-enum class AnalyticsAdError {
-    Undefined,
-    Unknown,
-    Offline,
-    NoFill,
-    InternalError,
-    InvalidRequest,
-    UnableToPrecache
-};
+HF_ENUM(AnalyticsAdAction, int, Undefined = 0, Clicked = 1, Show = 2, FailedShow = 3, RewardReceived = 4,
+        Request = 5, Loaded = 6)
+HF_ENUM(AnalyticsAdType, int, Undefined = 0, Video = 1, RewardedVideo = 2, Playable = 3, Interstitial = 4,
+        OfferWall = 5, Banner = 6)
+HF_ENUM(AnalyticsAdError, int, Undefined = 0, Unknown = 1, Offline = 2, NoFill = 3, InternalError = 4,
+        InvalidRequest = 5, UnableToPrecache = 6)
 
 /// The process-wide client of the analytics service, as an SDK offers it.
 class AnalyticsSdk {

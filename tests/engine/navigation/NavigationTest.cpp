@@ -43,11 +43,14 @@ protected:
         agent.SetAcceleration(20);
         return agent;
     }
-    /// A corridor 20 long along x, 4 wide, with a door across it at x = 0.
+    /// A corridor 20 long along x, 4 wide, with a door across it at x = 0: a wall that its obstacle cuts
+    /// out of the way while it is on.
     NavMeshObstacle& Corridor() {
         Ground({20, 1, 4});
         SceneObject& door = Rt().CreateObject("Door");
+        door.SetLayer(layer::Walls);
         door.SetPosition({0, 1, 0});
+        door.AddComponent<BoxCollider>().SetSize({0.5f, 2, 4});
         auto& obstacle = door.AddComponent<NavMeshObstacle>();
         obstacle.SetSize({0.5f, 2, 4});
         return obstacle;
@@ -105,6 +108,22 @@ TEST_F(NavigationTest, AgentsStopAtALockedDoorAndPassOnceItOpens) {
     agent.SetDestination({-8, 0, 0});
     Step(60 * 5);
     EXPECT_GT(agent.Object().Position().x, 0.25f);
+}
+
+// A door whose wall also collides (as the level's blast doors do) is baked as the obstacle alone: locked it
+// stops the agent, and once its object goes the way is open.
+TEST_F(NavigationTest, ADoorWithASolidWallOfItsOwnOpensLikeABareOne) {
+    NavMeshObstacle& door = Corridor();
+    door.Object().SetLayer(layer::Walls);
+    door.Object().AddComponent<BoxCollider>().SetSize({0.5f, 2, 4});
+    ASSERT_TRUE(_nav->Bake());
+    NavMeshAgent& agent = Agent({-8, 0, 0});
+    agent.SetDestination({8, 0, 0});
+    Step(60 * 5);
+    EXPECT_LT(agent.Object().Position().x, -0.25f);
+    door.Object().SetActive(false);
+    Step(60 * 5);
+    EXPECT_NEAR(agent.Object().Position().x, 8.f, 0.3f);
 }
 
 TEST_F(NavigationTest, AnObstacleMadeAfterTheBakeCutsPathsToo) {

@@ -114,7 +114,9 @@ TEST_F(PreferencesTest, ADamagedFileIsSetAsideAndTheLastGoodCopyIsUsed) {
         ASSERT_TRUE(p->Save());  // the file of level 1 is now the last good copy
     }
     const std::string damaged[] = {"", "{\"Level\": 3", "[1, 2]", "{\"Level\": true}",
-                                   "{\"Level\": 99999999999}"};
+                                   "{\"Level\": 99999999999}",
+                                   // beyond a float: it would read as infinity and save as null
+                                   "{\"Level\": 3, \"Volume\": 1e39}"};
     int n = 0;
     for (const auto& text : damaged) {
         SCOPED_TRACE(text);

@@ -4,7 +4,7 @@
 #include "engine/assets/Instantiate.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/LayoutGroup.h"
-#include "engine/ui/OffscreenContext.h"
+#include "support/OffscreenContext.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFixture.h"

@@ -166,12 +166,19 @@ TEST_F(AnalyticsBootstrapTest, StartsTheSdkOnceAndTheRuntimeEndResetsIt) {
     SdkAnalyticService service;
     service.SendDesignEvent("level", "win", "l1", "s100");
     service.SendProgression(ProgressionStatus::Fail, "l2", "s33");
+    // The ad events sanitise the network and the placement like design segments.
+    service.SendAdEvent(sdk::AnalyticsAdAction::Show, sdk::AnalyticsAdType::Interstitial, "ad:net",
+                        " level end ");
+    service.SendAdEvent(sdk::AnalyticsAdAction::FailedShow, sdk::AnalyticsAdType::RewardedVideo, "", "x",
+                        sdk::AnalyticsAdError::NoFill);
     EXPECT_EQ(
         JournalLines(),
         (std::vector<std::string>{
             R"({"sdk":"analytics","call":"initialize"})",
             R"({"sdk":"analytics","call":"design","id":"level:win:l1:s100"})",
-            R"({"sdk":"analytics","call":"progression","status":"Fail","progression01":"l2","progression02":"s33"})"}));
+            R"({"sdk":"analytics","call":"progression","status":"Fail","progression01":"l2","progression02":"s33"})",
+            R"({"sdk":"analytics","call":"ad","action":2,"adType":4,"sdkName":"ad_net","placement":"level end"})",
+            R"({"sdk":"analytics","call":"ad","action":3,"adType":2,"sdkName":"na","placement":"x","error":3})"}));
     Restart();
     EXPECT_FALSE(AnalyticsBootstrap::IsInitialized());
     EXPECT_FALSE(sdk::AnalyticsSdk::Instance().IsInitialized());

@@ -17,6 +17,7 @@
 #include "game/flow/GameRunner.h"
 #include "game/flow/GameStateConductor.h"
 #include "game/flow/LoadingCurtain.h"
+#include "game/flow/StateLoader.h"
 #include "game/flow/states/BootstrapState.h"
 #include "game/flow/states/GameLoopState.h"
 #include "game/flow/states/LoadLevelState.h"
@@ -189,7 +190,7 @@ TEST_F(StartUpTest, TheDebugOptionStoresAProgressWithinTheLevelListAndLoadsTheSe
     EXPECT_EQ(option.name, "SetLevelProgress");
     struct Case {
         int value, stored;
-    } cases[] = {{3, 3}, {-2, 0}, {40, 7}};
+    } cases[] = {{3, 3}, {-2, 0}, {40, levels.LevelsCount() - 1}};
     for (auto& c : cases) {
         levels.SelectLevel(1);
         EXPECT_EQ(option.get(), 1);
@@ -255,6 +256,46 @@ TEST_F(StartUpTest, TheDeviceAndAppServicesFollowThePlatform) {
                                                               : !!dynamic_cast<EditorAppInfoService*>(&info);
         EXPECT_TRUE(rightKind) << c.name;
     }
+}
+
+class StateLoaderTest : public LaunchTest {
+protected:
+    /// Sets a described reference field, as a template does.
+    template <class T, class C>
+    static void SetField(C& component, const char* key, T* target) {
+        hf::Fields fields;
+        component.Describe(fields);
+        *static_cast<hf::Ref<T>*>(fields.Find(key)->value) = target;
+    }
+};
+
+TEST_F(StateLoaderTest, ARestartButtonLoadsTheSelectedLevelThroughItsLoaderWhileItIsEnabled) {
+    StoreProfile([&](PlayerData& p) { p.LevelsProgressData.LevelProgress = 3; });
+    Start();
+    ASSERT_TRUE(In<LobbyState>());
+    auto& levels = App().Resolve<ILevelManagerService>();
+    levels.SelectLevel(2);
+    // A loader of the game states with a restart button over it, as a template would carry them.
+    hf::SceneObject& restart = Rt().CreateObject("Restart");
+    restart.SetActive(false);
+    auto& loader = restart.AddComponent<GameStateLoader>();
+    hf::detail::CallInjected<StateLoader<IGameState>>(&loader, &StateLoader<IGameState>::Constructor, App());
+    hf::Button& button = restart.AddComponent<hf::Button>();
+    auto& restartButton = restart.AddComponent<RestartButton>();
+    SetField(restartButton, "_button", &button);
+    SetField<StateLoader<IGameState>>(restartButton, "_stateLoader", &loader);
+    restart.SetActive(true);
+
+    restartButton.SetEnabled(false);
+    button.Clicked.Raise();
+    EXPECT_TRUE(In<LobbyState>());
+
+    restartButton.SetEnabled(true);
+    button.Clicked.Raise();
+    EXPECT_TRUE(In<LoadLevelState>());
+    Step(120);
+    EXPECT_EQ(Rt().Scenes().Active().Name(), levels.CurrentLevelStaticData()->SceneName);
+    EXPECT_TRUE(In<GameLoopState>());
 }
 
 }  // namespace

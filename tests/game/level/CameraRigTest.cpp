@@ -10,6 +10,7 @@
 #include "game/GameTestSupport.h"
 #include "game/level/camera/AreaCamera.h"
 #include "game/level/camera/CameraAccentConfig.h"
+#include "game/level/camera/CameraOffsetStrategy.h"
 #include "game/level/camera/CameraService.h"
 #include "game/level/camera/GameCameraController.h"
 #include "game/level/camera/RigidbodyCameraFollow.h"
@@ -207,6 +208,22 @@ TEST_F(CameraRigTest, TheServiceRefusesAMissingRigAndForgetsADeadOne) {
     }
     Step();
     EXPECT_EQ(_service.Camera(), nullptr);
+}
+
+TEST_F(CameraRigTest, TheMoverOffsetLeansAheadSmoothlyAndNoFurtherThanThreeUnits) {
+    Mover& mover = Rt().CreateObject("Mover").AddComponent<Mover>();
+    mover.SetMoveDirection({2, 0, 0});
+    EXPECT_EQ(mover.Object().Position(), hf::Vec3(2, 0, 0));
+    EXPECT_EQ(mover.GetMoveDirection(), hf::Vec3(2, 0, 0));
+    EXPECT_EQ(mover.GetMagnitude(), 0);
+    MoverCameraOffsetStrategy lean(mover);
+    EXPECT_NEAR(lean.GetOffset().x, 0.05f, 1e-6f);  // a twentieth of the way to 2 × 0.5
+    mover.SetMoveDirection({0, 0, 100});
+    hf::Vec3 offset{0};
+    for (int i = 0; i < 400; ++i) offset = lean.GetOffset();
+    EXPECT_NEAR(offset.z, 3, 1e-3f);
+    EXPECT_NEAR(offset.x, 0, 1e-3f);
+    EXPECT_EQ(NullCameraOffsetStrategy().GetOffset(), hf::Vec3(0));
 }
 
 }  // namespace

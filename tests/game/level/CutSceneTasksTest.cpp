@@ -12,6 +12,7 @@
 #include "game/level/enemies/Enemy.h"
 #include "game/level/objects/ShattleZone.h"
 #include "game/level/perks/SpaceShipLaserProjectile.h"
+#include "game/level/pickables/PickableBag.h"
 #include "game/level/player/Player.h"
 #include "game/level/scenario/CutSceneAct.h"
 #include "game/level/scenario/CutSceneLevelTask.h"
@@ -152,6 +153,30 @@ TEST_F(CutSceneTasksTest, ShotsAreHeldInRealTimeWhileTheWorldStandsStill) {
     EXPECT_FLOAT_EQ(_player->UndeadControl().Remaining(), 1.f);
     EXPECT_EQ(Tasks().CurrentTaskIndex(), 1);
     EXPECT_TRUE(Tasks().CurrentLevelTask()->IsActive()) << "the next task started at once";
+}
+
+// A scene that waits for dynamite in the bag is tried at every whole second and starts at the first one at
+// which the player carries some.
+TEST_F(CutSceneTasksTest, ASceneWaitingForDynamiteStartsAtTheFirstSecondTheBagHoldsOne) {
+    auto& scene = AddAct<CutSceneAct>();
+    scene.StartCondition = TaskStartCondition::DynamiteInBag;
+    scene.CameraAccentConfigs = {Shot({12, 0, 6}, "Look there")};
+    _level->ActivateLevel();
+    auto* task = Tasks().CurrentLevelTask();
+    ASSERT_NE(task, nullptr);
+    auto seconds = [&](int count) {
+        for (int i = 0; i < count * 60; ++i) {
+            Rt().Step(1.0 / 60.0);
+            _level->Update();
+        }
+    };
+    EXPECT_FALSE(task->IsActive()) << "the bag is empty";
+    seconds(2);
+    EXPECT_FALSE(task->IsActive());
+    _player->PickableBag().Collect(PickableItemTypeID::Dynamite, 1);
+    EXPECT_FALSE(task->IsActive()) << "tried again only at the next whole second";
+    seconds(1);
+    EXPECT_TRUE(task->IsActive());
 }
 
 TEST_F(CutSceneTasksTest, AShotAimsAtTheLevelsFirstPickableOfItsTypeOrFailsWithoutOne) {

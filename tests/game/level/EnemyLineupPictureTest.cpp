@@ -6,17 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/Camera.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/render/Screenshot.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiModule.h"
 #include "game/level/EnemyTestSupport.h"
-#include "support/OffscreenGl.h"
+#include "game/level/PictureStage.h"
 
 namespace hive::test {
 namespace {
@@ -29,23 +25,8 @@ class EnemyLineupPictureTest : public EnemyTest {
 protected:
     void SetUp() override {
         EnemyTest::SetUp();
-        _render = &hf::AddRenderModule(Rt(), *_assets);
-        _render->AddPass(
-            hf::pass_order::Interface, [ui = &Rt().Module<hf::UiModule>()](const hf::RenderView& view) {
-                ui->Draw(hf::UiDrawTarget{view.targetWidth, view.targetHeight, view.viewProjection});
-            });
-        hf::SceneObject& sun = Rt().CreateObject("Sun");
-        sun.SetEulerAngles({52, 20, 0});
-        sun.AddComponent<hf::SunLight>();
-        hf::SceneObject& ground = Rt().CreateObject("GroundLook");
-        auto& renderer = ground.AddComponent<hf::MeshRenderer>();
-        renderer.SetModel(_assets->Load<hf::Model>("Models/Sample/Ground"), "Models/Sample/Ground");
-        renderer.SetMaterial(_assets->Load<hf::Material>("Materials/Lit"));
-        _view = &Rt().CreateObject("View");
-        _view->SetTag("MainCamera");
-        auto& camera = _view->AddComponent<hf::Camera>();
-        camera.SetFieldOfView(40);
-        camera.SetClearColor(hf::Color::FromHex("#C98B52"));
+        _stage = std::make_unique<PictureStage>(Rt(), *_assets, "Models/Sample/Ground");
+        _stage->Camera().SetClearColor(hf::Color::FromHex("#C98B52"));
         // Room for the rows: a wider floor than the fight tests need.
         hf::SceneObject& floor = Rt().CreateObject("WideFloor", &_objects->Root());
         floor.SetLayer(10);
@@ -111,16 +92,13 @@ protected:
     std::vector<bool> Shoot(const std::string& name, int w, int h, const std::vector<Enemy*>& enemies) {
         // Labels further off are drawn larger, so that all read alike.
         for (hf::SceneObject* label : _labels) {
-            label->SetRotation(_view->Rotation());
-            label->SetLocalScale(hf::Vec3(0.00026f * glm::length(label->Position() - _view->Position())));
+            label->SetRotation(_stage->View().Rotation());
+            label->SetLocalScale(
+                hf::Vec3(0.00026f * glm::length(label->Position() - _stage->View().Position())));
         }
-        hf::test::OffscreenGl gl(w, h);
-        EXPECT_TRUE(gl.Ok()) << "no GL ES 3 context: " << gl.Why();
-        if (!gl.Ok()) return {};
-        _render->SetTarget(w, h, hf::Vec4(0, 0, w, h));
-        EXPECT_TRUE(_render->Render());
-        hf::Picture p = hf::ReadScreen(w, h);
-        const hf::Camera& camera = *_view->GetComponent<hf::Camera>();
+        hf::Picture p = _stage->Shoot("enemies-" + name + ".png", w, h);
+        if (p.rgba.empty()) return {};
+        const hf::Camera& camera = _stage->Camera();
         std::vector<bool> seen;
         for (Enemy* enemy : enemies) {
             auto* body = enemy->Object().GetComponent<hf::CapsuleCollider>();
@@ -136,18 +114,11 @@ protected:
                 }
             seen.push_back(unlike > 72);
         }
-        const char* keep = std::getenv("HF_RENDER_SHOTS");
-        std::filesystem::path folder = keep ? std::filesystem::path(keep) : _temp.Path();
-        std::filesystem::create_directories(folder);
-        hf::SavePng(p, folder / ("enemies-" + name + ".png"));
-        _render->OnShutdown();
         return seen;
     }
 
-    hf::RenderSystem* _render = nullptr;
-    hf::SceneObject* _view = nullptr;
+    std::unique_ptr<PictureStage> _stage;
     std::vector<hf::SceneObject*> _labels;
-    hf::test::TempFolder _temp;
 };
 
 struct FamilyRow {
@@ -191,9 +162,9 @@ TEST_F(EnemyLineupPictureTest, EveryEnemyInFamilyRows) {
     BossIcons();
     Step(40);
     // Wider than the game's lens, so that the queens' row fits across a phone-shaped picture.
-    _view->GetComponent<hf::Camera>()->SetFieldOfView(55);
-    _view->SetPosition({0, 22, -30});
-    _view->LookAt({0, 0, 2.5f});
+    _stage->View().GetComponent<hf::Camera>()->SetFieldOfView(55);
+    _stage->View().SetPosition({0, 22, -30});
+    _stage->View().LookAt({0, 0, 2.5f});
     std::vector<bool> seen = Shoot("lineup", 1080, 1920, enemies);
     for (size_t i = 0; i < seen.size(); ++i)
         EXPECT_TRUE(seen[i]) << enemies[i]->Object().Name() << " should stand out from the ground";
@@ -214,8 +185,8 @@ TEST_F(EnemyLineupPictureTest, AMixedCrowdFromTheGameCamera) {
     // A second on, the crowd is on its way in, mid-stride.
     Step(60);
     hf::Vec3 at = _player->Object().Position();
-    _view->SetPosition(at + hf::Vec3(20, 28, -20));
-    _view->LookAt(at);
+    _stage->View().SetPosition(at + hf::Vec3(20, 28, -20));
+    _stage->View().LookAt(at);
     std::vector<bool> seen = Shoot("crowd", 540, 1180, crowd);
     EXPECT_EQ(std::ranges::count(seen, true), static_cast<long>(crowd.size())) << "every one of them is seen";
 }

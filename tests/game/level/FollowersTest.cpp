@@ -6,10 +6,13 @@
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/scene/SceneObject.h"
 #include "game/level/characters/AgentFollow.h"
+#include "game/level/characters/CollisionObserver.h"
 #include "game/level/characters/DummyFollow.h"
 #include "game/level/characters/TriggerObserver.h"
+#include "game/level/characters/TweenTester.h"
 #include "support/RuntimeFixture.h"
 
 namespace hive::test {
@@ -121,6 +124,38 @@ TEST_F(FollowersTest, TheTriggerObserverRelaysEntersAndExits) {
     box.SetEnabled(false);
     Step(2);
     EXPECT_EQ(journal, (std::vector<std::string>{"enter Crate", "exit Crate"}));
+}
+
+TEST_F(FollowersTest, TheCollisionObserverRelaysTheCollisionsOfItsBody) {
+    hf::AddPhysics(Rt());
+    hf::SceneObject& ground = Rt().CreateObject("Ground");
+    ground.SetPosition({0, -0.5f, 0});
+    auto& floor = ground.AddComponent<hf::BoxCollider>();
+    floor.SetSize({40, 1, 40});
+    hf::SceneObject& crate = Rt().CreateObject("Crate");
+    crate.SetPosition({0, 2, 0});
+    crate.AddComponent<hf::BoxCollider>();
+    crate.AddComponent<hf::Rigidbody>();
+    auto& observer = crate.AddComponent<CollisionObserver>();
+    std::vector<std::string> journal;
+    observer.ColliderEnter().Connect(
+        [&](const hf::Collision& c) { journal.push_back("enter " + c.collider->Object().Name()); });
+    observer.ColliderExit().Connect(
+        [&](const hf::Collision& c) { journal.push_back("exit " + c.collider->Object().Name()); });
+    Step(120);
+    EXPECT_EQ(journal, (std::vector<std::string>{"enter Ground"}));
+    floor.SetEnabled(false);
+    Step(2);
+    EXPECT_EQ(journal, (std::vector<std::string>{"enter Ground", "exit Ground"}));
+}
+
+TEST_F(FollowersTest, TheTweenTesterPunchesItsScaleOnceItStartsAndSettlesBack) {
+    hf::SceneObject& dummy = Rt().CreateObject("Dummy");
+    dummy.AddComponent<TweenTester>();
+    Step(6, 0.1);
+    EXPECT_NE(dummy.LocalScale(), hf::Vec3(1));
+    Step(30, 0.1);
+    EXPECT_EQ(dummy.LocalScale(), hf::Vec3(1));
 }
 
 }  // namespace

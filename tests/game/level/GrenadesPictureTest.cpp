@@ -1,19 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 
-#include "engine/render/Camera.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/render/Renderer.h"
-#include "engine/render/Screenshot.h"
-#include "engine/ui/UiModule.h"
+#include "game/level/PictureStage.h"
 #include "game/level/PlayerTestSupport.h"
 #include "game/level/WeaponTestSupport.h"
 #include "game/level/weapons/AcidPuddle.h"
-#include "support/OffscreenGl.h"
 
 namespace hive::test {
 namespace {
@@ -24,44 +18,10 @@ class GrenadesPictureTest : public PlayerTest {
 protected:
     void SetUp() override {
         PlayerTest::SetUp();
-        _render = &hf::AddRenderModule(Rt(), *_assets);
-        _render->AddPass(
-            hf::pass_order::Interface, [ui = &Rt().Module<hf::UiModule>()](const hf::RenderView& view) {
-                ui->Draw(hf::UiDrawTarget{view.targetWidth, view.targetHeight, view.viewProjection});
-            });
-        hf::SceneObject& sun = Rt().CreateObject("Sun");
-        sun.SetEulerAngles({52, 20, 0});
-        sun.AddComponent<hf::SunLight>();
-        hf::SceneObject& ground = Rt().CreateObject("GroundLook");
-        auto& renderer = ground.AddComponent<hf::MeshRenderer>();
-        renderer.SetModel(_assets->Load<hf::Model>("Models/Sample/Ground"), "Models/Sample/Ground");
-        renderer.SetMaterial(_assets->Load<hf::Material>("Materials/Lit"));
-        _view = &Rt().CreateObject("View");
-        _view->SetTag("MainCamera");
-        _view->AddComponent<hf::Camera>().SetFieldOfView(40);
+        _stage = std::make_unique<PictureStage>(Rt(), *_assets, "Models/Sample/Ground");
     }
-    /// A standing spider that the weapons see as an enemy.
     TargetDummy& Spider(hf::Vec3 at) {
-        hf::SceneObject& object = Rt().CreateObject("Spider", &_area.Objects().Root());
-        object.SetLayer(hf::layer::Enemies);
-        object.SetPosition(at);
-        object.AddComponent<hf::SphereCollider>().SetCenter({0, 1, 0});
-        for (const char* part : {"Body", "LegsA", "LegsB", "Eyes"}) {
-            hf::SceneObject& look = Rt().CreateObject(part, &object);
-            auto& r = look.AddComponent<hf::MeshRenderer>();
-            std::string model = std::string("Models/Enemies/SpiderWorker/") + part;
-            r.SetModel(_assets->Load<hf::Model>(model), model);
-            r.SetMaterial(_assets->Load<hf::Material>(part == std::string("Eyes") ? "Materials/Glow"
-                                                                                  : "Materials/Lit"));
-        }
-        auto& hp = object.AddComponent<Health>();
-        hp.Init(100000);
-        auto& enemy = object.AddComponent<TargetDummy>();
-        hf::Fields fields;
-        enemy.Describe(fields);
-        *static_cast<hf::Ref<Health>*>(fields.Find("Health")->value) = &hp;
-        _enemies.storage.AddEnemy(enemy);
-        return enemy;
+        return DrawnSpider(Rt(), *_assets, _area.Objects().Root(), _enemies.storage, at);
     }
     void StepUntil(const std::function<bool()>& done, int limit = 600) {
         for (int i = 0; i < limit && !done(); ++i) Step();
@@ -74,31 +34,12 @@ protected:
     /// Draws from the gameplay camera's side, `distance` times as far, and counts the pixels that `match`.
     int Shoot(const std::string& name, float distance, const std::function<bool(const uint8_t*)>& match) {
         // Between the trooper and the spiders ahead of him.
-        hf::Vec3 at = _player->Object().Position() + hf::Vec3(1.5f, 0.9f, 2);
-        _view->SetPosition(at + hf::Vec3(20, 28, -20) * distance);
-        _view->LookAt(at);
-        const int w = 540, h = 1180;
-        hf::test::OffscreenGl gl(w, h);
-        EXPECT_TRUE(gl.Ok()) << "no GL ES 3 context: " << gl.Why();
-        if (!gl.Ok()) return 0;
-        _render->SetTarget(w, h, hf::Vec4(0, 0, w, h));
-        EXPECT_TRUE(_render->Render());
-        hf::Picture p = hf::ReadScreen(w, h);
-        int matched = 0;
-        for (size_t i = 0; i + 3 < p.rgba.size(); i += 4)
-            if (match(&p.rgba[i])) ++matched;
-        const char* keep = std::getenv("HF_RENDER_SHOTS");
-        std::filesystem::path folder = keep ? std::filesystem::path(keep) : _temp.Path();
-        std::filesystem::create_directories(folder);
-        hf::SavePng(p, folder / ("grenades-" + name + ".png"));
-        _render->OnShutdown();
-        return matched;
+        _stage->Aim(_player->Object().Position() + hf::Vec3(1.5f, 0.9f, 2), hf::Vec3(20, 28, -20) * distance);
+        return PictureStage::Count(_stage->Shoot("grenades-" + name + ".png"), match);
     }
 
     Player* _player = nullptr;
-    hf::RenderSystem* _render = nullptr;
-    hf::SceneObject* _view = nullptr;
-    hf::test::TempFolder _temp;
+    std::unique_ptr<PictureStage> _stage;
 };
 
 // Brighter and yellower than any sunlit sand.

@@ -1,22 +1,16 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 
-#include "engine/render/Camera.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/render/Renderer.h"
-#include "engine/render/Screenshot.h"
-#include "engine/ui/UiModule.h"
 #include "game/level/LevelPlayFixture.h"
+#include "game/level/PictureStage.h"
 #include "game/level/objects/EnemyHive.h"
 #include "game/level/objects/ItemForCapture.h"
 #include "game/level/objects/PickableHpViewer.h"
 #include "game/level/objects/ZoneControlObject.h"
 #include "game/level/player/Player.h"
-#include "support/OffscreenGl.h"
 #include "support/RuntimeFixture.h"
 
 namespace hive::test {
@@ -28,27 +22,13 @@ class ObjectivesPictureTest : public LevelPlayTest {
 protected:
     void SetUp() override {
         LevelPlayTest::SetUp();
-        _render = &hf::AddRenderModule(Rt(), *_assets);
-        _render->AddPass(
-            hf::pass_order::Interface, [ui = &Rt().Module<hf::UiModule>()](const hf::RenderView& view) {
-                ui->Draw(hf::UiDrawTarget{view.targetWidth, view.targetHeight, view.viewProjection});
-            });
+        _stage = std::make_unique<PictureStage>(Rt(), *_assets, "Models/Caverns/Ground");
         _container.Bind<IGameFactory>().FromInstance<IGameFactory>(*_factory);
         _container.Bind<IAreaContext>().FromInstance<IAreaContext>(_area);
         _container.Bind<IEnemyStorage>().FromInstance<IEnemyStorage>(_enemies.storage);
         _container.Bind<IInputService>().FromInstance<IInputService>(_input);
         _container.Bind<IPlayerService>().FromInstance<IPlayerService>(_players);
         _container.Bind<hf::AssetStore>().FromInstance(*_assets);
-        hf::SceneObject& sun = Rt().CreateObject("Sun");
-        sun.SetEulerAngles({52, 20, 0});
-        sun.AddComponent<hf::SunLight>();
-        hf::SceneObject& ground = Rt().CreateObject("GroundLook");
-        auto& renderer = ground.AddComponent<hf::MeshRenderer>();
-        renderer.SetModel(_assets->Load<hf::Model>("Models/Caverns/Ground"), "Models/Caverns/Ground");
-        renderer.SetMaterial(_assets->Load<hf::Material>("Materials/Lit"));
-        _view = &Rt().CreateObject("View");
-        _view->SetTag("MainCamera");
-        _view->AddComponent<hf::Camera>().SetFieldOfView(40);
     }
     Player& Trooper(hf::Vec3 at) {
         Player& player = _factory->CreatePlayer(at, hf::Quat(1, 0, 0, 0), _area.Objects().Root());
@@ -61,29 +41,11 @@ protected:
     /// `match`.
     int Shoot(const std::string& name, hf::Vec3 at, float distance,
               const std::function<bool(const uint8_t*)>& match) {
-        _view->SetPosition(at + hf::Vec3(20, 28, -20) * distance);
-        _view->LookAt(at);
-        const int w = 540, h = 1180;
-        hf::test::OffscreenGl gl(w, h);
-        EXPECT_TRUE(gl.Ok()) << "no GL ES 3 context: " << gl.Why();
-        if (!gl.Ok()) return 0;
-        _render->SetTarget(w, h, hf::Vec4(0, 0, w, h));
-        EXPECT_TRUE(_render->Render());
-        hf::Picture p = hf::ReadScreen(w, h);
-        int matched = 0;
-        for (size_t i = 0; i + 3 < p.rgba.size(); i += 4)
-            if (match(&p.rgba[i])) ++matched;
-        const char* keep = std::getenv("HF_RENDER_SHOTS");
-        std::filesystem::path folder = keep ? std::filesystem::path(keep) : _temp.Path();
-        std::filesystem::create_directories(folder);
-        hf::SavePng(p, folder / ("objectives-" + name + ".png"));
-        _render->OnShutdown();
-        return matched;
+        _stage->Aim(at, hf::Vec3(20, 28, -20) * distance);
+        return PictureStage::Count(_stage->Shoot("objectives-" + name + ".png"), match);
     }
 
-    hf::RenderSystem* _render = nullptr;
-    hf::SceneObject* _view = nullptr;
-    hf::test::TempFolder _temp;
+    std::unique_ptr<PictureStage> _stage;
 };
 
 bool Teal(const uint8_t* px) {

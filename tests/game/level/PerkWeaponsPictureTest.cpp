@@ -1,13 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
+#include <memory>
 
-#include "engine/render/Camera.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/render/Renderer.h"
-#include "engine/render/Screenshot.h"
-#include "engine/ui/UiModule.h"
+#include "game/level/PictureStage.h"
 #include "game/level/PlayerTestSupport.h"
 #include "game/level/WeaponTestSupport.h"
 #include "game/level/perks/DroneProcessor.h"
@@ -15,7 +10,6 @@
 #include "game/level/perks/PerksController.h"
 #include "game/level/weapons/AuraControl.h"
 #include "game/level/weapons/Drone.h"
-#include "support/OffscreenGl.h"
 
 namespace hive::test {
 namespace {
@@ -26,76 +20,27 @@ class PerkWeaponsPictureTest : public PlayerTest {
 protected:
     void SetUp() override {
         PlayerTest::SetUp();
-        _render = &hf::AddRenderModule(Rt(), *_assets);
-        _render->AddPass(
-            hf::pass_order::Interface, [ui = &Rt().Module<hf::UiModule>()](const hf::RenderView& view) {
-                ui->Draw(hf::UiDrawTarget{view.targetWidth, view.targetHeight, view.viewProjection});
-            });
-        hf::SceneObject& sun = Rt().CreateObject("Sun");
-        sun.SetEulerAngles({52, 20, 0});
-        sun.AddComponent<hf::SunLight>();
-        hf::SceneObject& ground = Rt().CreateObject("GroundLook");
-        auto& renderer = ground.AddComponent<hf::MeshRenderer>();
-        renderer.SetModel(_assets->Load<hf::Model>("Models/Sample/Ground"), "Models/Sample/Ground");
-        renderer.SetMaterial(_assets->Load<hf::Material>("Materials/Lit"));
-        _view = &Rt().CreateObject("View");
-        _view->SetTag("MainCamera");
-        auto& camera = _view->AddComponent<hf::Camera>();
-        camera.SetFieldOfView(40);
-        camera.SetClearColor(hf::Color::FromHex("#C98B52"));
+        _stage = std::make_unique<PictureStage>(Rt(), *_assets, "Models/Sample/Ground");
+        _stage->Camera().SetClearColor(hf::Color::FromHex("#C98B52"));
     }
-    /// A standing spider: a target with the worker's body drawn on it.
     TargetDummy& SpawnSpider(hf::Vec3 at) {
-        hf::SceneObject& object = Rt().CreateObject("Spider", &_area.Objects().Root());
-        object.SetLayer(6);
-        object.SetPosition(at);
-        object.SetEulerAngles({0, 200, 0});
-        auto& sphere = object.AddComponent<hf::SphereCollider>();
-        sphere.SetRadius(0.45f);
-        sphere.SetCenter({0, 1, 0});
-        auto& hp = object.AddComponent<Health>();
-        hp.Init(100000);
-        auto& enemy = object.AddComponent<TargetDummy>();
-        hf::Fields fields;
-        enemy.Describe(fields);
-        *static_cast<hf::Ref<Health>*>(fields.Find("Health")->value) = &hp;
-        for (const char* part : {"Body", "LegsA", "LegsB", "Eyes"}) {
-            hf::SceneObject& piece = Rt().CreateObject(part, &object);
-            auto& mesh = piece.AddComponent<hf::MeshRenderer>();
-            std::string model = std::string("Models/Enemies/SpiderWorker/") + part;
-            mesh.SetModel(_assets->Load<hf::Model>(model), model);
-            mesh.SetMaterial(_assets->Load<hf::Material>(part == std::string("Eyes") ? "Materials/Glow"
-                                                                                     : "Materials/Lit"));
-        }
-        _enemies.storage.AddEnemy(enemy);
-        return enemy;
+        return DrawnSpider(Rt(), *_assets, _area.Objects().Root(), _enemies.storage, at, 200, 0.45f);
     }
     void TakeChain(PerkChainTypeID chain) {
         for (int level = 1; level <= 5; ++level) _level->LevelPerkService().AddPerk(PerkOf(chain, level));
     }
     void Shoot(const std::string& name, hf::Vec3 from, hf::Vec3 at) {
-        _view->SetPosition(at + from);
-        _view->LookAt(at);
-        const int w = 540, h = 1180;
-        hf::test::OffscreenGl gl(w, h);
-        ASSERT_TRUE(gl.Ok()) << "no GL ES 3 context: " << gl.Why();
-        _render->SetTarget(w, h, hf::Vec4(0, 0, w, h));
-        ASSERT_TRUE(_render->Render());
-        hf::Picture p = hf::ReadScreen(w, h);
+        _stage->Aim(at, from);
+        hf::Picture p = _stage->Shoot("perk-weapons-" + name + ".png");
+        ASSERT_FALSE(p.rgba.empty());
         // The aura's rim is drawn: bright cyan-white pixels stand on the ground.
         int glow = 0;
         for (size_t i = 0; i + 3 < p.rgba.size(); i += 4)
             if (p.rgba[i] > 150 && p.rgba[i + 1] > 220 && p.rgba[i + 2] > 220) ++glow;
         EXPECT_GT(glow, 200) << name;
-        if (const char* keep = std::getenv("HF_RENDER_SHOTS")) {
-            std::filesystem::create_directories(keep);
-            hf::SavePng(p, std::filesystem::path(keep) / ("perk-weapons-" + name + ".png"));
-        }
-        _render->OnShutdown();
     }
 
-    hf::RenderSystem* _render = nullptr;
-    hf::SceneObject* _view = nullptr;
+    std::unique_ptr<PictureStage> _stage;
 };
 
 TEST_F(PerkWeaponsPictureTest, TheAuraTheBladesAndTheDroneInACrowd) {

@@ -4,6 +4,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "game/level/PlayerTestSupport.h"
 #include "game/level/WeaponTestSupport.h"
@@ -107,6 +108,45 @@ TEST_F(PlayerAttackTest, AHitBlinksTheGunWithTheBodyAndShowsOnTheBarAndADeadPlay
     EXPECT_FALSE(attack.IsActive());
     Step(60);
     EXPECT_EQ(shots, 0);
+}
+
+TEST_F(PlayerAttackTest, TheWeaponViewCountsTheMagazineAndFillsWhileTheGunReloads) {
+    Player& player = ArmedPlayer();
+    Weapon& weapon = *player.AttackControl().Weapon();
+    hf::SceneObject& view = *player.Object().Find("HealthBar/WeaponInfo");
+    auto& counter = *view.Find("Magazine")->GetComponent<hf::Text>();
+    hf::SceneObject& reload = *view.Find("Reload");
+    auto& filler = *view.Find("Reload/Filler")->GetComponent<hf::Image>();
+    EXPECT_EQ(counter.GetText(), std::to_string(weapon.BulletsInMagazine()));
+    // Every gun begins with a reload, which the view fills from a tenth to nine tenths.
+    Step();
+    EXPECT_TRUE(reload.ActiveSelf());
+    float last = 0;
+    while (!weapon.IsReloaded()) {
+        EXPECT_GE(filler.FillAmount(), last);
+        EXPECT_GE(filler.FillAmount(), 0.1f);
+        EXPECT_LE(filler.FillAmount(), 0.9f);
+        last = filler.FillAmount();
+        Step();
+    }
+    Step();
+    EXPECT_FALSE(reload.ActiveSelf());
+    EXPECT_GT(last, 0.8f);
+
+    SpawnTarget({0, 0, 4});
+    bool sawReload = false;
+    for (int frame = 0; frame < 60 * 10 && !sawReload; ++frame) {
+        Step();
+        EXPECT_EQ(counter.GetText(), std::to_string(weapon.BulletsInMagazine()));
+        sawReload = !weapon.IsReloaded();
+    }
+    ASSERT_TRUE(sawReload) << "an emptied magazine reloads";
+    Step();
+    EXPECT_TRUE(reload.ActiveSelf());
+    for (int frame = 0; frame < 60 * 10 && !weapon.IsReloaded(); ++frame) Step();
+    Step();
+    EXPECT_FALSE(reload.ActiveSelf());
+    EXPECT_EQ(counter.GetText(), std::to_string(weapon.BulletsInMagazine()));
 }
 
 }  // namespace

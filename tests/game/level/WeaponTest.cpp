@@ -3,6 +3,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Runtime.h"
 #include "game/level/WeaponTestSupport.h"
+#include "game/level/enemies/EnemyFreezeControl.h"
 #include "game/level/enemies/TranslateKnockBack.h"
 #include "game/level/perks/LevelPerkService.h"
 #include "game/level/weapons/VisualEffect.h"
@@ -118,6 +119,25 @@ TEST_F(WeaponTest, AHitPushesTheEnemyAlongTheBullet) {
     EXPECT_EQ(enemy.Health().Value(), 990);
     EXPECT_NEAR(enemy.Object().Position().x, 0, 1e-4f);
     EXPECT_GT(enemy.Object().Position().z, 5.2f) << "pushed away from the player";
+}
+
+TEST_F(WeaponTest, AStunningHitFreezesTheEnemyFullyForThreeSeconds) {
+    BuildLevel();
+    Bonus(ID::WeaponBulletStunChance, 1);
+    Arm();
+    HoldFireAfter(1);
+    TargetDummy& enemy = SpawnEnemy({0, 0, 5}, 1000);
+    auto& freeze = enemy.Object().AddComponent<EnemyFreezeControl>();
+    hf::Fields fields;
+    enemy.Describe(fields);
+    *static_cast<hf::Ref<EnemyFreezeControl>*>(fields.Find("FreezeControl")->value) = &freeze;
+    double hitAt = -1;
+    enemy.Health().DamageRecieved().Connect([&](int) { hitAt = Rt().GetTime().time; });
+    StepSeconds(1.5 + 0.3);
+    ASSERT_GE(hitAt, 0);
+    EXPECT_EQ(enemy.Health().Value(), 990);
+    EXPECT_FLOAT_EQ(freeze.Power(), 1);
+    EXPECT_NEAR(freeze.FreezeTime(), 3 - (Rt().GetTime().time - hitAt), 3.0 / 60);
 }
 
 TEST_F(WeaponTest, EverySecondShotPenetratesAndFliesTwiceAsFast) {

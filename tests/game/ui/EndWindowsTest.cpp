@@ -167,5 +167,37 @@ TEST_F(EndWindowsTest, ThePauseWindowResumesOrRestartsAfterAConfirmation) {
     EXPECT_FALSE(pauseObject);
 }
 
+// The restart question goes with the pause window it came from: a second finger on restart asks once,
+// and a pause that ends under an open question (a finger on continue in the same moment) closes it too.
+TEST_F(EndWindowsTest, TheRestartQuestionGoesWithThePauseWindow) {
+    BuildLevel();
+    Rt().SetTimeScale(0);
+    auto& pause = Open<PauseWindow>(WindowTypeId::PauseWindow);
+    pause.Init();
+    ButtonAt(pause, "Popup/Panel/RestartButton").Press();
+    ButtonAt(pause, "Popup/Panel/RestartButton").Press();
+    ASSERT_EQ(UiRootObject().ChildCount(), 2u);
+    auto& exit = *UiRootObject().Children()[1]->GetComponent<ExitGameWindow>();
+    hf::Ref<hf::SceneObject> exitObject = &exit.Object(), pauseObject = &pause.Object();
+    pause.Hide();
+    EXPECT_TRUE(exit.IsClosed());
+    ButtonAt(exit, "Popup/Panel/ConfirmButton").Press();
+    StepSeconds(0.3);
+    EXPECT_FALSE(pauseObject);
+    EXPECT_FALSE(exitObject);
+    EXPECT_TRUE(_states.entered.empty());
+}
+
+// A double tap on settings opens one settings window.
+TEST_F(EndWindowsTest, ThePauseWindowOpensOneSettingsWindow) {
+    BuildLevel();
+    Rt().SetTimeScale(0);
+    auto& pause = Open<PauseWindow>(WindowTypeId::PauseWindow);
+    pause.Init();
+    ButtonAt(pause, "Popup/Panel/SettingsButton").Press();
+    ButtonAt(pause, "Popup/Panel/SettingsButton").Press();
+    EXPECT_EQ(UiRootObject().ChildCount(), 2u);
+}
+
 }  // namespace
 }  // namespace hive::test

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "engine/ui/OffscreenContext.h"
+#include "support/OffscreenContext.h"
 #include "game/ui/HudTestSupport.h"
 #include "game/ui/hud/ExperienceProgressBar.h"
 #include "game/ui/hud/GameHud.h"
@@ -36,7 +36,7 @@ TEST_F(HudScreenshotsTest, TheDisplayAndTheLevelWindowsDraw) {
     _loop->perks->AddPerk(PerkOf(PerkChainTypeID::Blades, 1));
     _loop->wallet->Add(CurrencyTypeID::Coin, 128);
     for (auto [w, h] : {std::pair{540, 1180}, std::pair{1080, 1920}}) {
-        auto gl = hf::OffscreenContext::Open(w, h);
+        auto gl = hf::test::OffscreenContext::Open(w, h);
         ASSERT_TRUE(gl) << "no GL ES 3 context here";
         _ui->SetScreen(hf::ScreenMetrics::ForWindow(w, h));
         for (const char* name : {"GameHud", "PerkCollectWindow", "PerkCollectWindowShort", "PauseWindow",

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "engine/ui/OffscreenContext.h"
+#include "support/OffscreenContext.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/ui/LobbyMenusFixture.h"
 #include "game/ui/skills/PricedButton.h"
@@ -19,7 +19,7 @@ namespace {
 
 class LobbyMenusPictureTest : public LobbyMenusTest {
 protected:
-    void Shoot(hf::OffscreenContext& gl, const std::string& name, int w, int h) {
+    void Shoot(hf::test::OffscreenContext& gl, const std::string& name, int w, int h) {
         gl.Clear(0.40f, 0.46f, 0.55f);
         _ui->Draw({w, h});
         if (const char* dir = std::getenv("HF_UI_SHOTS"))
@@ -53,7 +53,7 @@ TEST_F(LobbyMenusPictureTest, MenusAndWindowsDrawAtBothScreenShapes) {
     // The roulette shows its re-roll button once its tutorial was shown.
     _tutorials->Complete(TutorialTypeID::CollectSkill);
     for (auto [w, h] : {std::pair{540, 1180}, std::pair{1080, 1920}}) {
-        auto gl = hf::OffscreenContext::Open(w, h);
+        auto gl = hf::test::OffscreenContext::Open(w, h);
         ASSERT_TRUE(gl) << "no GL ES 3 context here";
         _ui->SetScreen(hf::ScreenMetrics::ForWindow(w, h));
         WeaponsMenu& weapons = OpenWeaponsMenu();

@@ -7,7 +7,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/OffscreenContext.h"
+#include "support/OffscreenContext.h"
 #include "engine/ui/UiModule.h"
 #include "game/data/PickableItemsCollection.h"
 #include "game/level/PlayerTestSupport.h"
@@ -261,7 +261,7 @@ TEST_F(TargetPointersTest, TheHivePointerDrawsPlainAndRed) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     auto& ui = *Rt().FindModule<hf::UiModule>();
     for (auto [w, h] : {std::pair{540, 1180}, std::pair{1080, 1920}}) {
-        auto gl = hf::OffscreenContext::Open(w, h);
+        auto gl = hf::test::OffscreenContext::Open(w, h);
         ASSERT_TRUE(gl) << "no GL ES 3 context here";
         ui.SetScreen(hf::ScreenMetrics::ForWindow(w, h));
         TargetsPointerController& pointers = MakeHud();

@@ -7,7 +7,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/OffscreenContext.h"
+#include "support/OffscreenContext.h"
 #include "engine/ui/Text.h"
 #include "game/level/loop/TargetPointsController.h"
 #include "game/level/player/Player.h"
@@ -48,7 +48,7 @@ private:
 class TaskHudScreenshotsTest : public TaskHudTest {
 protected:
     /// Draws the interface over the colony's ground and keeps the picture when HF_UI_SHOTS names a folder.
-    void Shoot(hf::OffscreenContext& gl, const std::string& name, int w, int h) {
+    void Shoot(hf::test::OffscreenContext& gl, const std::string& name, int w, int h) {
         gl.Clear(0.40f, 0.46f, 0.55f);
         _ui->Draw({w, h});
         if (const char* dir = std::getenv("HF_UI_SHOTS"))
@@ -104,7 +104,7 @@ TEST_F(TaskHudScreenshotsTest, TheTaskStripPanelAndPointersDraw) {
 
     for (auto [w, h] : {std::pair{540, 1180}, std::pair{1080, 1920}}) {
         SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
-        auto gl = hf::OffscreenContext::Open(w, h);
+        auto gl = hf::test::OffscreenContext::Open(w, h);
         ASSERT_TRUE(gl) << "no GL ES 3 context here";
         _ui->SetScreen(hf::ScreenMetrics::ForWindow(w, h));
         // The stand-in player only gives the pointers a place to measure from; the level starts without it.

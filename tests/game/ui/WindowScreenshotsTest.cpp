@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "engine/assets/Instantiate.h"
-#include "engine/ui/OffscreenContext.h"
+#include "support/OffscreenContext.h"
 #include "game/ui/UiGameFixture.h"
 #include "game/ui/windows/InfoWindow.h"
 #include "game/ui/windows/NewWeaponWindow.h"
@@ -21,7 +21,7 @@ TEST_F(WindowScreenshotsTest, WindowsDrawTheirPanelOverADimmedScreen) {
     Build();
     _vibrations.enabled = false;  // one switch shows its off look
     for (auto [w, h] : {std::pair{540, 1180}, std::pair{1080, 1920}}) {
-        auto gl = hf::OffscreenContext::Open(w, h);
+        auto gl = hf::test::OffscreenContext::Open(w, h);
         ASSERT_TRUE(gl) << "no GL ES 3 context here";
         _ui->SetScreen(hf::ScreenMetrics::ForWindow(w, h));
         for (const char* name : {"SettingsWindow", "InfoWindow", "NewWeaponWindow"}) {

@@ -23,6 +23,13 @@ public:
     virtual void UpdateCalculate() = 0;
 };
 
+/// A view that recomputes once a physics step.
+class IFixedUpdateCalculator {
+public:
+    virtual ~IFixedUpdateCalculator() = default;
+    virtual void UpdateCalculate() = 0;
+};
+
 class ICameraViewCalculator : public IFollower {
 public:
     virtual hf::Vec3 Position() const = 0;

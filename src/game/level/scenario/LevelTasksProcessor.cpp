@@ -9,6 +9,7 @@
 #include "game/level/area/AreaContext.h"
 #include "game/level/area/PlayerService.h"
 #include "game/level/loop/LevelLoopService.h"
+#include "game/level/pickables/PickableBag.h"
 #include "game/level/player/Player.h"
 #include "game/level/scenario/CaptureItemAct.h"
 #include "game/level/scenario/CaptureItemTask.h"
@@ -158,8 +159,9 @@ void LevelTasksProcessor::TakeNextTask() {
 
 bool LevelTasksProcessor::StartConditionHolds() const {
     if (!_currentLevelTask) return false;
-    // The bag's dynamite check joins with the player's pickable bag; until then such a task waits.
-    return _currentLevelTask->StartCondition() == TaskStartCondition::Nothing;
+    if (_currentLevelTask->StartCondition() != TaskStartCondition::DynamiteInBag) return true;
+    Player* player = _playerService.Player();
+    return player && player->PickableBag().HasItem(PickableItemTypeID::Dynamite);
 }
 
 void LevelTasksProcessor::ActivateCurrentTask() {

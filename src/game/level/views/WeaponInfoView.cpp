@@ -21,6 +21,8 @@ void WeaponInfoView::Init(Weapon& weapon) {
     _weapon = &weapon;
     weapon.MagazineUpdated().Connect(this, &WeaponInfoView::OnMagazineUpdated);
     _isSubscribed = true;
+    // The counter shows the full magazine from the start, not only after the first shot.
+    OnMagazineUpdated();
 }
 
 void WeaponInfoView::Unsubscribe() {

@@ -19,6 +19,7 @@
 #include "game/level/enemies/Enemy.h"
 #include "game/level/loop/ILevelLoopService.h"
 #include "game/level/perks/LevelPerkService.h"
+#include "game/level/views/WeaponInfoView.h"
 #include "game/level/weapons/AttackRadiusObserver.h"
 #include "game/level/weapons/AuraControl.h"
 #include "game/level/weapons/Weapon.h"
@@ -45,6 +46,7 @@ IEnemy* AsEnemy(Enemy& enemy) {
 
 void AttackControl::Describe(hf::Fields& fields) {
     fields.Required("_attackRadiusObserver", _attackRadiusObserver);
+    fields.Optional("_weaponInfoView", _weaponInfoView);
     fields.Required("_auraControl", _auraControl);
     fields.Required("_weaponSlot", _weaponSlot);
     fields.Constructor(this, &AttackControl::Constructor);
@@ -122,6 +124,7 @@ void AttackControl::EquipWeapon(const WeaponStaticData& weaponStaticData) {
     made.SetLocalPosition({0, 0, 0});
     weapon->Init(weaponStaticData, *this, *_areaContext);
     _attackRadiusObserver->SetRadius(weapon->Parameters().AttackRadius());
+    if (auto* view = _weaponInfoView.TryGet()) view->Init(*weapon);
     _weaponEquipped(*weapon);
 }
 

@@ -25,6 +25,7 @@ class ILevelLoopService;
 class ISoundEffectService;
 class PerkProgressCalculator;
 class Weapon;
+class WeaponInfoView;
 struct WeaponStaticData;
 
 /// Never aimed by hand: it keeps the enemies touching the attack sphere, picks the nearest (or a boss while
@@ -89,6 +90,7 @@ private:
     void OnEnemyDestroyed(IEnemy& enemy);
 
     hf::Ref<AttackRadiusObserver> _attackRadiusObserver;
+    hf::Ref<WeaponInfoView> _weaponInfoView;
     hf::Ref<hive::AuraControl> _auraControl;
     hf::Ref<hf::SceneObject> _weaponSlot;
     hf::Ref<hf::SceneObject> _aim;

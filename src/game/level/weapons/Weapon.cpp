@@ -15,6 +15,8 @@
 #include "game/level/area/AreaObjects.h"
 #include "game/level/characters/IDamageable.h"
 #include "game/level/characters/IEnemy.h"
+#include "game/level/enemies/Enemy.h"
+#include "game/level/enemies/EnemyFreezeControl.h"
 #include "game/level/enemies/TranslateKnockBack.h"
 #include "game/level/loop/ILevelLoopService.h"
 #include "game/level/perks/LevelPerkService.h"
@@ -173,6 +175,12 @@ void Weapon::OnSuccessAttack(IDamageable& damageable, Bullet& bullet) {
         float force = Parameters().KnockBackPower() * DefaultKnockBackPower;
         knockBack->Push({u.x * force, 0, u.z * force});
     }
+    // A killing hit never stuns. Without a chance no number is drawn, so the other draws stay as they were.
+    if (!target || !damageable.CanDamage()) return;
+    float stunChance = bullet.BulletForce()->StunChance;
+    if (stunChance <= 0 || hf::Random::Gameplay().Value() > stunChance) return;
+    if (auto* enemy = target->GetComponent<Enemy>())
+        if (auto* freeze = enemy->FreezeControlOrNull()) freeze->Freeze(StunPower, StunTime);
 }
 
 void Weapon::DeactivateWeapon() {

@@ -33,6 +33,9 @@ struct WeaponStaticData;
 class Weapon : public hf::Component {
 public:
     static constexpr float DefaultKnockBackPower = 10.0f;
+    /// A stunning hit freezes the enemy fully for three seconds.
+    static constexpr float StunPower = 1;
+    static constexpr float StunTime = 3;
     static constexpr int PenetrateBulletDelay = 2;
 
     Weapon();

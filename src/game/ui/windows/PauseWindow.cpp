@@ -58,27 +58,33 @@ void PauseWindow::Continue() {
 }
 
 void PauseWindow::TryRestart() {
-    if (_isClosed) return;
+    // A second finger on restart while the question is open asks it once.
+    if (_isClosed || (_exitWindow && !_exitWindow->IsClosed())) return;
     _soundEffectService->Click();
     _vibrationService->Selection(false);
     auto& exitWindow =
         *_windowService->Open(WindowTypeId::ExitGameWindow).Object().GetComponent<ExitGameWindow>();
-    exitWindow.Init([this] { Restart(); });
-}
-
-void PauseWindow::Restart() {
-    _analytics->TrackFlowRestart("pause");
-    _gameStateConductor->OnGameRestart();
+    _exitWindow = &exitWindow;
+    // The question may outlive this window by a frame (two fingers, one on continue): its answer uses
+    // the services alone.
+    exitWindow.Init([analytics = _analytics, conductor = _gameStateConductor] {
+        analytics->TrackFlowRestart("pause");
+        conductor->OnGameRestart();
+    });
 }
 
 void PauseWindow::OpenSettingsWindow() {
-    _windowService->Open(WindowTypeId::SettingsWindow);
+    // One settings window at a time (a double tap opened two), and none once this window is going.
+    if (_isClosed || _settingsWindow) return;
+    _settingsWindow = &_windowService->Open(WindowTypeId::SettingsWindow).Object();
 }
 
 void PauseWindow::Hide() {
     _soundEffectService->Whoosh();
     _isClosed = true;
     PlayHide(*_animator);
+    // The restart question goes with the window it came from.
+    if (_exitWindow && !_exitWindow->IsClosed()) _exitWindow->Hide();
 }
 
 void ExitGameWindow::Describe(hf::Fields& fields) {

@@ -18,6 +18,7 @@ class ISoundEffectService;
 class IVibrationService;
 class IWindowService;
 class PerkSlotsContainerView;
+class ExitGameWindow;
 
 /// Lists the collected perks and asks the battle machine to resume; the pause state hides it.
 class PauseWindow : public Window {
@@ -31,7 +32,6 @@ public:
     void Hide();
     void Continue();
     void TryRestart();
-    void Restart();
     void OpenSettingsWindow();
     bool IsClosed() const { return _isClosed; }
 
@@ -49,6 +49,8 @@ private:
     IVibrationService* _vibrationService = nullptr;
     ISoundEffectService* _soundEffectService = nullptr;
     IAnalyticsTracker* _analytics = nullptr;
+    hf::Ref<ExitGameWindow> _exitWindow;
+    hf::Ref<hf::SceneObject> _settingsWindow;
     bool _isClosed = false;
 };
 

@@ -22,8 +22,8 @@ TEST_F(LobbyTest, TheLobbyOpensOnTheLocationTabAtTheReachedLevel) {
         int progress;
         int opensAt;
     };
-    // Eight levels in the list: the progress wraps around it, and never opens beyond the seventh.
-    for (Case c : {Case{1, 1}, Case{3, 3}, Case{7, 6}, Case{9, 1}}) {
+    // Nine levels in the list: the progress wraps around it, and never opens beyond the seventh.
+    for (Case c : {Case{1, 1}, Case{3, 3}, Case{7, 6}, Case{10, 1}}) {
         SCOPED_TRACE(c.progress);
         StoreProfile([&](PlayerData& p) {
             p.LevelsProgressData.LevelProgress = c.progress;
@@ -63,7 +63,7 @@ TEST_F(LobbyTest, TheArrowsStepThroughLockedAndComingSoonLevelsAndStopAtTheEnds)
         const char* text;
     };
     for (Step s : {Step{3, true, "Locked"}, Step{4, true, "Locked"}, Step{5, true, "Locked"},
-                   Step{6, true, "Locked"}, Step{7, true, "Coming Soon"}}) {
+                   Step{6, true, "Locked"}, Step{7, true, "Coming Soon"}, Step{8, true, "Coming Soon"}}) {
         SCOPED_TRACE(s.index);
         Tap(next);
         EXPECT_EQ(Selector().SelectedLevelIndex(), s.index);
@@ -82,10 +82,10 @@ TEST_F(LobbyTest, TheArrowsStepThroughLockedAndComingSoonLevelsAndStopAtTheEnds)
     size_t journal = Journal().size();
     Tap(next);
     StepSeconds(0.45);
-    EXPECT_EQ(Selector().SelectedLevelIndex(), 7);
+    EXPECT_EQ(Selector().SelectedLevelIndex(), 8);
     EXPECT_EQ(Journal().size(), journal) << "a refused step reports nothing";
     // Back down to the first level, whose previous arrow is hidden.
-    for (int i = 6; i >= 0; --i) {
+    for (int i = 7; i >= 0; --i) {
         Tap(prev.ActiveSelf() ? prev : next);
         StepSeconds(0.45);
     }

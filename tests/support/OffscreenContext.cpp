@@ -1,4 +1,4 @@
-#include "engine/ui/OffscreenContext.h"
+#include "support/OffscreenContext.h"
 
 #include <GLES3/gl3.h>
 #include <SDL2/SDL.h>
@@ -7,7 +7,7 @@
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
 
-namespace hf {
+namespace hf::test {
 
 namespace {
 /// One hidden window and context for the whole process: GL drivers leave memory behind when they are
@@ -98,4 +98,4 @@ void OffscreenContext::SavePng(const std::filesystem::path& file) const {
     if (result != 0) throw PlatformError("could not save " + file.string() + ": " + SDL_GetError());
 }
 
-}  // namespace hf
+}  // namespace hf::test

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-namespace hf {
+namespace hf::test {
 
 /// A framebuffer of `width` x `height` pixels in a hidden window's GL ES 3.0 context, bound for drawing;
 /// with SDL_VIDEODRIVER=offscreen it needs no display.
@@ -30,4 +30,4 @@ private:
     int _width = 0, _height = 0;
 };
 
-}  // namespace hf
+}  // namespace hf::test

@@ -1,0 +1,37 @@
+#include "RunSupport.h"
+
+#include <csignal>
+
+#include "engine/platform/App.h"
+
+namespace playtest {
+
+namespace {
+
+volatile std::sig_atomic_t stopSignal = 0;
+
+extern "C" void OnStopSignal(int signal) {
+    stopSignal = signal;
+}
+
+}  // namespace
+
+void ListenForStop() {
+    struct sigaction sa {};
+    sa.sa_handler = &OnStopSignal;
+    sigemptyset(&sa.sa_mask);
+    sigaction(SIGTERM, &sa, nullptr);
+    sigaction(SIGINT, &sa, nullptr);
+}
+
+bool StopRequested() {
+    // While a game runs its application takes the signal; between games the tool's own handler does.
+    if (hf::App::TerminationPending()) stopSignal = SIGTERM;
+    return stopSignal != 0;
+}
+
+int StopSignal() {
+    return static_cast<int>(stopSignal);
+}
+
+}  // namespace playtest

@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# SIGTERM (what `timeout` sends) ends a run of the playtest tool within moments: it reports why, tears the
+# game down, removes its data folder and exits as a killed process would.
+set -u
+tool=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export TMPDIR=$work
+for mode in "level 1" "monkey --frames 100000000"; do
+    # shellcheck disable=SC2086
+    timeout -s TERM 4 "$tool" $mode >"$work/out.txt" 2>"$work/err.txt" &
+    pid=$!
+    start=$(date +%s)
+    wait "$pid"
+    code=$?
+    took=$(($(date +%s) - start))
+    [ "$code" -eq 124 ] || { echo "$mode: exit code $code instead of the timeout's 124:"; cat "$work/out.txt" "$work/err.txt"; exit 1; }
+    [ "$took" -le 30 ] || { echo "$mode: took $took s to end after the signal"; exit 1; }
+    grep -q 'stopped by a signal"' "$work/out.txt" || { echo "$mode: no report of the stop:"; cat "$work/out.txt" "$work/err.txt"; exit 1; }
+    if compgen -G "$work/hivefall-playtest-*" >/dev/null; then echo "$mode: the data folder was left behind"; exit 1; fi
+done
+echo "both runs ended on SIGTERM"
