@@ -226,5 +226,28 @@ TEST(TouchPadTest, ATapPressesAndLiftsOnTheNextFrameWithItsOwnFinger) {
     EXPECT_EQ(second[0].position, Vec2(540, 1500));
 }
 
+TEST(TouchPadTest, ADragHoldsItsFingerThroughTapsAndLiftsWhereItWasMovedTo) {
+    hf::TouchInput touch;
+    TouchPad pad(touch);
+    pad.DragBegin(Vec2(500, 800));
+    pad.Tap(Vec2(100, 100));
+    auto first = NextFrame(touch);
+    ASSERT_EQ(first.size(), 2u);
+    EXPECT_EQ(first[0].phase, hf::TouchPhase::Began);
+    EXPECT_NE(first[0].pointerId, first[1].pointerId);
+    pad.BeginFrame();
+    pad.DragMove(Vec2(500, 1200));
+    auto second = NextFrame(touch);
+    ASSERT_EQ(second.size(), 2u) << "the tap lifts, the drag moves on";
+    EXPECT_EQ(second[1].pointerId, first[0].pointerId);
+    EXPECT_EQ(second[1].phase, hf::TouchPhase::Moved);
+    pad.DragEnd();
+    pad.DragEnd();
+    auto third = NextFrame(touch);
+    ASSERT_EQ(third.size(), 1u) << "a second lift sends nothing";
+    EXPECT_EQ(third[0].phase, hf::TouchPhase::Ended);
+    EXPECT_EQ(third[0].position, Vec2(500, 1200));
+}
+
 }  // namespace
 }  // namespace playtest

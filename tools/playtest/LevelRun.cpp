@@ -122,13 +122,18 @@ public:
             Watch(sight);
             if (_endFrame >= 0 && _frame >= _endFrame) break;
             if (_frame - _lastProgress > StallSeconds * _fps) {
-                End(Outcome::Stalled, _levelStart < 0
-                                          ? "the level did not start within 120 s"
-                                          : "no kills, task progress or experience for 120 s of play");
+                End(Outcome::Stalled,
+                    _levelStart < 0
+                        ? "the level did not start within 120 s"
+                        : fmt::format("no kills, task progress or experience for 120 s of play, at "
+                                      "task {} with {} enemies alive, the player at ({:.1f}, {:.1f})",
+                                      sight.taskIndex, sight.enemies.size(), sight.player.x, sight.player.z));
                 break;
             }
             if (_frame > maxFrames) {
-                End(Outcome::Stalled, fmt::format("still playing after {} minutes", _options.maxMinutes));
+                End(Outcome::Stalled,
+                    fmt::format("still playing after {} minutes, at task {} with {} enemies alive",
+                                _options.maxMinutes, sight.taskIndex, sight.enemies.size()));
                 break;
             }
             _pad.BeginFrame();
@@ -152,6 +157,8 @@ public:
         _report.damageTaken = _damage;
         _report.shots = _shots.Count();
         if (_levelStart >= 0) _report.time = static_cast<double>(_frame - _levelStart) / _fps;
+        if (_firstKill >= 0 && _firstLevelUp >= 0)
+            _report.firstLevelUp = static_cast<double>(_firstLevelUp - _firstKill) / _fps;
     }
 
 private:
@@ -201,6 +208,8 @@ private:
             _levelStart = _frame;
             _lastProgress = _frame;
         }
+        if (sight.kills > 0 && _firstKill < 0) _firstKill = _frame;
+        if (sight.levelUps > 0 && _firstLevelUp < 0) _firstLevelUp = _frame;
         // A continue goes on at the task where the player fell; only a restart goes back to an earlier one.
         if (sight.inLevel) {
             if (sight.taskIndex < _taskIndex) ++_report.restarts;
@@ -216,16 +225,16 @@ private:
         } else {
             _lastHealth = -1;
         }
+        // The level's states outlive it: the last level's victory still stands while the next one loads.
+        if (sight.inLevel && sight.hasPlayer && !sight.levelWon && !sight.victoryWindow) _playing = true;
         if (_levelStart >= 0) {
             _report.peakEnemies = std::max(_report.peakEnemies, static_cast<int>(sight.enemies.size()));
             _report.task = sight.taskIndex;
             if (sight.loseWindow && !_sawLose) _report.deathTasks.push_back(sight.taskIndex);
             _sawLose = sight.loseWindow;
-            if (sight.levelUps > 0 && _report.firstLevelUp < 0)
-                _report.firstLevelUp = static_cast<double>(_frame - _levelStart) / _fps;
         }
         if (_endFrame >= 0) return;
-        if (sight.levelWon || sight.victoryWindow) {
+        if (_playing && (sight.levelWon || sight.victoryWindow)) {
             End(Outcome::Won);
             _endFrame = _frame + Frames(AfterVictorySeconds);
         } else if (_bot.GaveUp()) {
@@ -274,8 +283,11 @@ private:
     long _lastProgress = 0;
     long _endFrame = -1;
     long _sceneFrames = 0;
+    long _firstKill = -1;
+    long _firstLevelUp = -1;
     bool _ended = false;
     bool _struck = false;
+    bool _playing = false;
     int _taskIndex = 0;
     bool _armed = false;
     ProgressKey _progress{};
@@ -288,6 +300,11 @@ private:
 };
 
 }  // namespace
+
+void PlayRunningLevel(const PlaytestOptions& options, hive::GameLaunch& game, hf::TestPlatform& clock,
+                      const ErrorCatcher& errors, PlayReport& report) {
+    LevelPlay(options, game, clock, errors, report).Run();
+}
 
 PlayReport PlayLevel(const PlaytestOptions& options) {
     PlayReport report;
@@ -313,7 +330,7 @@ PlayReport PlayLevel(const PlaytestOptions& options) {
         {
             hive::GameLaunch game(std::move(launch));
             game.LoadFirstScene();
-            LevelPlay(options, game, clock, errors, report).Run();
+            PlayRunningLevel(options, game, clock, errors, report);
             game.Finish();
         }
         if (!errors.First().empty() && !report.Failed()) {

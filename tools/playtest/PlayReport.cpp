@@ -26,7 +26,8 @@ const char* OutcomeName(Outcome outcome) {
 std::string PlayReport::ToJsonLine() const {
     nlohmann::ordered_json j;
     j["mode"] = mode;
-    if (mode == "level") j["level"] = level;
+    if (attempt > 0) j["attempt"] = attempt;
+    if (mode == "level" || mode == "campaign") j["level"] = level;
     j["seed"] = seed;
     j["outcome"] = OutcomeName(outcome);
     if (mode == "monkey") {
@@ -43,15 +44,21 @@ std::string PlayReport::ToJsonLine() const {
         j["time"] = std::round(time * 10) / 10;
         j["kills"] = kills;
         j["levelUps"] = levelUps;
+        if (firstLevelUp >= 0) j["firstLevelUp"] = std::round(firstLevelUp * 10) / 10;
         j["damageTaken"] = damageTaken;
         j["continues"] = continues;
         if (restarts > 0) j["restarts"] = restarts;
         j["perks"] = perks;
         if (shots > 0) j["shots"] = shots;
         j["peakEnemies"] = peakEnemies;
-        if (firstLevelUp >= 0) j["firstLevelUp"] = std::round(firstLevelUp * 10) / 10;
         j["task"] = task;
         j["deathTasks"] = deathTasks;
+        if (!weapon.empty()) {
+            j["coins"] = coins;
+            j["gems"] = gems;
+            j["weapon"] = weapon;
+            j["weaponLevel"] = weaponLevel;
+        }
     }
     if (!reason.empty()) j["reason"] = reason;
     return j.dump();

@@ -20,6 +20,8 @@ struct PlayReport {
     double time = 0;
     int kills = 0;
     int levelUps = 0;
+    /// Seconds from the first kill to the first level-up; negative when either never came.
+    double firstLevelUp = -1;
     int damageTaken = 0;
     int continues = 0;
     /// Times the level started again from its first task while the run went on.
@@ -27,9 +29,8 @@ struct PlayReport {
     /// The perks taken, in order, by their names.
     std::vector<std::string> perks;
     int shots = 0;
-    /// The most enemies alive at once, and the seconds of play to the first level-up (-1 for none).
+    /// The most enemies alive at once.
     int peakEnemies = 0;
-    double firstLevelUp = -1;
     /// The index of the task that ran or waited when the run ended, and those at each death.
     int task = 0;
     std::vector<int> deathTasks;
@@ -45,6 +46,14 @@ struct PlayReport {
     int resizes = 0;
     /// Why the run failed: the logged error, or what stopped moving.
     std::string reason;
+
+    // A campaign's attempt: its number, and the wallet and weapon once the lobby has paid its reward.
+    int attempt = 0;
+    int coins = 0;
+    int gems = 0;
+    /// The weapon carried through the level, and its upgrade level; empty outside a campaign.
+    std::string weapon;
+    int weaponLevel = 0;
 
     /// A run that ended in a logged error or a stall is a failure of the game.
     bool Failed() const { return outcome == Outcome::Stalled || outcome == Outcome::Error; }

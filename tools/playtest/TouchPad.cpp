@@ -14,6 +14,7 @@ namespace {
 
 constexpr int ThumbId = 1;
 constexpr int TapId = 2;
+constexpr int DragId = 3;
 // Past the stick's rim the deflection counts as full.
 constexpr float MinReach = 300.f;
 // A stick that has not felt the thumb after this many frames is pressed again.
@@ -33,6 +34,24 @@ void TouchPad::Tap(Vec2 point) {
     _touch.Push(TouchEvent{TapId, point, TouchPhase::Began});
     _tapDown = point;
     ++_taps;
+}
+
+void TouchPad::DragBegin(Vec2 point) {
+    DragEnd();
+    _touch.Push(TouchEvent{DragId, point, TouchPhase::Began});
+    _dragAt = point;
+}
+
+void TouchPad::DragMove(Vec2 point) {
+    if (!_dragAt) return;
+    _touch.Push(TouchEvent{DragId, point, TouchPhase::Moved});
+    _dragAt = point;
+}
+
+void TouchPad::DragEnd() {
+    if (!_dragAt) return;
+    _touch.Push(TouchEvent{DragId, *_dragAt, TouchPhase::Ended});
+    _dragAt.reset();
 }
 
 void TouchPad::LiftThumb() {

@@ -21,6 +21,10 @@ public:
     void Stick(std::optional<hf::Vec2> anchor, float radius, bool held, std::optional<hf::Vec2> stick);
     /// Presses at `point` now and lifts on the next frame.
     void Tap(hf::Vec2 point);
+    /// A third finger that drags a list: down at a point, moved, then lifted where it is.
+    void DragBegin(hf::Vec2 point);
+    void DragMove(hf::Vec2 point);
+    void DragEnd();
     /// Call once before each frame: lifts the tapping finger of the frame before.
     void BeginFrame();
     int Taps() const { return _taps; }
@@ -32,6 +36,7 @@ private:
     std::optional<hf::Vec2> _anchor;
     int _thumbFrames = 0;
     std::optional<hf::Vec2> _tapDown;
+    std::optional<hf::Vec2> _dragAt;
     int _taps = 0;
 };
 

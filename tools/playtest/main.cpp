@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Bench.h"
+#include "Campaign.h"
 #include "Gallery.h"
 #include "LevelRun.h"
 #include "Monkey.h"
@@ -38,6 +39,10 @@ int main(int argc, char** argv) {
         std::printf("%s\n", figures.ToLine().c_str());
         std::fflush(stdout);
         return figures.error.empty() ? 0 : 1;
+    } else if (options.mode == "campaign") {
+        hf::Log::SetConsoleLevel(hf::LogLevel::Warning);
+        playtest::ListenForStop();
+        return playtest::RunCampaign(options, stdout) == playtest::Outcome::Won ? 0 : 1;
     } else {
         std::fprintf(stderr, "playtest: %s is not available yet\n", options.mode.c_str());
         return 2;

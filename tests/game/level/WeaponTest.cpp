@@ -53,7 +53,7 @@ protected:
 };
 
 TEST_F(WeaponTest, ShotsFollowTheTempoAndTheMagazineThenReload) {
-    BuildLevel(WeaponTypeID::Rifle2);  // tempo 0.5 s, reload 2 s
+    BuildLevel(WeaponTypeID::Rifle2);  // tempo 0.45 s, reload 1.8 s
     Bonus(ID::WeaponMagazine, -7);     // a magazine of 3
     Weapon& weapon = Arm();
     RecordShots();
@@ -64,11 +64,11 @@ TEST_F(WeaponTest, ShotsFollowTheTempoAndTheMagazineThenReload) {
     // Every life begins with a full reload; each shot waits one more frame.
     ASSERT_GE(shots.size(), 5u);
     const double frame = 1.0 / 60;
-    EXPECT_NEAR(shots[0], 2.0, 3 * frame);
-    EXPECT_NEAR(shots[1] - shots[0], 0.5, 2.5 * frame);
-    EXPECT_NEAR(shots[2] - shots[1], 0.5, 2.5 * frame);
+    EXPECT_NEAR(shots[0], 1.8, 3 * frame);
+    EXPECT_NEAR(shots[1] - shots[0], 0.45, 2.5 * frame);
+    EXPECT_NEAR(shots[2] - shots[1], 0.45, 2.5 * frame);
     // The empty magazine reloads at once, without the tempo's wait.
-    EXPECT_NEAR(shots[3] - shots[2], 2.0, 3 * frame);
+    EXPECT_NEAR(shots[3] - shots[2], 1.8, 3 * frame);
     EXPECT_EQ(reloads, 2);
     EXPECT_EQ(_sounds.presets, static_cast<int>(shots.size()));
     EXPECT_EQ(weapon.BulletsInMagazine(), 3 - static_cast<int>(shots.size() - 3));
@@ -141,7 +141,7 @@ TEST_F(WeaponTest, AStunningHitFreezesTheEnemyFullyForThreeSeconds) {
 }
 
 TEST_F(WeaponTest, EverySecondShotPenetratesAndFliesTwiceAsFast) {
-    BuildLevel(WeaponTypeID::Rifle2);  // penetration 1, damage 25
+    BuildLevel(WeaponTypeID::Rifle2);  // penetration 1, damage 50, tempo 0.45 s, reload 1.8 s
     Arm();
     std::vector<std::pair<int, float>> bullets;  // penetration and speed of each bullet made
     _control->OnShot().Connect([&] {
@@ -151,13 +151,13 @@ TEST_F(WeaponTest, EverySecondShotPenetratesAndFliesTwiceAsFast) {
     });
     TargetDummy& front = SpawnEnemy({0, 0, 4}, 1000);
     TargetDummy& back = SpawnEnemy({0, 0, 6}, 1000);
-    StepSeconds(2.0 + 0.05);  // first shot
-    StepSeconds(0.4);
-    EXPECT_EQ(front.Health().Value(), 975);
-    EXPECT_EQ(back.Health().Value(), 1000) << "the first shot stops at the first enemy";
-    StepSeconds(0.5);  // the second passes it
+    StepSeconds(1.8 + 0.05);  // first shot
+    StepSeconds(0.35);
     EXPECT_EQ(front.Health().Value(), 950);
-    EXPECT_EQ(back.Health().Value(), 975);
+    EXPECT_EQ(back.Health().Value(), 1000) << "the first shot stops at the first enemy";
+    StepSeconds(0.45);  // the second passes it
+    EXPECT_EQ(front.Health().Value(), 900);
+    EXPECT_EQ(back.Health().Value(), 950);
     ASSERT_GE(bullets.size(), 2u);
     EXPECT_EQ(bullets[0], (std::pair<int, float>{0, 1400.f}));
     EXPECT_EQ(bullets[1], (std::pair<int, float>{1, 2800.f}));

@@ -136,8 +136,8 @@ TEST_F(WeaponsMenuTest, TheDetailsWindowMarksTheWeaponSeenAndEquipsIt) {
     EXPECT_FALSE(Shown(panel, "BackButton"));
     EXPECT_FALSE(Shown(panel, "UnlockInfo"));
     // Level 0: the base value and its unit alone.
-    EXPECT_EQ(TextAt(panel, "Rows/FireRate/Value"), "0.50 sec");
-    EXPECT_EQ(TextAt(panel, "Rows/Damage/Value"), "25");
+    EXPECT_EQ(TextAt(panel, "Rows/FireRate/Value"), "0.45 sec");
+    EXPECT_EQ(TextAt(panel, "Rows/Damage/Value"), "50");
     EXPECT_FALSE(_weapons->HasNewWeapons());
     EXPECT_TRUE(Shown(rifle, "Body/New"));  // until the window closes
 
