@@ -26,6 +26,9 @@ constexpr float TooCloseDistance = 3.5f;
 constexpr float PickupReach = 14.f;
 constexpr float PickupEnemyClearance = 2.f;
 constexpr float TargetArrived = 1.5f;
+// While healthy, the swarm only bends the way to a place the task needs (dynamite to take, a hive to
+// enter); it no longer turns the bot back.
+constexpr float PushThrough = 0.7f;
 constexpr float WallLookAhead = 1.2f;
 constexpr int WanderFrames = 120;
 // The share of a capture radius or a zone that the bot keeps inside.
@@ -181,7 +184,11 @@ Vec2 Bot::Steer(const Sight& sight) {
                 --_backOffFrames;
                 return AvoidWalls(sight.player, Normalised(me - to) + away);
             }
-            if (d > arrive) goal = Toward(sight.player, *sight.goTo);
+            if (d > arrive) {
+                goal = Toward(sight.player, *sight.goTo);
+                if (!sight.goToIsEnemy && !wounded && glm::length(away) > PushThrough)
+                    away = Normalised(away) * PushThrough;
+            }
         }
         // A place to stand in: the bot keeps inside it and fights from there, dodging only within it.
         if (sight.holdAt) {

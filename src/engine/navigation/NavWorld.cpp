@@ -543,6 +543,10 @@ bool NavWorld::Raycast(Vec3 from, Vec3 to, NavMeshHit& hit) {
     return true;
 }
 
+bool NavWorld::NearestPoint(Vec3 position, float reach, Vec3& nearest) const {
+    return Nearest(position, {reach, reach * 2, reach}, nearest) != 0;
+}
+
 std::vector<Vec3> NavWorld::FindPath(Vec3 from, Vec3 to) {
     Vec3 start, end;
     dtPolyRef startRef = Nearest(from, {0.5f, 2, 0.5f}, start);

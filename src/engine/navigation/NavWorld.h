@@ -44,6 +44,7 @@ public:
     void Shutdown();
     bool Raycast(Vec3 from, Vec3 to, NavMeshHit& hit);
     std::vector<Vec3> FindPath(Vec3 from, Vec3 to);
+    bool NearestPoint(Vec3 position, float reach, Vec3& nearest) const;
 
     void Register(NavMeshAgent& agent);
     void Unregister(NavMeshAgent& agent);

@@ -26,6 +26,10 @@ std::vector<Vec3> Navigation::FindPath(Vec3 from, Vec3 to) {
     return _world->FindPath(from, to);
 }
 
+bool Navigation::NearestPoint(Vec3 position, float reach, Vec3& nearest) {
+    return _world->NearestPoint(position, reach, nearest);
+}
+
 void Navigation::OnUpdate() {
     _world->Update(_runtime.GetTime().deltaTime);
 }

@@ -51,6 +51,9 @@ public:
     /// The corners of the shortest walk over the mesh from `from` to `to` (or to the mesh's nearest point
     /// to it), the end included; empty when neither end lies near the mesh.
     std::vector<Vec3> FindPath(Vec3 from, Vec3 to);
+    /// The mesh's nearest point to `position` within `reach` metres across (and twice that up and down);
+    /// false when none lies so near.
+    bool NearestPoint(Vec3 position, float reach, Vec3& nearest);
 
     void OnUpdate() override;
     void OnShutdown() override;

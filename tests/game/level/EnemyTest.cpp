@@ -133,6 +133,40 @@ TEST_F(EnemyTest, AKillDropsRelaysAndRemovesTheEnemyWithItsBurst) {
     EXPECT_FALSE(burstRef) << "the burst removes itself once it has played";
 }
 
+// A carrier that dies off the walkable ground (shoved into a rock or past the edge) or on a crate's top
+// that the player cannot climb drops its dynamite where the player can walk to it; one that dies on the
+// ground drops it beside itself.
+TEST_F(EnemyTest, CarriedDynamiteLandsWhereThePlayerCanWalk) {
+    hf::SceneObject& crate = Rt().CreateObject("Crate", &_objects->Root());
+    crate.SetLayer(10);
+    crate.SetPosition({10, 0, -10});
+    auto& box = crate.AddComponent<hf::BoxCollider>();
+    box.SetSize({4, 1, 4});
+    box.SetCenter({0, 0.5f, 0});
+    auto& navigation = Rt().Module<hf::Navigation>();
+    ASSERT_TRUE(navigation.Bake());
+    for (hf::Vec3 at : {hf::Vec3{0, 0, 6}, hf::Vec3{19.9f, 0, 5}, hf::Vec3{22, 0, -3}, hf::Vec3{-21, 0, 21},
+                        hf::Vec3{10, 1, -10}}) {
+        SCOPED_TRACE(::testing::Message() << at.x << ", " << at.z);
+        _factory->drops.clear();
+        Enemy& enemy = Spawn(EnemyTypeID::SpiderWorker, {0, 0, 6});
+        enemy.PickableBag()->Collect(PickableItemTypeID::Dynamite, 1);
+        enemy.Object().SetPosition(at);
+        enemy.Health().ApplyDamage(1000);
+        std::vector<hf::Vec3> dynamite;
+        for (auto& d : _factory->drops)
+            if (d.type == PickableItemTypeID::Dynamite) dynamite.push_back(d.to);
+        ASSERT_EQ(dynamite.size(), 1u);
+        hf::Vec3 landing = dynamite[0];
+        std::vector<hf::Vec3> walk = navigation.FindPath(_player->Object().Position(), landing);
+        ASSERT_FALSE(walk.empty());
+        EXPECT_LT(FlatDistance(walk.back(), landing), 0.05f) << "the walk ends on the dynamite";
+        EXPECT_LT(landing.y, 0.5f) << "on the ground";
+        EXPECT_LE(FlatDistance(landing, at), at.z == 6 ? 1.5f : 4.f);
+        StepSeconds(1.2);
+    }
+}
+
 TEST_F(EnemyTest, FreezingSlowsTheChaseByItsPowerForItsTime) {
     Enemy& enemy = Spawn(EnemyTypeID::SpiderWorker, {0, 0, 15});
     auto& agent = enemy.AgentFollow().Agent();

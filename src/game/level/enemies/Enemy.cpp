@@ -158,16 +158,26 @@ void Enemy::OnDeath() {
 
 hf::Vec3 Enemy::ReachableLanding(hf::Vec3 from, hf::Vec3 to) const {
     // A carried item must land where the player can walk: one thrown past a wall could be neither
-    // taken nor replaced. It stops a little short of the first edge of the walkable ground.
+    // taken nor replaced. It stops a little short of the first edge of the walkable ground. An enemy
+    // shoved off that ground (into a rock, over an edge) throws from the nearest point of it, and one that
+    // stands where the player cannot go (on a crate's top) drops it at the nearest place the player can.
     auto* navigation = GetRuntime().FindModule<hf::Navigation>();
     if (!navigation || !navigation->HasMesh()) return to;
-    hf::NavMeshHit hit;
-    if (!navigation->Raycast(from, to, hit)) return to;
-    hf::Vec3 back = from - hit.position;
-    back.y = 0;
-    const float length = glm::length(back);
-    hf::Vec3 landing = length > ReachableMargin ? hit.position + back / length * ReachableMargin : from;
-    landing.y = to.y;
+    if (hf::Vec3 nearest; navigation->NearestPoint(from, ThrowFromReach, nearest)) from = nearest;
+    hf::Vec3 landing = to;
+    if (hf::NavMeshHit hit; navigation->Raycast(from, to, hit)) {
+        hf::Vec3 back = from - hit.position;
+        back.y = 0;
+        const float length = glm::length(back);
+        landing = length > ReachableMargin ? hit.position + back / length * ReachableMargin : from;
+        landing.y = to.y;
+    }
+    if (Player* player = _playerService ? _playerService->Player() : nullptr) {
+        std::vector<hf::Vec3> walk = navigation->FindPath(player->Object().Position(), landing);
+        if (!walk.empty() &&
+            glm::length(hf::Vec2(walk.back().x - landing.x, walk.back().z - landing.z)) > ReachableMargin)
+            landing = walk.back();
+    }
     return landing;
 }
 

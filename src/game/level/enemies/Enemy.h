@@ -90,6 +90,8 @@ public:
 private:
     /// How far short of the walkable ground's edge a carried item lands.
     static constexpr float ReachableMargin = 0.35f;
+    /// How far an enemy shoved off the walkable ground looks for it to throw its items from.
+    static constexpr float ThrowFromReach = 4.f;
     /// Where an item thrown from `from` towards `to` lands on ground the player can reach.
     hf::Vec3 ReachableLanding(hf::Vec3 from, hf::Vec3 to) const;
     void OnBrainEvent(EnemyBrain::ActionID eventTypeID);
