@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/scene/RoutineScheduler.h"
 #include "engine/scene/Runtime.h"
 #include "support/RuntimeFixture.h"
@@ -126,6 +128,91 @@ TEST_F(SceneTest, SiblingOrderAndReparenting) {
     EXPECT_EQ(root.ChildCount(), 2u);
     EXPECT_EQ(root.Find("c")->Name(), "c");
     EXPECT_EQ(root.Find("b/../c"), root.Find("c"));
+}
+
+TEST_F(SceneTest, WorldPosesAndStampsFollowEveryWriteAboveThem) {
+    auto& top = Rt().CreateObject("top");
+    auto& mid = Rt().CreateObject("mid", &top);
+    auto& leaf = Rt().CreateObject("leaf", &mid);
+    leaf.SetLocalPosition({0, 0, 1});
+    EXPECT_NEAR(glm::distance(leaf.Position(), Vec3(0, 0, 1)), 0, 1e-5);
+    uint64_t seen = leaf.TransformStamp();
+    // Two writes above a leaf that nobody read in between: both must reach it.
+    top.SetLocalPosition({5, 0, 0});
+    uint64_t afterFirst = leaf.TransformStamp();
+    EXPECT_GT(afterFirst, seen);
+    top.SetLocalPosition({7, 0, 0});
+    EXPECT_GT(leaf.TransformStamp(), afterFirst);
+    mid.SetLocalEulerAngles({0, 90, 0});
+    EXPECT_NEAR(glm::distance(leaf.Position(), Vec3(8, 0, 0)), 0, 1e-4);
+    // Reading settles it; an untouched tree keeps its stamp.
+    seen = leaf.TransformStamp();
+    EXPECT_EQ(leaf.TransformStamp(), seen);
+    // Moving the subtree under another parent, keeping local values, moves the leaf.
+    auto& other = Rt().CreateObject("other");
+    other.SetLocalPosition({0, 3, 0});
+    (void)leaf.Position();
+    mid.SetParent(&other, false);
+    EXPECT_GT(leaf.TransformStamp(), seen);
+    EXPECT_NEAR(glm::distance(leaf.Position(), Vec3(1, 3, 0)), 0, 1e-4);
+    // A sibling's write leaves the leaf alone.
+    seen = leaf.TransformStamp();
+    top.SetLocalPosition({0, 0, 0});
+    EXPECT_EQ(leaf.TransformStamp(), seen);
+}
+
+TEST_F(SceneTest, HierarchyStampGrowsOnReparentingAndOnComponentsAbove) {
+    auto& top = Rt().CreateObject("top");
+    auto& leaf = Rt().CreateObject("leaf", &top);
+    auto& elsewhere = Rt().CreateObject("elsewhere");
+    uint64_t seen = leaf.HierarchyStamp();
+    top.SetLocalPosition({1, 0, 0});
+    EXPECT_EQ(leaf.HierarchyStamp(), seen);
+    Quiet& added = top.AddComponent<Quiet>();
+    EXPECT_GT(leaf.HierarchyStamp(), seen);
+    seen = leaf.HierarchyStamp();
+    added.Destroy();
+    EXPECT_GT(leaf.HierarchyStamp(), seen);
+    seen = leaf.HierarchyStamp();
+    top.SetParent(&elsewhere);
+    EXPECT_GT(leaf.HierarchyStamp(), seen);
+}
+
+struct Speaker {
+    virtual ~Speaker() = default;
+    virtual std::string Say() const = 0;
+};
+struct Loud : Component, Speaker {
+    std::string Say() const override { return "loud"; }
+};
+struct Louder : Loud {
+    std::string Say() const override { return "louder"; }
+};
+
+TEST_F(SceneTest, ComponentsAreFoundByEveryClassTheyAre) {
+    // The same questions asked of objects whose components differ in kind and order, so that an answer
+    // remembered for one type of component is never given for another.
+    struct Case {
+        std::vector<int> kinds;  // 0 quiet, 1 loud, 2 louder
+        const char* speaker;     // the first speaker, or empty
+        size_t louds;
+    };
+    const std::vector<Case> cases = {
+        {{0}, "", 0}, {{0, 1}, "loud", 1}, {{2, 1}, "louder", 2}, {{0, 2}, "louder", 1}, {{1, 2}, "loud", 2}};
+    for (int round = 0; round < 2; ++round)
+        for (const Case& c : cases) {
+            auto& o = Rt().CreateObject("o");
+            for (int kind : c.kinds) {
+                if (kind == 0) o.AddComponent<Quiet>();
+                if (kind == 1) o.AddComponent<Loud>();
+                if (kind == 2) o.AddComponent<Louder>();
+            }
+            Speaker* speaker = o.GetComponent<Speaker>();
+            EXPECT_EQ(speaker ? speaker->Say() : "", c.speaker);
+            EXPECT_EQ(o.GetComponents<Loud>().size(), c.louds);
+            EXPECT_EQ(o.GetComponent<Louder>() != nullptr, std::count(c.kinds.begin(), c.kinds.end(), 2) > 0);
+            EXPECT_EQ(o.GetComponent<Component>(), o.Components().front().get());
+        }
 }
 
 TEST_F(SceneTest, ScaledTimeIsCappedAndScaled) {

@@ -1,6 +1,9 @@
 #pragma once
 // The base of all behaviour that lives on scene objects.
+#include <cstddef>
+#include <cstdint>
 #include <string>
+#include <type_traits>
 #include <typeindex>
 #include <vector>
 
@@ -36,6 +39,11 @@ struct ComponentType {
     std::type_index type;
     Component* (*create)();
     ComponentHooks hooks;
+    /// How a component of exactly this type is seen as each class that was asked for: the distance to
+    /// that base, or `NotA`. Every component is made as the type of its record, so the answer of one
+    /// cast holds for all of them.
+    mutable std::vector<std::pair<const void*, std::ptrdiff_t>> casts;
+    static constexpr std::ptrdiff_t NotA = PTRDIFF_MIN;
 };
 
 /// Behaviour on a scene object. Override the hooks you need (publicly), and describe your fields once in
@@ -144,6 +152,30 @@ constexpr ComponentHooks HooksOf() {
              !std::is_same_v<decltype(&T::OnDrag), PointerHook> ||
              !std::is_same_v<decltype(&T::OnEndDrag), PointerHook>;
     return h;
+}
+
+namespace detail {
+template <class T>
+inline constexpr char CastTag = 0;
+}
+
+/// `dynamic_cast<T*>(component)`, remembered in the component's type record: finding components by
+/// class runs every frame for every object.
+template <class T>
+T* ComponentCast(Component* component) {
+    if constexpr (std::is_base_of_v<T, Component>) {
+        return component;
+    } else {
+        const void* tag = &detail::CastTag<std::remove_cv_t<T>>;
+        auto& casts = component->Type().casts;
+        char* at = reinterpret_cast<char*>(component);
+        for (const auto& [known, offset] : casts)
+            if (known == tag)
+                return offset == ComponentType::NotA ? nullptr : reinterpret_cast<T*>(at + offset);
+        T* cast = dynamic_cast<T*>(component);
+        casts.emplace_back(tag, cast ? reinterpret_cast<char*>(cast) - at : ComponentType::NotA);
+        return cast;
+    }
 }
 
 /// The type record of `T`, made once per process; its name is the class name without namespaces.

@@ -214,6 +214,7 @@ void Runtime::QueueDestroy(Component& component) {
     component.StopAllRoutines();
     RemoveFromLists(component);
     component._destroyed = true;
+    component.Object().MarkHierarchyChanged();
     _destroyComponents.emplace_back(&component);
 }
 

@@ -1,6 +1,8 @@
 #include "engine/scene/SceneObject.h"
 
 #include <algorithm>
+#include <cassert>
+#include <typeindex>
 
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Scene.h"
@@ -8,14 +10,16 @@
 namespace hf {
 
 namespace {
-uint64_t NextTransformStamp() {
+/// One sequence for both stamps: a value taken later is always greater, whichever object took it.
+uint64_t NextStamp() {
     static uint64_t stamp = 0;
     return ++stamp;
 }
 }  // namespace
 
 SceneObject::SceneObject(Runtime& runtime, std::string name) : _runtime(&runtime), _name(std::move(name)) {
-    _transformStamp = NextTransformStamp();
+    _transformStamp = NextStamp();
+    _hierarchyStamp = _transformStamp;
     ++_runtime->_liveObjects;
 }
 
@@ -118,6 +122,7 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
                            parentScale.z != 0 ? worldScale.z / parentScale.z : 0);
     }
     MarkTransformDirty();
+    MarkHierarchyChanged();
     UpdateActiveInHierarchy(_parent ? _parent->_activeInHierarchy : true);
 }
 
@@ -185,9 +190,31 @@ std::string SceneObject::Path() const {
 // --- transform -----------------------------------------------------------------------------------------
 
 void SceneObject::MarkTransformDirty() {
+    _transformStamp = NextStamp();
+    MarkWorldDirtyBelow();
+}
+
+void SceneObject::MarkWorldDirtyBelow() {
+    // A matrix is only made clean after its parent's, so below a dirty object everything is dirty already.
+    if (_worldDirty) return;
     _worldDirty = true;
-    _transformStamp = NextTransformStamp();
-    for (auto& c : _children) c->MarkTransformDirty();
+    for (auto& c : _children) c->MarkWorldDirtyBelow();
+}
+
+void SceneObject::MarkHierarchyChanged() {
+    _hierarchyStamp = NextStamp();
+}
+
+uint64_t SceneObject::TransformStamp() const {
+    uint64_t stamp = _transformStamp;
+    for (const SceneObject* o = _parent; o; o = o->_parent) stamp = std::max(stamp, o->_transformStamp);
+    return stamp;
+}
+
+uint64_t SceneObject::HierarchyStamp() const {
+    uint64_t stamp = _hierarchyStamp;
+    for (const SceneObject* o = _parent; o; o = o->_parent) stamp = std::max(stamp, o->_hierarchyStamp);
+    return stamp;
 }
 
 void SceneObject::SetLocalPosition(Vec3 p) {
@@ -275,9 +302,12 @@ Component& SceneObject::AddComponent(const ComponentType& type) {
 
 void SceneObject::AttachComponent(std::unique_ptr<Component> c, const ComponentType& type) {
     Component* raw = c.get();
+    // Casts are remembered by type record, which must therefore be the component's own.
+    assert(std::type_index(typeid(*raw)) == type.type);
     raw->_object = this;
     raw->_type = &type;
     _components.push_back(std::move(c));
+    MarkHierarchyChanged();
     // A component added to a live object comes alive at once; in templates it stays dormant.
     if (!_dormant && !_destroyed) ComponentAccess::Create(*raw);
 }

@@ -91,7 +91,10 @@ public:
     Vec3 InverseTransformDirection(Vec3 world) const { return glm::inverse(Rotation()) * world; }
     void LookAt(Vec3 worldTarget, Vec3 up = axis::Up);
     /// Grows whenever this object's world pose may have changed (its own or an ancestor's write).
-    uint64_t TransformStamp() const { return _transformStamp; }
+    uint64_t TransformStamp() const;
+    /// Grows whenever this object or an ancestor moves to another parent, gains a component or has one
+    /// destroyed: what a look-up up the tree found before may have changed.
+    uint64_t HierarchyStamp() const;
 
     // Components.
     template <class T, class... A>
@@ -106,8 +109,23 @@ public:
     T* GetComponent() const {
         for (auto& c : _components)
             if (!c->_destroyed)
-                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+                if (auto* t = ComponentCast<T>(c.get())) return t;
         return nullptr;
+    }
+    /// The first live `T` that `match` accepts, or null; gathers nothing.
+    template <class T, class Match>
+    T* FindComponent(Match&& match) const {
+        for (auto& c : _components)
+            if (!c->_destroyed)
+                if (auto* t = ComponentCast<T>(c.get()); t && match(*t)) return t;
+        return nullptr;
+    }
+    /// Calls `f` on each live `T` in order, gathering nothing; `f` must not add or remove components.
+    template <class T, class F>
+    void ForEachComponent(F&& f) const {
+        for (auto& c : _components)
+            if (!c->_destroyed)
+                if (auto* t = ComponentCast<T>(c.get())) f(*t);
     }
     template <class T>
     bool TryGetComponent(T*& out) const {
@@ -119,7 +137,7 @@ public:
         std::vector<T*> out;
         for (auto& c : _components)
             if (!c->_destroyed)
-                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+                if (auto* t = ComponentCast<T>(c.get())) out.push_back(t);
         return out;
     }
     /// Depth first from this object; inactive objects only with `includeInactive`.
@@ -163,6 +181,8 @@ private:
     }
     void AttachComponent(std::unique_ptr<Component> c, const ComponentType& type);
     void MarkTransformDirty();
+    void MarkWorldDirtyBelow();
+    void MarkHierarchyChanged();
     void UpdateActiveInHierarchy(bool parentActive);
     std::unique_ptr<SceneObject> DetachFromParent();
 
@@ -185,7 +205,10 @@ private:
     Vec3 _localScale{1};
     mutable Mat4 _localToWorld{1};
     mutable bool _worldDirty = true;
+    // Stamps of this object's own changes; those seen from outside are the greatest along the parent chain,
+    // so a write needs to touch no descendant.
     uint64_t _transformStamp = 0;
+    uint64_t _hierarchyStamp = 0;
 };
 
 }  // namespace hf

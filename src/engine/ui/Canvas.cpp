@@ -24,8 +24,14 @@ void Canvas::OnDisabled() {
 }
 
 bool Canvas::IsRoot() const {
-    SceneObject* p = Object().Parent();
-    return !p || !p->GetComponentInParent<Canvas>();
+    // Asked for every canvas each frame; the answer only changes when the tree above changes.
+    uint64_t stamp = Object().HierarchyStamp();
+    if (stamp != _rootStamp) {
+        SceneObject* p = Object().Parent();
+        _isRoot = !p || !p->GetComponentInParent<Canvas>();
+        _rootStamp = stamp;
+    }
+    return _isRoot;
 }
 
 float Canvas::ScaleFactor() const {

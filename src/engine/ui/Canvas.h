@@ -39,6 +39,8 @@ private:
     int _sortOrder = 0;
     float _planeDistance = 100;
     uint64_t _serial = 0;
+    mutable uint64_t _rootStamp = 0;
+    mutable bool _isRoot = true;
 };
 
 /// Scales a screen canvas: a reference size and how much the width or the height counts (0 width, 1

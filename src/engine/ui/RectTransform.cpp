@@ -10,9 +10,7 @@ namespace hf {
 
 namespace {
 LayoutGroup* ActiveLayout(const SceneObject& object) {
-    for (auto* g : object.GetComponents<LayoutGroup>())
-        if (g->Enabled()) return g;
-    return nullptr;
+    return object.FindComponent<LayoutGroup>([](const LayoutGroup& g) { return g.Enabled(); });
 }
 
 Vec2 ScreenUnitsOf(const Component& c) {

@@ -63,23 +63,23 @@ void UiModule::ResolveLayouts() {
 namespace {
 void CollectNode(SceneObject& o, Canvas& canvas, UiDrawItem inherited, std::vector<UiDrawItem>& out) {
     if (!o.ActiveSelf() || o.IsDestroyed()) return;
-    for (auto* g : o.GetComponents<CanvasGroup>()) {
-        if (!g->Enabled()) continue;
-        if (g->IgnoreParentGroups()) {
-            inherited.alpha = g->Alpha();
-            inherited.blocksRaycasts = g->BlocksRaycasts();
+    o.ForEachComponent<CanvasGroup>([&](const CanvasGroup& g) {
+        if (!g.Enabled()) return;
+        if (g.IgnoreParentGroups()) {
+            inherited.alpha = g.Alpha();
+            inherited.blocksRaycasts = g.BlocksRaycasts();
         } else {
-            inherited.alpha *= g->Alpha();
-            inherited.blocksRaycasts = inherited.blocksRaycasts && g->BlocksRaycasts();
+            inherited.alpha *= g.Alpha();
+            inherited.blocksRaycasts = inherited.blocksRaycasts && g.BlocksRaycasts();
         }
-    }
-    for (auto* g : o.GetComponents<Graphic>()) {
-        if (!g->Enabled() || !g->Rect()) continue;
+    });
+    o.ForEachComponent<Graphic>([&](Graphic& g) {
+        if (!g.Enabled() || !g.Rect()) return;
         UiDrawItem item = inherited;
-        item.graphic = g;
+        item.graphic = &g;
         item.canvas = &canvas;
         out.push_back(item);
-    }
+    });
     if (auto* mask = o.GetComponent<RectMask>(); mask && mask->Enabled())
         if (auto* rt = o.GetComponent<RectTransform>()) {
             UiRect r = rt->WorldRect();

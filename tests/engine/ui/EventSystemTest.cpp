@@ -42,6 +42,30 @@ TEST_F(EventSystemTest, TheCanvasOfHigherSortOrderTakesTheTouch) {
     EXPECT_EQ(Ui().Raycast(At({0, 400})), nullptr);
 }
 
+TEST_F(EventSystemTest, ACanvasUnderAnotherDrawsWithItsRootWhereverItMoves) {
+    SceneObject& outer = MakeCanvas(0, "Outer");
+    SceneObject& inner = MakeCanvas(3, "Inner");
+    SceneObject& holder = Rt().CreateObject("Holder");
+    const auto roots = [&] {
+        std::vector<std::string> names;
+        for (Canvas* c : Ui().CanvasesInOrder()) names.push_back(c->Object().Name());
+        return names;
+    };
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(roots(), (Names{"Outer", "Inner"}));
+    inner.SetParent(&outer);
+    EXPECT_EQ(roots(), (Names{"Outer"}));
+    inner.SetParent(&holder);
+    EXPECT_EQ(roots(), (Names{"Outer", "Inner"}));
+    // The tree above changes without the inner canvas moving: a canvas comes and goes on its holder.
+    Canvas& added = holder.AddComponent<Canvas>();
+    EXPECT_EQ(roots(), (Names{"Outer"}));
+    added.Destroy();
+    EXPECT_EQ(roots(), (Names{"Outer", "Inner"}));
+    holder.SetParent(&outer);
+    EXPECT_EQ(roots(), (Names{"Outer"}));
+}
+
 TEST_F(EventSystemTest, ABlockerSwallowsATouch) {
     int clicks = 0;
     SceneObject& canvas = MakeCanvas();
