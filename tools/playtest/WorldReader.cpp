@@ -56,16 +56,22 @@ using hf::Vec3;
 
 namespace {
 
-/// Calls `visit` on every object that is active in the hierarchy, parents first.
-void ForEachActive(const hf::SceneObject& object, const std::function<void(hf::SceneObject&)>& visit) {
+/// Calls `visit` on every object that is active in the hierarchy, parents first. The bot reads the whole
+/// screen every frame, so the walk takes the visitor as it is, without a function wrapper.
+template <class Visit>
+void ForEachActive(const hf::SceneObject& object, Visit&& visit) {
     if (!object.ActiveInHierarchy() || object.IsDestroyed()) return;
     visit(const_cast<hf::SceneObject&>(object));
     for (auto& child : object.Children()) ForEachActive(*child, visit);
 }
 
-const hf::Component* FindByTypeName(const hf::SceneObject& object, const std::string& name) {
+bool Live(const hf::Component& c) {
+    return c.Enabled() && !c.IsDestroyed();
+}
+
+const hf::Component* FindByTypeName(const hf::SceneObject& object, std::string_view name) {
     for (auto& c : object.Components())
-        if (c->TypeName() == name && c->Enabled() && !c->IsDestroyed()) return c.get();
+        if (c->TypeName() == name && Live(*c)) return c.get();
     return nullptr;
 }
 
@@ -115,20 +121,25 @@ std::optional<Vec2> ButtonTapPoint(hf::UiModule& ui, hf::Button& button) {
     return TapPoint(ui, button);
 }
 
-namespace {
-
-bool EndsWith(std::string_view text, std::string_view end) {
-    return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
+bool PathEndsWith(const hf::SceneObject& object, std::string_view end) {
+    // From the object up through its parents, one name and one "/" at a time.
+    for (const hf::SceneObject* o = &object;;) {
+        std::string_view name = o->Name();
+        if (end.size() <= name.size()) return name.ends_with(end);
+        if (!end.ends_with(name)) return false;
+        end.remove_suffix(name.size());
+        o = o->Parent();
+        if (!o || end.back() != '/') return false;
+        end.remove_suffix(1);
+    }
 }
-
-}  // namespace
 
 std::vector<hf::SceneObject*> AllOnScreen(hf::Runtime& runtime, std::string_view path) {
     std::vector<hf::SceneObject*> found;
     for (hf::Scene* scene : {&runtime.Scenes().Active(), &runtime.Scenes().Persistent()})
         for (auto& root : scene->Roots())
             ForEachActive(*root, [&](hf::SceneObject& o) {
-                if (EndsWith(o.Path(), path)) found.push_back(&o);
+                if (PathEndsWith(o, path)) found.push_back(&o);
             });
     return found;
 }
@@ -328,12 +339,23 @@ void WorldReader::ReadScreen(Sight& sight) {
     for (hf::Scene* scene : {&_runtime.Scenes().Active(), &_runtime.Scenes().Persistent()})
         for (auto& root : scene->Roots())
             ForEachActive(*root, [&](hf::SceneObject& o) {
-                if (FindByTypeName(o, "PerkCollectWindow")) perkWindow = &o;
-                if (FindByTypeName(o, "LoseWindow")) loseWindow = &o;
-                if (FindByTypeName(o, "VictoryWindow")) sight.victoryWindow = true;
-                if (FindByTypeName(o, "MoveTutorial")) sight.moveHint = true;
-                if (FindByTypeName(o, "PauseWindow")) pauseWindow = &o;
-                if (FindByTypeName(o, "ExitGameWindow")) exitWindow = &o;
+                // One look at each component: this walk runs over the whole screen every frame.
+                for (auto& c : o.Components()) {
+                    if (!Live(*c)) continue;
+                    std::string_view type = c->TypeName();
+                    if (type == "PerkCollectWindow")
+                        perkWindow = &o;
+                    else if (type == "LoseWindow")
+                        loseWindow = &o;
+                    else if (type == "VictoryWindow")
+                        sight.victoryWindow = true;
+                    else if (type == "MoveTutorial")
+                        sight.moveHint = true;
+                    else if (type == "PauseWindow")
+                        pauseWindow = &o;
+                    else if (type == "ExitGameWindow")
+                        exitWindow = &o;
+                }
                 if (o.Name() == "PauseButton" && !pauseButton) pauseButton = ButtonOf(o);
                 if (auto* s = o.GetComponent<hive::FloatingJoystick>(); s && s->IsActiveAndEnabled())
                     stick = s;

@@ -23,6 +23,8 @@ namespace playtest {
 /// Where a finger would click this button now, when it would: on it, enabled and not covered.
 std::optional<hf::Vec2> ButtonTapPoint(hf::UiModule& ui, hf::Button& button);
 
+/// Whether the object's path ("Root/Parent/Object") ends with `end`, found without spelling the path out.
+bool PathEndsWith(const hf::SceneObject& object, std::string_view end);
 /// The live, active objects whose paths end with `path`, in the active and the lasting scene.
 std::vector<hf::SceneObject*> AllOnScreen(hf::Runtime& runtime, std::string_view path);
 /// The first of them, or null.

@@ -8,9 +8,12 @@ namespace hf {
 
 /// The type's name without namespaces, e.g. "StateMachine<IGameState>".
 std::string ReadableTypeName(const std::type_info& type);
+/// The same for a type known at compile time, worked out once: the container looks names up on every
+/// resolve.
 template <class T>
-std::string TypeNameOf() {
-    return ReadableTypeName(typeid(T));
+const std::string& TypeNameOf() {
+    static const std::string name = ReadableTypeName(typeid(T));
+    return name;
 }
 
 }  // namespace hf
