@@ -1,6 +1,7 @@
 #include "Gallery.h"
 
 #include <memory>
+#include <string>
 
 #include "RunSupport.h"
 #include "Walker.h"
@@ -81,11 +82,12 @@ private:
         Tap("Selector/NextButton");
         Wait(0.6);
         Shot("lobby-locked");
-        for (int i = 0; i < 6; ++i) {
+        // On to the end of the list, a picture of each entry: the locked levels, then the coming-soon ones.
+        for (int step = 2; step <= 7; ++step) {
             Tap("Selector/NextButton");
-            Wait(0.5);
+            Wait(0.6);
+            Shot(step == 7 ? std::string("lobby-coming-soon") : fmt::format("lobby-location-{}", step));
         }
-        Shot("lobby-coming-soon");
         Tap("TabBar/Tabs/Weapons");
         Wait(0.6);
         Shot("lobby-weapons");

@@ -4,7 +4,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 #include <tuple>
+#include <vector>
 
 #include <fmt/core.h>
 
@@ -46,6 +48,8 @@ constexpr int ShotEverySeconds = 15;
 // A window is looked at once it has popped in.
 constexpr double WindowShotSeconds = 0.67;
 constexpr double SceneShotSeconds = 0.5;
+// A new task's viewer is presented for 2 s and flies to its place in 1 s.
+constexpr double TaskShotSeconds = 4;
 // The victory window stays this long before the run ends, so that its picture shows it settled.
 constexpr double AfterVictorySeconds = 1.5;
 
@@ -140,10 +144,14 @@ public:
             Intent intent = _bot.Decide(sight);
             _pad.Stick(sight.stickAnchor, sight.stickRadius, sight.stickHeld, intent.stick);
             if (intent.tap) _pad.Tap(*intent.tap);
+            // Only the frames that are kept as pictures are drawn: software drawing of every frame would make
+            // a run with pictures many times slower.
+            std::vector<std::string> shots = PlanShots(sight, _frame + 1);
+            if (_shots.Enabled()) _game.Rt().SetDrawing(!shots.empty());
             _clock.Advance(frameSeconds);
             _game.Rt().Step(frameSeconds);
             ++_frame;
-            Shoot(sight);
+            for (const std::string& label : shots) _shots.Take(label);
             if (hf::Window* window = _game.GetApp().GetWindow()) window->Swap();
             if (_game.Rt().QuitRequested()) {
                 End(Outcome::Error, "the game quit during the level");
@@ -243,29 +251,49 @@ private:
         }
     }
 
-    void Shoot(const Sight& sight) {
-        if (!_shots.Enabled()) return;
+    /// The pictures to keep of the frame `frame`, which is about to be played after `sight`.
+    std::vector<std::string> PlanShots(const Sight& sight, long frame) {
+        std::vector<std::string> shots;
+        if (!_shots.Enabled()) return shots;
         _perkFrames = sight.perkWindow ? _perkFrames + 1 : 0;
         _loseFrames = sight.loseWindow ? _loseFrames + 1 : 0;
         if (_levelStart >= 0) {
-            long played = _frame - _levelStart;
-            if (played == _fps) _shots.Take("start");
+            long played = frame - _levelStart;
+            if (played == _fps) shots.emplace_back("start");
             if (played > 0 && played % (ShotEverySeconds * _fps) == 0)
-                _shots.Take(fmt::format("play-{:04}s", played / _fps));
+                shots.push_back(fmt::format("play-{:04}s", played / _fps));
         }
-        // The landing and the cut scenes move fast: a picture every half second of them.
+        // The landing and the cut scenes move fast: a picture every half second of them, and one of the
+        // capsule in mid-fall.
         _sceneFrames = sight.cutScene ? _sceneFrames + 1 : 0;
-        if (_sceneFrames % Frames(SceneShotSeconds) == 1) _shots.Take(fmt::format("scene-{:06}", _frame));
+        if (_sceneFrames % Frames(SceneShotSeconds) == 1)
+            shots.push_back(fmt::format("{}-{:06}", sight.landing ? "landing" : "scene", frame));
+        if (sight.landing && !_shotFall && sight.capsuleHeight && *sight.capsuleHeight > 3 &&
+            *sight.capsuleHeight < 7) {
+            _shotFall = true;
+            shots.emplace_back("landing-fall");
+        }
+        // Each objective once its viewer has been presented and has flown to its place, with its pointer.
+        if (sight.inLevel && sight.taskActive && !sight.cutScene && !sight.perkWindow && !sight.loseWindow &&
+            sight.taskIndex != _shotTask) {
+            if (_taskFrames++ == Frames(TaskShotSeconds)) {
+                _shotTask = sight.taskIndex;
+                shots.push_back(fmt::format("task-{:02}", sight.taskIndex));
+            }
+        } else {
+            _taskFrames = 0;
+        }
         // The biggest crowd so far, drawn again each time it grows by a half.
         if (static_cast<int>(sight.enemies.size()) > _peakShotEnemies * 3 / 2 + 4 && sight.inLevel &&
             !sight.cutScene) {
             _peakShotEnemies = static_cast<int>(sight.enemies.size());
-            _shots.Take("peak");
+            shots.emplace_back("peak");
         }
-        if (_perkFrames == Frames(WindowShotSeconds)) _shots.Take("perk");
-        if (_loseFrames == Frames(WindowShotSeconds)) _shots.Take("lose");
-        if (_endFrame >= 0 && _frame == _endFrame)
-            _shots.Take(_report.outcome == Outcome::Won ? "victory" : "end");
+        if (_perkFrames == Frames(WindowShotSeconds)) shots.emplace_back("perk");
+        if (_loseFrames == Frames(WindowShotSeconds)) shots.emplace_back("lose");
+        if (_endFrame >= 0 && frame == _endFrame)
+            shots.emplace_back(_report.outcome == Outcome::Won ? "victory" : "end");
+        return shots;
     }
 
     const PlaytestOptions& _options;
@@ -297,6 +325,9 @@ private:
     int _peakShotEnemies = 0;
     bool _sawLose = false;
     int _loseFrames = 0;
+    int _taskFrames = 0;
+    int _shotTask = -1;
+    bool _shotFall = false;
 };
 
 }  // namespace

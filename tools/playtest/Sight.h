@@ -79,6 +79,10 @@ struct Sight {
     bool levelWon = false;
     /// A cut scene, the final scene or the landing holds the camera: the stick does nothing.
     bool cutScene = false;
+    /// The landing holds the camera: the capsule waits, falls and opens.
+    bool landing = false;
+    /// How high over its landing spot the capsule is, while the landing task has one.
+    std::optional<float> capsuleHeight;
     /// The move hint waits for the first push of the stick.
     bool moveHint = false;
 };

@@ -32,6 +32,7 @@
 #include "game/level/loop/LevelStatsController.h"
 #include "game/level/objects/EnemyHive.h"
 #include "game/level/objects/ItemForCapture.h"
+#include "game/level/objects/SpawnPlayerScenarioObject.h"
 #include "game/level/objects/ZoneControlObject.h"
 #include "game/level/perks/CollectedPerksContainer.h"
 #include "game/level/perks/LevelPerkService.h"
@@ -234,8 +235,11 @@ void WorldReader::ReadLevel(hive::ILevelLoopService& loop, Sight& sight) {
         sight.taskActive = task->IsActive();
     }
     auto* landing = dynamic_cast<hive::SpawnPlayerLevelTask*>(tasks.CurrentLevelTask());
-    sight.cutScene =
-        tasks.IsCutSceneActive() || (landing && landing->IsActive() && !landing->IsMoveHintShown());
+    sight.landing = landing && landing->IsActive() && !landing->IsMoveHintShown();
+    sight.cutScene = tasks.IsCutSceneActive() || sight.landing;
+    if (hive::SpawnPlayerScenarioObject* capsule = landing ? landing->SpawnObject() : nullptr)
+        if (hf::SceneObject* lift = capsule->LiftTransform.TryGet())
+            sight.capsuleHeight = lift->Position().y - capsule->Object().Position().y;
     if (hf::SceneObject* target = tasks.Target()) sight.target = target->Position();
     // A perk is named by its chain and its level in it: "Damage 2".
     for (const hive::PerkStaticData* perk : loop.LevelPerkService().Container().CollectedPerks()) {

@@ -242,6 +242,10 @@ GlDevice::GpuMesh& GlDevice::MeshBuffers(const Mesh& mesh) {
     return g;
 }
 
+void GlDevice::DrawBehind(bool behind) {
+    glDepthFunc(behind ? GL_GREATER : GL_LEQUAL);
+}
+
 void GlDevice::DrawMesh(const Mesh& mesh, const Material& material, const ShaderSource& shader,
                         const MeshInstance* data, int count, const Mat4& viewProjection, Vec3 cameraPosition,
                         const LightSetup& light) {

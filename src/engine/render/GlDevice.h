@@ -48,6 +48,8 @@ public:
                   const LightSetup& light);
     void DrawQuads(const std::vector<QuadInstance>& quads, const ShaderSource& shader,
                    const Mat4& viewProjection, QuadBlend blend, float softness);
+    /// From now on meshes draw only where something nearer already stands (true), or as usual (false).
+    void DrawBehind(bool behind);
 
     int drawCalls = 0;
     int triangles = 0;

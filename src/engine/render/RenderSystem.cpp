@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <tuple>
 
 #include "engine/assets/AssetStore.h"
 #include "engine/core/Log.h"
@@ -17,10 +18,19 @@ namespace {
 Vec3 Rgb(Color c, float scale = 1) {
     return Vec3(c.r, c.g, c.b) * scale;
 }
+
+/// Flat and blended: a shape seen through what stands in front of it, in each object's own hidden colour.
+std::shared_ptr<const Material> BehindMaterial() {
+    auto material = std::make_shared<Material>("Behind", "Lit", Color{1, 1, 1, 0.99f});
+    material->SetFloat("_Emission", 1);
+    return material;
+}
 }  // namespace
 
 RenderSystem::RenderSystem(AssetStore& assets)
-    : _assets(assets), _defaultMaterial(std::make_shared<Material>("Default", "Lit")) {}
+    : _assets(assets),
+      _defaultMaterial(std::make_shared<Material>("Default", "Lit")),
+      _behindMaterial(BehindMaterial()) {}
 
 RenderSystem::~RenderSystem() {
     OnShutdown();
@@ -147,37 +157,57 @@ void RenderSystem::DrawWorld(const RenderView& view) {
     }
     auto visible = VisibleRenderers(camera);
     _stats.visibleRenderers = static_cast<int>(visible.size());
-    // Batches by mesh and material, in the order they are first seen.
+    // Batches by mesh and material, in the order they are first seen; what shows through walls apart.
     struct Batch {
         const Mesh* mesh;
         const Material* material;
+        bool showsThrough;
         std::vector<MeshInstance> instances;
+        std::vector<MeshInstance> hidden;
     };
     std::vector<Batch> batches;
-    std::map<std::pair<uint64_t, const Material*>, size_t> index;
+    std::map<std::tuple<uint64_t, const Material*, bool>, size_t> index;
     for (const Renderer* r : visible) {
         const Material* m = r->GetMaterial();
         if (!m) m = _defaultMaterial.get();
-        auto key = std::make_pair(r->GetMesh()->Id(), m);
+        Color hidden = r->OccludedTint();
+        bool showsThrough = hidden.a > 0;
+        auto key = std::make_tuple(r->GetMesh()->Id(), m, showsThrough);
         auto [it, added] = index.try_emplace(key, batches.size());
-        if (added) batches.push_back({r->GetMesh(), m, {}});
+        if (added) batches.push_back({r->GetMesh(), m, showsThrough, {}, {}});
         Color t = r->Tint();
-        batches[it->second].instances.push_back({r->Object().LocalToWorld(), Vec4(t.r, t.g, t.b, t.a)});
+        Mat4 world = r->Object().LocalToWorld();
+        batches[it->second].instances.push_back({world, Vec4(t.r, t.g, t.b, t.a)});
+        if (showsThrough)
+            batches[it->second].hidden.push_back({world, Vec4(hidden.r, hidden.g, hidden.b, hidden.a)});
     }
-    // Opaque first, then see-through materials over them.
-    std::stable_partition(batches.begin(), batches.end(),
-                          [](const Batch& b) { return b.material->GetColor().a >= 0.999f; });
-    for (auto& b : batches) {
+    // Opaque first, then see-through materials over them. What shows through walls is drawn last of the
+    // opaque: its shape where the rest hides it, then its own surfaces over that where it can be seen.
+    std::stable_partition(batches.begin(), batches.end(), [](const Batch& b) {
+        return b.material->GetColor().a >= 0.999f && !b.showsThrough;
+    });
+    auto firstSeeThrough = std::stable_partition(
+        batches.begin(), batches.end(), [](const Batch& b) { return b.material->GetColor().a >= 0.999f; });
+    auto draw = [&](const Batch& b, const Material& material, const std::vector<MeshInstance>& instances) {
         std::shared_ptr<const ShaderSource> shader;
         try {
-            shader = _assets.Load<ShaderSource>("Shaders/" + b.material->Shader());
+            shader = _assets.Load<ShaderSource>("Shaders/" + material.Shader());
         } catch (const std::exception& e) {
-            Log::Error("material {}: {}", b.material->Name(), e.what());
-            continue;
+            Log::Error("material {}: {}", material.Name(), e.what());
+            return;
         }
-        _gl->DrawMesh(*b.mesh, *b.material, *shader, b.instances.data(), static_cast<int>(b.instances.size()),
+        _gl->DrawMesh(*b.mesh, material, *shader, instances.data(), static_cast<int>(instances.size()),
                       view.viewProjection, view.cameraPosition, light);
+    };
+    auto firstShowingThrough =
+        std::find_if(batches.begin(), firstSeeThrough, [](const Batch& b) { return b.showsThrough; });
+    for (auto b = batches.begin(); b != firstShowingThrough; ++b) draw(*b, *b->material, b->instances);
+    if (firstShowingThrough != firstSeeThrough) {
+        _gl->DrawBehind(true);
+        for (auto b = firstShowingThrough; b != firstSeeThrough; ++b) draw(*b, *_behindMaterial, b->hidden);
+        _gl->DrawBehind(false);
     }
+    for (auto b = firstShowingThrough; b != batches.end(); ++b) draw(*b, *b->material, b->instances);
 }
 
 void RenderSystem::DrawShadows(const RenderView& view) {

@@ -101,6 +101,7 @@ private:
     AssetStore& _assets;
     std::unique_ptr<GlDevice> _gl;
     std::shared_ptr<const Material> _defaultMaterial;
+    std::shared_ptr<const Material> _behindMaterial;
     std::vector<Camera*> _cameras;
     std::vector<Renderer*> _renderers;
     std::vector<SunLight*> _suns;

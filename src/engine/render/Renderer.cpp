@@ -43,6 +43,7 @@ Bounds Renderer::WorldBounds() const {
 void Renderer::Describe(Fields& fields) {
     fields.Optional("material", _material);
     fields.Optional("tint", _tint);
+    fields.Optional("occludedTint", _occludedTint);
 }
 
 void Renderer::OnEnabled() {

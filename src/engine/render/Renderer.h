@@ -30,6 +30,10 @@ public:
     /// A colour multiplied into this object alone, without a material copy (keeps it batched).
     Color Tint() const { return _tint; }
     void SetTint(Color tint) { _tint = tint; }
+    /// Where something nearer the camera hides the object, its shape is drawn over that in this colour (its
+    /// alpha the strength); fully transparent, the default, draws nothing.
+    Color OccludedTint() const { return _occludedTint; }
+    void SetOccludedTint(Color tint) { _occludedTint = tint; }
 
     /// The mesh drawn, or null.
     virtual const Mesh* GetMesh() const = 0;
@@ -44,6 +48,7 @@ private:
     AssetRef<Material> _material;
     std::shared_ptr<Material> _instance;
     Color _tint{1, 1, 1, 1};
+    Color _occludedTint{0, 0, 0, 0};
 };
 
 /// Draws a model asset.

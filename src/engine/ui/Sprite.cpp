@@ -3,6 +3,8 @@
 #include <regex>
 #include <sstream>
 
+#include <fmt/core.h>
+
 #include "engine/assets/AssetStore.h"
 #include "engine/core/Error.h"
 
@@ -25,6 +27,33 @@ float Number(const std::string& text, const std::string& what) {
     } catch (const std::exception&) {
         throw InvalidOperationError("SVG " + what + " is not a size: " + text);
     }
+}
+/// Gradient coordinates in the box's own units ("0.5") as percentages ("50%"): the rasteriser reads a bare
+/// number as a length in pixels, which would draw the whole gradient in its last colour.
+std::string BoxFractionsAsPercentages(const std::string& svg) {
+    static const std::regex gradient(R"(<(linear|radial)Gradient\b[^>]*>)");
+    static const std::regex coordinate(R"re(\b(x1|y1|x2|y2|cx|cy|r|fx|fy)\s*=\s*"(-?[0-9.]+)")re");
+    std::string out;
+    auto from = svg.cbegin();
+    for (std::sregex_iterator it(svg.begin(), svg.end(), gradient), end; it != end; ++it) {
+        out.append(from, (*it)[0].first);
+        std::string tag = it->str();
+        if (tag.find("userSpaceOnUse") == std::string::npos) {
+            std::string fixed;
+            auto at = tag.cbegin();
+            for (std::sregex_iterator c(tag.begin(), tag.end(), coordinate), none; c != none; ++c) {
+                fixed.append(at, (*c)[0].first);
+                fixed += fmt::format("{}=\"{:g}%\"", (*c)[1].str(), std::stof((*c)[2].str()) * 100);
+                at = (*c)[0].second;
+            }
+            fixed.append(at, tag.cend());
+            tag = fixed;
+        }
+        out += tag;
+        from = (*it)[0].second;
+    }
+    out.append(from, svg.cend());
+    return out;
 }
 }  // namespace
 
@@ -53,7 +82,7 @@ std::shared_ptr<Sprite> Sprite::FromSvg(std::string resourcePath, std::string sv
         s->_border = b;
     }
     s->_name = std::move(resourcePath);
-    s->_svg = std::move(svg);
+    s->_svg = BoxFractionsAsPercentages(svg);
     return s;
 }
 

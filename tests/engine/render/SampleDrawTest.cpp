@@ -1,3 +1,4 @@
+#include <array>
 #include <cstdlib>
 #include <set>
 
@@ -56,6 +57,40 @@ TEST_F(SampleDrawTest, DrawsTheSampleSceneAtPhoneSizes) {
         // GL objects belong to this context: let them go before it closes.
         _render->OnShutdown();
     }
+}
+
+// A figure with a hidden colour shows through the wall that stands in front of it, in that colour over the
+// wall; where nothing hides it, it is drawn as itself, and a figure without one stays hidden.
+TEST_F(SampleDrawTest, AFigureBehindAWallShowsThroughInItsHiddenColour) {
+    auto& wall = MakeRenderer("Models/Sample/Ground", {0, 0, 0});
+    wall.Object().SetEulerAngles({90, 0, 0});
+    auto& hidden = MakeRenderer("Models/Sample/Trooper", {-1.2f, 0, 3});
+    hidden.SetOccludedTint(Color{1, 0, 0, 0.6f});
+    MakeRenderer("Models/Sample/Trooper", {1.2f, 0, 3});
+    auto& seen = MakeRenderer("Models/Sample/Trooper", {0, 0, -3});
+    seen.SetOccludedTint(Color{1, 0, 0, 0.6f});
+    Camera& camera = MakeCamera({0, 1, -12}, {0, 1, 0}, 30);
+    const int w = 540, h = 1180;
+    test::OffscreenGl gl(w, h);
+    ASSERT_TRUE(gl.Ok()) << "no GL ES 3 context: " << gl.Why();
+    _render->SetTarget(w, h, Vec4(0, 0, w, h));
+    ASSERT_TRUE(_render->Render());
+    Picture p = ReadScreen(w, h);
+    auto at = [&](Vec3 world) {
+        Vec3 v = camera.WorldToViewportPoint(world);
+        int x = static_cast<int>(v.x * w), y = static_cast<int>((1 - v.y) * h);
+        const uint8_t* px = &p.rgba[(static_cast<size_t>(y) * w + x) * 4];
+        return std::array<int, 3>{px[0], px[1], px[2]};
+    };
+    // The middle of each body, a metre up: the plain figure is hidden, so there the wall is bare.
+    auto bare = at({1.2f, 1, 3});
+    auto through = at({-1.2f, 1, 3});
+    auto front = at({0, 1, -3});
+    EXPECT_LT(through[1], bare[1] * 3 / 4) << "the hidden figure tints the wall red where it stands";
+    EXPECT_GT(through[0], through[1] * 2);
+    EXPECT_FALSE(front[0] > front[1] * 2 && front[0] > front[2] * 2)
+        << "a figure in plain view keeps its colours";
+    _render->OnShutdown();
 }
 
 }  // namespace

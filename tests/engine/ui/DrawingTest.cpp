@@ -77,6 +77,34 @@ TEST_F(DrawingTest, DrawsImagesTextAndClipsInSortOrder) {
     EXPECT_GT(yellow, 500);
 }
 
+// A gradient written in the box's own units, as the shipped sprites write them, runs from its first colour to
+// its last across the shape, and a radial one leaves its middle clear (the screen's edge glow).
+TEST_F(DrawingTest, GradientsInTheBoxsUnitsRunAcrossTheShape) {
+    auto gl = Context(540, 1180);
+    ASSERT_TRUE(gl) << "no GL ES 3 context here";
+    SceneObject& canvas = MakeCanvas(0);
+    auto vertical = Sprite::FromSvg("Sprites/Test/Vertical", R"svg(<svg width="100" height="100"><defs>
+        <linearGradient id="g" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#FF0000"/>
+        <stop offset="1" stop-color="#0000FF"/></linearGradient></defs>
+        <rect width="100" height="100" fill="url(#g)"/></svg>)svg");
+    MakeImage(canvas, "Vertical", {-250, 0}, {400, 400}).GetComponent<Image>()->SetSprite(vertical);
+    MakeImage(canvas, "Glow", {250, 0}, {400, 400})
+        .GetComponent<Image>()
+        ->SetSprite(_store->Load<Sprite>("Sprites/UI/EdgeGlow"));
+    Step();
+    gl->Clear(0, 0, 0);
+    Ui().Draw({540, 1180});
+    auto px = gl->ReadPixels();
+    // Half a pixel a unit: the left square spans x 45..245, the right one 295..495, both y 490..690.
+    auto top = PixelAt(px, 540, 145, 495), bottom = PixelAt(px, 540, 145, 685);
+    EXPECT_GT(top[0], 200) << "red at the top";
+    EXPECT_LT(top[2], 60);
+    EXPECT_GT(bottom[2], 200) << "blue at the bottom";
+    EXPECT_LT(bottom[0], 60);
+    EXPECT_LT(PixelAt(px, 540, 395, 590)[0], 20) << "the glow's middle is clear";
+    EXPECT_GT(PixelAt(px, 540, 297, 492)[0], 120) << "its corners glow";
+}
+
 /// Composes the shared templates into one screen, as later screens will.
 SceneObject& BuildGallery(DrawingTest& t, SceneObject& canvas,
                           std::function<SceneObject&(const std::string&, SceneObject&)> place) {

@@ -130,10 +130,10 @@ struct FamilyRow {
 };
 
 constexpr FamilyRow LineUp[] = {
-    {"SpiderWorker", 5, true, 2.8f, -12},     {"SpiderSoldier", 5, true, 3.0f, -7},
-    {"AlienMagantee", 4, false, 4.2f, -1.5f}, {"AlienTank", 4, false, 4.6f, 4.5f},
-    {"AlienHorror", 4, false, 4.6f, 10.5f},   {"BossSpiderQueen", 5, true, 5.6f, 17.5f},
-    {"AlienBoss", 4, false, 5.6f, 25},
+    {"SpiderWorker", 5, true, 2.8f, -15},     {"SpiderSoldier", 5, true, 3.2f, -9},
+    {"AlienMagantee", 4, false, 4.2f, -2.5f}, {"AlienTank", 4, false, 4.6f, 4},
+    {"AlienHorror", 4, false, 4.6f, 11},      {"BossSpiderQueen", 5, true, 5.8f, 19},
+    {"AlienBoss", 4, false, 5.6f, 28},
 };
 
 std::string RankName(const FamilyRow& row, int rank) {
@@ -163,8 +163,8 @@ TEST_F(EnemyLineupPictureTest, EveryEnemyInFamilyRows) {
     Step(40);
     // Wider than the game's lens, so that the queens' row fits across a phone-shaped picture.
     _stage->View().GetComponent<hf::Camera>()->SetFieldOfView(55);
-    _stage->View().SetPosition({0, 22, -30});
-    _stage->View().LookAt({0, 0, 2.5f});
+    _stage->View().SetPosition({0, 26, -35});
+    _stage->View().LookAt({0, 0, 3.5f});
     std::vector<bool> seen = Shoot("lineup", 1080, 1920, enemies);
     for (size_t i = 0; i < seen.size(); ++i)
         EXPECT_TRUE(seen[i]) << enemies[i]->Object().Name() << " should stand out from the ground";

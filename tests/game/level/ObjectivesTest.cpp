@@ -274,16 +274,22 @@ TEST_F(ObjectivesTest, TheZoneIsHeldForItsTimeAndItsNoticeCountsDown) {
 }
 
 // Mends and the open failure path: a player already inside counts as entered, a dead one holds nothing, and
-// a zone that fails fails its task (nothing in the game makes it fail).
+// a zone that fails fails its task (nothing in the game makes it fail). A level that names its zone (a
+// relay here) has its notice say so in place of the escape area.
 TEST_F(ObjectivesTest, TheZoneCountsAPlayerAlreadyInsideNotADeadOneAndItsFailureFailsTheTask) {
     auto& zone = *Make("Prefabs/Scenario/ControlZone", {0, 0, 0}).GetComponent<ZoneControlObject>();
-    AddAct<ZoneControlAct>().Zone = zone;
+    auto& act = AddAct<ZoneControlAct>();
+    act.Zone = zone;
+    act.NotificationText = "Hold relay Alpha\n<sec>";
     Player& player = MakePlayer({1, 0, 0});
     Frames(3);
     Start();
     Seconds(2);
     EXPECT_TRUE(zone.FirstEnter());
     EXPECT_NEAR(zone.ControlTimer(), 2, 0.06f);
+    ASSERT_GE(notices.size(), 3u);
+    EXPECT_EQ(notices[1], "show Hold relay Alpha\n0") << "after the act's own description";
+    EXPECT_EQ(notices.back(), "update Hold relay Alpha\n" + std::to_string(zone.SecondsLeft()));
     player.DeathControl().Kill();
     const float atDeath = zone.ControlTimer();
     Seconds(1);

@@ -83,7 +83,8 @@ protected:
 };
 
 // The capsule's fall, touchdown and open hatch, at the moments of its landing clip, with time frozen as the
-// landing task freezes it.
+// landing task freezes it. The shot follows the capsule's camera target as the landing's shot does, and
+// frames the capsule from the moment it comes out of the sky: it is seen falling, not just its shadow.
 TEST_F(ScenarioPictureTest, TheLandingCapsuleFallsHitsTheGroundAndBlowsItsHatch) {
     hf::Vec3 at{3, 0, -3};
     auto& capsule = *Make("Prefabs/SpawnObject", at).GetComponent<SpawnPlayerScenarioObject>();
@@ -93,18 +94,33 @@ TEST_F(ScenarioPictureTest, TheLandingCapsuleFallsHitsTheGroundAndBlowsItsHatch)
         landed = true;
         Rt().SetTimeScale(1);
     });
+    Step(1);
+    EXPECT_GT(capsule.TargetTransform->Position().y, 6.f) << "while it waits, the shot looks up at the sky";
     capsule.Activate();
     const hf::Vec3 shot{17, 24, -17};
-    Seconds(1.0);
-    Shoot("capsule-falling", at + hf::Vec3(0, 4, 0), shot);
-    Seconds(0.55);
-    Shoot("capsule-touchdown", at + hf::Vec3(0, 1.6f, 0), shot);
-    Seconds(0.95);
+    hf::SceneObject& body = *capsule.LiftTransform->Parent();
+    struct Moment {
+        const char* name;
+        double after;
+    };
+    for (auto [name, after] : {Moment{"capsule-falling-high", 0.95}, Moment{"capsule-falling", 0.1},
+                               Moment{"capsule-braking", 0.2}, Moment{"capsule-touchdown", 0.3},
+                               Moment{"capsule-hatch", 0.95}, Moment{"capsule-open", 1.5}}) {
+        SCOPED_TRACE(name);
+        Seconds(after);
+        Shoot(name, capsule.TargetTransform->Position(), shot);
+        // The capsule's middle, 1.5 m over its base, stands well inside the picture.
+        hf::Vec3 v =
+            _rig->GetComponent<hf::Camera>()->WorldToViewportPoint(body.Position() + hf::Vec3(0, 1.5f, 0));
+        EXPECT_GT(v.x, 0.15f);
+        EXPECT_LT(v.x, 0.85f);
+        EXPECT_GT(v.y, 0.15f);
+        EXPECT_LT(v.y, 0.9f);
+    }
     EXPECT_TRUE(landed);
-    Shoot("capsule-hatch", at + hf::Vec3(0, 1.6f, 0), shot);
-    Seconds(1.5);
-    Shoot("capsule-open", at + hf::Vec3(0, 1.6f, 0), shot);
-    EXPECT_EQ(_shots, 4);
+    EXPECT_NEAR(capsule.TargetTransform->Position().y, at.y + 1.6f, 0.01f)
+        << "on the ground, the shot is level";
+    EXPECT_EQ(_shots, 6);
 }
 
 TEST_F(ScenarioPictureTest, DoorsTowersMarkersAndFogReadFromTheGameCamera) {

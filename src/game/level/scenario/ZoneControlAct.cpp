@@ -8,6 +8,7 @@ namespace hive {
 void ZoneControlAct::Describe(hf::Fields& fields) {
     LevelScenarioAct::Describe(fields);
     fields.Required("Zone", Zone);
+    fields.Optional("NotificationText", NotificationText);
 }
 
 std::optional<std::vector<IAimTarget*>> ZoneControlAct::HighlightTargetsList() const {

@@ -1,5 +1,7 @@
 #pragma once
 // The act of holding a zone for a while.
+#include <string>
+
 #include "engine/core/Ref.h"
 #include "game/level/scenario/LevelScenarioAct.h"
 
@@ -14,6 +16,9 @@ public:
     std::optional<std::vector<IAimTarget*>> HighlightTargetsList() const override;
 
     hf::Ref<ZoneControlObject> Zone;
+    /// The notice shown while the player holds the zone, in the level's own words ("<sec>" becomes the
+    /// seconds left); empty keeps the task's own text.
+    std::string NotificationText;
 };
 
 }  // namespace hive

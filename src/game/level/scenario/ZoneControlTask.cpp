@@ -13,7 +13,10 @@ namespace {
 constexpr float NoticeShowTime = 100;
 }  // namespace
 
-ZoneControlTask::ZoneControlTask(hive::ZoneControlAct& zoneControlAct) : _act(zoneControlAct) {}
+ZoneControlTask::ZoneControlTask(hive::ZoneControlAct& zoneControlAct) : _act(zoneControlAct) {
+    // A level names what its zone is (a relay, a pump station); the escape area is the default.
+    if (!zoneControlAct.NotificationText.empty()) _notificationText = zoneControlAct.NotificationText;
+}
 
 ZoneControlObject* ZoneControlTask::Zone() const {
     auto* act = _act.TryGet();

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/Navigation.h"
@@ -20,18 +22,22 @@
 namespace hive::test {
 namespace {
 
-/// A later level's own scene: where the camera is looked through, and what a task wakes in it.
-struct LaterScene {
+/// A level of several areas joined by gates: where the camera is looked through, besides the player's
+/// start and every spawn point, and what a task wakes in it.
+struct AreaScene {
     const char* name;
-    /// Places of the player across its areas, from the landing to the shuttle.
+    /// Gates that the scenario opens; the swarm of a later area waits behind them.
+    size_t doors;
+    /// More places of the player across its areas, from the landing to the shuttle.
     std::vector<hf::Vec3> stands;
     /// Manual zones whose enemies a task creates asleep.
     std::vector<const char*> sleepingZones;
 };
 
-const std::vector<LaterScene>& Scenes() {
-    static const std::vector<LaterScene> scenes = {
+const std::vector<AreaScene>& Scenes() {
+    static const std::vector<AreaScene> scenes = {
         {"Level04",
+         2,
          {{0, 0, -9},
           {-13, 0, 6},
           {12, 0, -14},
@@ -44,6 +50,7 @@ const std::vector<LaterScene>& Scenes() {
           {12, 0, 53}},
          {"TarSleepers", "StationGuards"}},
         {"Level05",
+         2,
          {{0, 0, -9},
           {-10, 0, 4},
           {10, 0, -14},
@@ -55,11 +62,13 @@ const std::vector<LaterScene>& Scenes() {
           {6, 0, 44},
           {-9, 0, 55}},
          {}},
+        {"Level06", 1, {}, {}},
+        {"Level07", 1, {}, {}},
     };
     return scenes;
 }
 
-class LaterLevelScenesTest : public hf::test::RenderTest {
+class LevelScenesTest : public hf::test::RenderTest {
 protected:
     void SetUp() override {
         RenderTest::SetUp();
@@ -69,33 +78,39 @@ protected:
         AreaContext::Cleanup();
         RenderTest::TearDown();
     }
-    hf::SceneObject& Level() { return *Rt().Scenes().Active().FindRoot("Level"); }
+    hf::SceneObject& Level() {
+        hf::SceneObject* level = Rt().Scenes().Active().FindRoot("Level");
+        EXPECT_NE(level, nullptr);
+        return *level;
+    }
+    SpawnPointsContainer& Points() {
+        return *Level().Find("SpawnPoints")->GetComponent<SpawnPointsContainer>();
+    }
 };
 
 // Each scene passes the content checks that load with the assets: a scenario of task acts whose waves its
 // level has, spawn points and a player start.
-TEST_F(LaterLevelScenesTest, EachScenePassesTheSceneChecks) {
+TEST_F(LevelScenesTest, EachScenePassesTheSceneChecks) {
     auto problems = _assets->CheckAll();
-    for (const LaterScene& scene : Scenes()) {
+    for (const AreaScene& scene : Scenes()) {
         const std::string path = std::string("Scenes/") + scene.name;
         for (const std::string& problem : problems) EXPECT_NE(problem.rfind(path, 0), 0u) << problem;
     }
 }
 
-// With its doors unlocked, a walker from every spawn point finds the player's start round the cover and
-// through the doors; the manual zones stand apart from the spawn points the waves pick, with their
-// sleepers marked on walkable ground.
-TEST_F(LaterLevelScenesTest, EverySpawnPointReachesTheStartThroughTheOpenedDoors) {
+// Locked gates keep the swarm of a later area out; once the scenario has opened them, a walker from every
+// spawn point of every area finds its way through the gates and round the cover to the player's start. The
+// manual zones stand apart from the spawn points that the waves pick, with their sleepers marked.
+TEST_F(LevelScenesTest, EverySpawnPointReachesThePlayersStartOnceTheGatesAreOpen) {
     auto& navigation = hf::AddNavigation(Rt());
-    for (const LaterScene& scene : Scenes()) {
+    for (const AreaScene& scene : Scenes()) {
         SCOPED_TRACE(scene.name);
         Rt().Scenes().LoadNow(scene.name);
         ASSERT_TRUE(navigation.HasMesh());
-        auto doors = Level().Find("SceneObjects")->GetComponentsInChildren<Door>(true);
-        EXPECT_GE(doors.size(), 2u);
+        auto doors = Level().GetComponentsInChildren<Door>(true);
+        EXPECT_GE(doors.size(), scene.doors) << "a level of several areas has its gates";
         for (Door* door : doors) door->Activate();
-        auto& points = *Level().Find("SpawnPoints")->GetComponent<SpawnPointsContainer>();
-        const hf::Vec3 start = points.GetPlayerSpawnPoint()->Position();
+        const hf::Vec3 start = Points().GetPlayerSpawnPoint()->Position();
         for (const char* zoneName : scene.sleepingZones) {
             hf::SceneObject* zoneObject = Level().Find("SpawnPoints")->Find(zoneName);
             ASSERT_NE(zoneObject, nullptr) << zoneName;
@@ -104,32 +119,38 @@ TEST_F(LaterLevelScenesTest, EverySpawnPointReachesTheStartThroughTheOpenedDoors
             EXPECT_TRUE(zone->MarkEnemiesAsSleeping);
             EXPECT_FALSE(zone->IsActive);
             EXPECT_FALSE(zone->Spawners.empty());
-            const auto& listed = points.SpawnPoints();
+            const auto& listed = Points().SpawnPoints();
             EXPECT_TRUE(std::none_of(listed.begin(), listed.end(),
                                      [&](const auto& p) { return p.TryGet() == zone; }));
         }
         std::vector<hf::NavMeshAgent*> walkers;
-        for (auto& point : points.SpawnPoints()) {
-            auto& walker = Rt().CreateObject("Walker");
+        for (auto& point : Points().SpawnPoints()) {
+            auto& walker = Rt().CreateObject(point->Object().Name());
             walker.SetPosition(point->Position());
             auto& agent = walker.AddComponent<hf::NavMeshAgent>();
-            agent.SetSpeed(12);
+            agent.SetSpeed(8);
             walkers.push_back(&agent);
         }
-        Step(1, 0.02);
-        for (auto* agent : walkers) EXPECT_TRUE(agent->SetDestination(start));
-        Step(900, 0.02);
+        // The farthest point lies some 90 m of winding path away. As the enemies' followers do, the walkers
+        // ask for the way again and again.
+        for (int i = 0; i < 40; ++i) {
+            Step(1, 0.02);
+            for (auto* agent : walkers) ASSERT_TRUE(agent->SetDestination(start));
+            Step(24, 0.02);
+        }
         for (auto* agent : walkers) {
             hf::Vec3 at = agent->Object().Position();
-            EXPECT_LT(glm::distance(hf::Vec2(at.x, at.z), hf::Vec2(start.x, start.z)), 6.f)
+            EXPECT_LT(glm::distance(hf::Vec2(at.x, at.z), hf::Vec2(start.x, start.z)), 5.f)
                 << agent->Object().Name() << " stopped at " << at.x << ", " << at.z;
         }
     }
 }
 
-// Seen through the game's camera from every area, the dressing hides the edge of the map: a clear colour
-// that nothing in the scene uses never shows. With HF_RENDER_SHOTS set to a folder, the pictures are kept.
-TEST_F(LaterLevelScenesTest, TheGameCameraNeverSeesPastTheMap) {
+// Seen through the game's camera from the player's start, from every spawn point (they stand at the edges
+// and in the corners of each area) and from the places listed, the dressing hides the edge of the level:
+// the void, drawn in a colour that nothing in a scene uses, never shows. With HF_RENDER_SHOTS set to a
+// folder, the pictures are kept there for a look.
+TEST_F(LevelScenesTest, TheGameCameraNeverSeesPastTheLevel) {
     const char* keep = std::getenv("HF_RENDER_SHOTS");
     hf::test::TempFolder temp;
     std::filesystem::path folder = keep ? std::filesystem::path(keep) : temp.Path();
@@ -138,24 +159,29 @@ TEST_F(LaterLevelScenesTest, TheGameCameraNeverSeesPastTheMap) {
     hf::test::OffscreenGl gl(w, h);
     ASSERT_TRUE(gl.Ok()) << "no GL ES 3 context: " << gl.Why();
     _render->SetTarget(w, h, hf::Vec4(0, 0, w, h));
-    for (const LaterScene& scene : Scenes()) {
+    for (const AreaScene& scene : Scenes()) {
         SCOPED_TRACE(scene.name);
         Rt().Scenes().LoadNow(scene.name);
         hf::SceneObject* rig = Level().Find("CameraRig");
         ASSERT_NE(rig, nullptr);
         rig->GetComponent<hf::Camera>()->SetClearColor(hf::Color{1, 0, 1, 1});
         Step(3);
-        int index = 0;
-        for (hf::Vec3 player : scene.stands) {
-            rig->SetPosition(player + hf::Vec3(20, 28, -20));
-            rig->LookAt(player + hf::Vec3(0, 1, 0));
+        std::vector<std::pair<std::string, hf::Vec3>> stands{
+            {"start", Points().GetPlayerSpawnPoint()->Position()}};
+        for (auto& point : Points().SpawnPoints())
+            stands.emplace_back(point->Object().Name(), point->Position());
+        for (size_t i = 0; i < scene.stands.size(); ++i)
+            stands.emplace_back(std::to_string(i), scene.stands[i]);
+        for (auto& [name, at] : stands) {
+            rig->SetPosition(at + hf::Vec3(20, 28, -20));
+            rig->LookAt(at + hf::Vec3(0, 1, 0));
             ASSERT_TRUE(_render->Render());
             hf::Picture p = hf::ReadScreen(w, h);
             long voidPixels = 0;
             for (size_t i = 0; i < p.rgba.size(); i += 4)
                 if (p.rgba[i] > 240 && p.rgba[i + 1] < 20 && p.rgba[i + 2] > 240) ++voidPixels;
-            EXPECT_EQ(voidPixels, 0) << "the void shows from " << player.x << ", " << player.z;
-            hf::SavePng(p, folder / (std::string(scene.name) + "-" + std::to_string(index++) + ".png"));
+            EXPECT_EQ(voidPixels, 0) << "the void shows from " << name << " at " << at.x << ", " << at.z;
+            hf::SavePng(p, folder / (std::string(scene.name) + "-" + name + ".png"));
         }
     }
     _render->OnShutdown();
