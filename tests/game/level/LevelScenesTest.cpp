@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -142,6 +143,31 @@ TEST_F(LevelScenesTest, EverySpawnPointReachesThePlayersStartOnceTheGatesAreOpen
             hf::Vec3 at = agent->Object().Position();
             EXPECT_LT(glm::distance(hf::Vec2(at.x, at.z), hf::Vec2(start.x, start.z)), 5.f)
                 << agent->Object().Name() << " stopped at " << at.x << ", " << at.z;
+        }
+    }
+}
+
+// Every spawn point of every level stands on the ground that the player walks, once the gates are open: not
+// inside a rock, and not up on a pipe or a crate, where enemies would be out of reach and dynamite dropped
+// there could never be taken.
+TEST_F(LevelScenesTest, EverySpawnPointStandsOnTheGroundThePlayerWalks) {
+    auto& navigation = hf::AddNavigation(Rt());
+    for (const char* scene : {"Level01", "Level02", "Level03", "Level04", "Level05", "Level06", "Level07"}) {
+        SCOPED_TRACE(scene);
+        Rt().Scenes().LoadNow(scene);
+        ASSERT_TRUE(navigation.HasMesh());
+        for (Door* door : Level().GetComponentsInChildren<Door>(true)) door->Activate();
+        Step(1, 0.02);
+        const hf::Vec3 start = Points().GetPlayerSpawnPoint()->Position();
+        for (auto& point : Points().SpawnPoints()) {
+            const hf::Vec3 at = point->Position();
+            std::vector<hf::Vec3> walk = navigation.FindPath(start, at);
+            ASSERT_FALSE(walk.empty()) << point->Object().Name();
+            const hf::Vec3 end = walk.back();
+            EXPECT_LT(glm::distance(hf::Vec2(end.x, end.z), hf::Vec2(at.x, at.z)), 0.5f)
+                << point->Object().Name() << " at " << at.x << ", " << at.z << ": the walk ends at " << end.x
+                << ", " << end.z;
+            EXPECT_LT(std::abs(end.y - at.y), 0.3f) << point->Object().Name() << " stands above the ground";
         }
     }
 }
