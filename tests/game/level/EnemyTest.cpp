@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Random.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Layers.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "game/level/EnemyTestSupport.h"
@@ -131,6 +136,40 @@ TEST_F(EnemyTest, AKillDropsRelaysAndRemovesTheEnemyWithItsBurst) {
     hf::Ref<hf::SceneObject> burstRef = burst;
     StepSeconds(1.5);
     EXPECT_FALSE(burstRef) << "the burst removes itself once it has played";
+}
+
+// Carried dynamite lands on ground that the player can walk to, wherever its carrier dies: beside a pipe,
+// on its edge, or up on the pipe, whose top is walkable but out of the player's reach.
+TEST_F(EnemyTest, CarriedDynamiteLandsWhereThePlayerCanWalkWhereverItsCarrierDies) {
+    const hf::Vec3 pipe(0, 0.5f, 6), pipeSize(4.5f, 1, 1.2f);
+    hf::SceneObject& wall = Rt().CreateObject("Pipe", &_objects->Root());
+    wall.SetLayer(hf::layer::Walls);
+    wall.SetPosition(pipe);
+    wall.AddComponent<hf::BoxCollider>().SetSize(pipeSize);
+    auto& navigation = Rt().Module<hf::Navigation>();
+    ASSERT_TRUE(navigation.Bake());
+    const std::vector<hf::Vec3> deaths = {{0, 0, 4}, {1, 0, 5.3f}, {0.5f, 1, 6.1f}, {-1.8f, 1, 5.9f}};
+    for (hf::Vec3 at : deaths) {
+        for (uint64_t seed = 1; seed <= 8; ++seed) {
+            hf::Random::Gameplay().Seed(seed);
+            _factory->drops.clear();
+            Enemy& enemy = Spawn(EnemyTypeID::SpiderWorker, {0, 0, 2});
+            enemy.PickableBag()->Collect(PickableItemTypeID::Dynamite, 1);
+            enemy.Object().SetPosition(at);
+            enemy.Health().ApplyDamage(1000);
+            auto dynamite = std::find_if(_factory->drops.begin(), _factory->drops.end(),
+                                         [](auto& d) { return d.type == PickableItemTypeID::Dynamite; });
+            ASSERT_NE(dynamite, _factory->drops.end());
+            hf::Vec3 to = dynamite->to;
+            std::vector<hf::Vec3> walk = navigation.FindPath(_player->Object().Position(), to);
+            ASSERT_FALSE(walk.empty());
+            EXPECT_LT(FlatDistance(walk.back(), to), 0.05f)
+                << "died at " << at.x << ", " << at.z << "; lands at " << to.x << ", " << to.z;
+            hf::Vec3 over = glm::abs(to - pipe) - pipeSize * 0.5f;
+            EXPECT_TRUE(over.x > 0.2f || over.z > 0.2f)
+                << "died at " << at.x << ", " << at.z << "; lands at " << to.x << ", " << to.z;
+        }
+    }
 }
 
 TEST_F(EnemyTest, FreezingSlowsTheChaseByItsPowerForItsTime) {

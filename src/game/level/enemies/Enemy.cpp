@@ -161,13 +161,23 @@ hf::Vec3 Enemy::ReachableLanding(hf::Vec3 from, hf::Vec3 to) const {
     // taken nor replaced. It stops a little short of the first edge of the walkable ground.
     auto* navigation = GetRuntime().FindModule<hf::Navigation>();
     if (!navigation || !navigation->HasMesh()) return to;
+    hf::Vec3 landing = to;
     hf::NavMeshHit hit;
-    if (!navigation->Raycast(from, to, hit)) return to;
-    hf::Vec3 back = from - hit.position;
-    back.y = 0;
-    const float length = glm::length(back);
-    hf::Vec3 landing = length > ReachableMargin ? hit.position + back / length * ReachableMargin : from;
-    landing.y = to.y;
+    if (navigation->Raycast(from, to, hit)) {
+        hf::Vec3 back = from - hit.position;
+        back.y = 0;
+        const float length = glm::length(back);
+        landing = length > ReachableMargin ? hit.position + back / length * ReachableMargin : from;
+        landing.y = to.y;
+    }
+    // The top of a pipe or a crate is walkable ground that the player cannot climb onto: an enemy that
+    // died up there throws its items down to the nearest ground that the player can walk to.
+    Player* player = _playerService ? _playerService->Player() : nullptr;
+    if (!player) return landing;
+    std::vector<hf::Vec3> walk = navigation->FindPath(player->Object().Position(), landing);
+    if (walk.empty()) return landing;
+    hf::Vec3 end = walk.back();
+    if (glm::length(hf::Vec2(end.x - landing.x, end.z - landing.z)) > ReachableMargin * 0.5f) landing = end;
     return landing;
 }
 
