@@ -6,6 +6,11 @@
 
 namespace hf {
 
+size_t detail::NextCastSlot() {
+    static size_t slots = 0;
+    return slots++;
+}
+
 Runtime& Component::GetRuntime() const {
     return _object->GetRuntime();
 }

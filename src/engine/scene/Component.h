@@ -39,11 +39,12 @@ struct ComponentType {
     std::type_index type;
     Component* (*create)();
     ComponentHooks hooks;
-    /// How a component of exactly this type is seen as each class that was asked for: the distance to
-    /// that base, or `NotA`. Every component is made as the type of its record, so the answer of one
-    /// cast holds for all of them.
-    mutable std::vector<std::pair<const void*, std::ptrdiff_t>> casts;
+    /// How a component of exactly this type is seen as each class that was asked for, by that class's
+    /// slot: the distance to that base, `NotA`, or `Unknown` while nobody has asked. Every component is
+    /// made as the type of its record, so the answer of one cast holds for all of them.
+    mutable std::vector<std::ptrdiff_t> casts;
     static constexpr std::ptrdiff_t NotA = PTRDIFF_MIN;
+    static constexpr std::ptrdiff_t Unknown = PTRDIFF_MAX;
 };
 
 /// Behaviour on a scene object. Override the hooks you need (publicly), and describe your fields once in
@@ -155,9 +156,14 @@ constexpr ComponentHooks HooksOf() {
 }
 
 namespace detail {
+/// A new slot in the cast tables of the type records.
+size_t NextCastSlot();
 template <class T>
-inline constexpr char CastTag = 0;
+size_t CastSlot() {
+    static const size_t slot = NextCastSlot();
+    return slot;
 }
+}  // namespace detail
 
 /// `dynamic_cast<T*>(component)`, remembered in the component's type record: finding components by
 /// class runs every frame for every object.
@@ -166,14 +172,14 @@ T* ComponentCast(Component* component) {
     if constexpr (std::is_base_of_v<T, Component>) {
         return component;
     } else {
-        const void* tag = &detail::CastTag<std::remove_cv_t<T>>;
+        const size_t slot = detail::CastSlot<std::remove_cv_t<T>>();
         auto& casts = component->Type().casts;
         char* at = reinterpret_cast<char*>(component);
-        for (const auto& [known, offset] : casts)
-            if (known == tag)
-                return offset == ComponentType::NotA ? nullptr : reinterpret_cast<T*>(at + offset);
+        if (slot < casts.size() && casts[slot] != ComponentType::Unknown)
+            return casts[slot] == ComponentType::NotA ? nullptr : reinterpret_cast<T*>(at + casts[slot]);
         T* cast = dynamic_cast<T*>(component);
-        casts.emplace_back(tag, cast ? reinterpret_cast<char*>(cast) - at : ComponentType::NotA);
+        if (slot >= casts.size()) casts.resize(slot + 1, ComponentType::Unknown);
+        casts[slot] = cast ? reinterpret_cast<char*>(cast) - at : ComponentType::NotA;
         return cast;
     }
 }

@@ -205,18 +205,6 @@ void SceneObject::MarkHierarchyChanged() {
     _hierarchyStamp = NextStamp();
 }
 
-uint64_t SceneObject::TransformStamp() const {
-    uint64_t stamp = _transformStamp;
-    for (const SceneObject* o = _parent; o; o = o->_parent) stamp = std::max(stamp, o->_transformStamp);
-    return stamp;
-}
-
-uint64_t SceneObject::HierarchyStamp() const {
-    uint64_t stamp = _hierarchyStamp;
-    for (const SceneObject* o = _parent; o; o = o->_parent) stamp = std::max(stamp, o->_hierarchyStamp);
-    return stamp;
-}
-
 void SceneObject::SetLocalPosition(Vec3 p) {
     _localPosition = p;
     MarkTransformDirty();

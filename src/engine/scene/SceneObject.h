@@ -91,10 +91,20 @@ public:
     Vec3 InverseTransformDirection(Vec3 world) const { return glm::inverse(Rotation()) * world; }
     void LookAt(Vec3 worldTarget, Vec3 up = axis::Up);
     /// Grows whenever this object's world pose may have changed (its own or an ancestor's write).
-    uint64_t TransformStamp() const;
+    uint64_t TransformStamp() const {
+        uint64_t stamp = _transformStamp;
+        for (const SceneObject* o = _parent; o; o = o->_parent)
+            if (o->_transformStamp > stamp) stamp = o->_transformStamp;
+        return stamp;
+    }
     /// Grows whenever this object or an ancestor moves to another parent, gains a component or has one
     /// destroyed: what a look-up up the tree found before may have changed.
-    uint64_t HierarchyStamp() const;
+    uint64_t HierarchyStamp() const {
+        uint64_t stamp = _hierarchyStamp;
+        for (const SceneObject* o = _parent; o; o = o->_parent)
+            if (o->_hierarchyStamp > stamp) stamp = o->_hierarchyStamp;
+        return stamp;
+    }
 
     // Components.
     template <class T, class... A>
