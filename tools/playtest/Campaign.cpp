@@ -282,14 +282,9 @@ Outcome RunCampaign(const PlaytestOptions& options, std::FILE* out) {
     ErrorCatcher errors;
     try {
         DataFolder data;
-        auto platform = std::make_unique<hf::TestPlatform>();
+        hf::TestPlatform* platform = nullptr;
+        hive::GameLaunchOptions launch = PlaytestLaunch(data, options.seed, true, platform);
         hf::TestPlatform& clock = *platform;
-        hive::GameLaunchOptions launch;
-        launch.dataFolder = data.Path();
-        launch.seed = options.seed;
-        launch.randomSeed = false;
-        launch.platform = std::move(platform);
-        launch.app.headless = true;
         {
             hive::GameLaunch game(std::move(launch));
             game.LoadFirstScene();

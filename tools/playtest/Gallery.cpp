@@ -148,13 +148,9 @@ PlayReport RunGallery(const PlaytestOptions& options) {
     for (Shape shape : {Shape{1080, 1920}, Shape{540, 1180}}) {
         try {
             DataFolder data;
-            auto platform = std::make_unique<hf::TestPlatform>();
+            hf::TestPlatform* platform = nullptr;
+            hive::GameLaunchOptions launch = PlaytestLaunch(data, options.seed, false, platform);
             hf::TestPlatform& clock = *platform;
-            hive::GameLaunchOptions launch;
-            launch.dataFolder = data.Path();
-            launch.seed = options.seed;
-            launch.randomSeed = false;
-            launch.platform = std::move(platform);
             launch.app.window.width = shape.width;
             launch.app.window.height = shape.height;
             hive::GameLaunch game(std::move(launch));

@@ -350,14 +350,9 @@ PlayReport PlayLevel(const PlaytestOptions& options) {
             std::filesystem::create_directories(options.shotsFolder);
         }
         DataFolder data;
-        auto platform = std::make_unique<hf::TestPlatform>();
+        hf::TestPlatform* platform = nullptr;
+        hive::GameLaunchOptions launch = PlaytestLaunch(data, options.seed, !drawing, platform);
         hf::TestPlatform& clock = *platform;
-        hive::GameLaunchOptions launch;
-        launch.dataFolder = data.Path();
-        launch.seed = options.seed;
-        launch.randomSeed = false;
-        launch.platform = std::move(platform);
-        launch.app.headless = !drawing;
         {
             hive::GameLaunch game(std::move(launch));
             game.LoadFirstScene();

@@ -3,6 +3,7 @@
 #include <csignal>
 
 #include "engine/platform/App.h"
+#include "engine/platform/TestPlatform.h"
 
 namespace playtest {
 
@@ -32,6 +33,19 @@ bool StopRequested() {
 
 int StopSignal() {
     return static_cast<int>(stopSignal);
+}
+
+hive::GameLaunchOptions PlaytestLaunch(const DataFolder& data, uint64_t seed, bool headless,
+                                       hf::TestPlatform*& clock) {
+    auto platform = std::make_unique<hf::TestPlatform>();
+    clock = platform.get();
+    hive::GameLaunchOptions launch;
+    launch.dataFolder = data.Path();
+    launch.seed = seed;
+    launch.randomSeed = false;
+    launch.platform = std::move(platform);
+    launch.app.headless = headless;
+    return launch;
 }
 
 }  // namespace playtest

@@ -13,8 +13,10 @@
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
 #include "engine/navigation/Navigation.h"
+#include "engine/platform/TestPlatform.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Screenshot.h"
+#include "game/GameApp.h"
 
 namespace playtest {
 
@@ -65,6 +67,11 @@ public:
 private:
     std::filesystem::path _path;
 };
+
+/// How every run brings the game up: a new player's data in `data`, the run's seed, and a clock that moves
+/// only when the run steps it (given back in `clock`); without a window when `headless`.
+hive::GameLaunchOptions PlaytestLaunch(const DataFolder& data, uint64_t seed, bool headless,
+                                       hf::TestPlatform*& clock);
 
 /// Saves numbered pictures of the offscreen window.
 class ShotTaker {
