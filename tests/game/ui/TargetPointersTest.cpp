@@ -7,6 +7,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiModule.h"
 #include "game/data/PickableItemsCollection.h"
 #include "game/level/PlayerTestSupport.h"
@@ -70,9 +71,9 @@ protected:
     }
     /// The world point 20 units down the camera's ray through a viewport point, which may lie outside the
     /// view.
-    hf::Vec3 AtViewport(hf::Vec2 viewport) {
+    hf::Vec3 AtViewport(hf::Vec2 viewport, float depth = 20) {
         hf::Ray ray = Camera().ViewportToWorldRay(viewport);
-        return ray.origin + ray.direction * 20.f;
+        return ray.origin + ray.direction * depth;
     }
     MarkedTarget& Target(hf::Vec3 at, bool visibleOnScreen) {
         hf::SceneObject& object = Rt().CreateObject("Target");
@@ -120,6 +121,62 @@ TEST_F(TargetPointersTest, PointersStandWhereTheirTargetsAre) {
     EXPECT_GT(toward.y, 0);
     EXPECT_NEAR(arrow.x, toward.x, 0.02f);
     EXPECT_NEAR(arrow.y, toward.y, 0.02f);
+}
+
+// Two targets the same way off screen, the near one on the ray to the far one: their pointers stand
+// apart along the edge, frames and distance labels clear of each other, each inside the pointer zone with
+// its arrow toward its own target; nearer along the edge than a pointer's width they keep their order.
+TEST_F(TargetPointersTest, PointersOfTargetsAtOneBearingStandApart) {
+    TargetsPointerController& pointers = MakeHud();
+    hf::Vec2 screen = HudScreen::Units(pointers);
+    auto rectOf = [](hf::SceneObject& o) { return o.GetComponent<hf::RectTransform>()->WorldRect(); };
+    auto apart = [](const hf::UiRect& a, const hf::UiRect& b) {
+        return a.max.x <= b.min.x || b.max.x <= a.min.x || a.max.y <= b.min.y || b.max.y <= a.min.y;
+    };
+    struct Case {
+        const char* way;
+        hf::Vec2 viewport;
+    };
+    for (auto [way, viewport] :
+         {Case{"right", {1.6f, 0.2f}}, Case{"up and left, into the corner", {-3.f, 4.f}},
+          Case{"below", {0.5f, -2.f}}}) {
+        MarkedTarget& near = Target(AtViewport(viewport, 20), false);
+        MarkedTarget& far = Target(AtViewport(viewport, 45), false);
+        Points().StartHighlightTarget(far);
+        Points().StartHighlightTarget(near);
+        Step(90);
+        TargetPointView& a = *pointers.ViewOf(near);
+        TargetPointView& b = *pointers.ViewOf(far);
+        EXPECT_NE(a.DistanceText(), b.DistanceText()) << way;
+        for (hf::SceneObject* x : {&a.Object(), a.Object().Find("Visual/Distance")})
+            for (hf::SceneObject* y : {&b.Object(), b.Object().Find("Visual/Distance")})
+                EXPECT_TRUE(apart(rectOf(*x), rectOf(*y)))
+                    << way << ": " << x->Path() << " over " << y->Path();
+        for (TargetPointView* view : {&a, &b}) {
+            hf::Vec3 at = view->Object().Position();
+            EXPECT_TRUE(view->IsArrowVisible()) << way;
+            EXPECT_GE(at.x, 180 - 0.5f) << way;
+            EXPECT_LE(at.x, screen.x - 180 + 0.5f) << way;
+            EXPECT_GE(at.y, 180 - 0.5f) << way;
+            EXPECT_LE(at.y, 0.65f * screen.y - 180 + 0.5f) << way;
+            hf::Vec3 v =
+                Camera().WorldToViewportPoint(view->PointerPm()->AimTarget().Transform()->Position());
+            hf::Vec2 toward = hf::Normalized(hf::Vec2(v.x * screen.x - at.x, v.y * screen.y - at.y));
+            hf::Vec3 arrow = view->Arrow().LocalRotation() * hf::Vec3(0, 1, 0);
+            EXPECT_GT(glm::dot(hf::Vec2(arrow), toward), 0.999f) << way;
+        }
+        // The far target's projection drifts a little past the near one's: nobody trades places.
+        hf::Vec3 first = a.Object().Position(), second = b.Object().Position();
+        hf::Vec2 drift = hf::Normalized(hf::Vec2(first - second)) * 60.f / screen;
+        far.Transform()->SetPosition(AtViewport(viewport + drift, 45));
+        Step(30);
+        EXPECT_LT(glm::distance(a.Object().Position(), first), glm::distance(a.Object().Position(), second))
+            << way;
+        EXPECT_LT(glm::distance(b.Object().Position(), second), glm::distance(b.Object().Position(), first))
+            << way;
+        Points().StopHighlightTarget(near);
+        Points().StopHighlightTarget(far);
+    }
 }
 
 // The strict test counts the view's border as outside; a target behind the camera projects mirrored, and

@@ -11,6 +11,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/level/characters/IAimTarget.h"
 #include "game/ui/hud/HudScreen.h"
@@ -95,11 +96,28 @@ const std::string& TargetPointView::DistanceText() const {
     return _distance->GetText();
 }
 
-hf::Vec3 TargetPointView::ActualPosition(hf::Vec3 position) const {
+hf::UiRect TargetPointView::Zone() const {
     hf::Vec2 screen = HudScreen::Units(*this);
     float maxX = std::max(_size, screen.x - _size);
     float maxY = std::max(_size, screen.y - _size - TopShare * screen.y);
-    return {std::clamp(position.x, _size, maxX), std::clamp(position.y, _size, maxY), position.z};
+    return {hf::Vec2(_size), hf::Vec2(maxX, maxY)};
+}
+
+hf::Vec3 TargetPointView::ActualPosition(hf::Vec3 position) const {
+    hf::UiRect zone = Zone();
+    return {std::clamp(position.x, zone.min.x, zone.max.x), std::clamp(position.y, zone.min.y, zone.max.y),
+            position.z};
+}
+
+hf::UiRect TargetPointView::Bounds() const {
+    hf::UiRect bounds;
+    bounds.min = bounds.max = hf::Vec2(Object().Position());
+    for (hf::SceneObject* part : {&Object(), &_distance->Object()})
+        if (auto* rect = part->GetComponent<hf::RectTransform>()) {
+            hf::UiRect r = rect->WorldRect();
+            bounds = {glm::min(bounds.min, r.min), glm::max(bounds.max, r.max)};
+        }
+    return bounds;
 }
 
 void TargetPointView::SetPosition(hf::Vec3 position) {

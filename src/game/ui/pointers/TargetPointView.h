@@ -3,6 +3,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Signal.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/UiRect.h"
 
 namespace hf {
 class AssetStore;
@@ -32,6 +33,10 @@ public:
     void UnHide();
     void SetArrowVisible(bool value);
     hf::Vec3 ActualPosition(hf::Vec3 position) const;
+    /// Where the view's middle may stand: `_size` in from the screen's edges, below its top share.
+    hf::UiRect Zone() const;
+    /// What the pointer covers on the screen: its frame and its distance label.
+    hf::UiRect Bounds() const;
 
     bool IsVisualShown() const;
     bool IsArrowVisible() const;

@@ -15,6 +15,7 @@
 #include "game/level/player/Player.h"
 #include "game/ui/UIFactory.h"
 #include "game/ui/hud/HudScreen.h"
+#include "game/ui/pointers/PointerRim.h"
 #include "game/ui/pointers/TargetPointView.h"
 #include "game/ui/pointers/TargetPointerPM.h"
 
@@ -114,32 +115,111 @@ void TargetsPointerController::OnLateFrame() {
     hf::Camera* camera = _camera.TryGet();
     if (!camera) return;
     _playerPosition = player->Object().Position();
-    for (PointData& point : _collection) UpdatePointer(point, *camera);
+    std::vector<Aim> aims;
+    for (PointData& point : _collection)
+        if (std::optional<Aim> aim = AimOf(point, *camera)) aims.push_back(*aim);
+    SpreadAlongEdge(aims);
+    for (Aim& aim : aims) Place(aim);
 }
 
-void TargetsPointerController::UpdatePointer(PointData& point, const hf::Camera& camera) {
+std::optional<TargetsPointerController::Aim> TargetsPointerController::AimOf(PointData& point,
+                                                                             const hf::Camera& camera) {
     TargetPointView* view = point.View.TryGet();
     hf::SceneObject* target = point.TargetObject.TryGet();
-    if (!view || !target || target->IsDestroyed()) return;
+    if (!view || !target || target->IsDestroyed()) return std::nullopt;
     hf::Vec3 p = target->Position();
     bool onScreen = false;
     hf::Vec2 v = ViewportOf(camera, p, onScreen);
     if (onScreen && !point.PM->AimTarget().VisibleOnScree()) {
         view->Hide();
-        return;
+        return std::nullopt;
     }
     view->SetArrowVisible(!onScreen);
     view->UnHide();
     hf::Vec2 units = HudScreen::Units(*this);
-    hf::Vec3 s(v.x * units.x, v.y * units.y, 0);
+    Aim aim;
+    aim.point = &point;
+    aim.view = view;
+    aim.screen = hf::Vec3(v.x * units.x, v.y * units.y, 0);
+    aim.place = view->ActualPosition(aim.screen);
+    aim.onEdge = !onScreen;
     view->SetDistance(glm::length(p - _playerPosition) * DistanceScale);
-    point.PM->UpdatePosition(s);
-    hf::Vec3 a = view->ActualPosition(s);
+    return aim;
+}
+
+void TargetsPointerController::SpreadAlongEdge(std::vector<Aim>& aims) {
+    std::vector<Aim*> edge;
+    for (Aim& aim : aims)
+        if (aim.onEdge) edge.push_back(&aim);
+    std::vector<IAimTarget*> order;
+    if (edge.size() == 1) order.push_back(&edge.front()->point->PM->AimTarget());
+    if (edge.size() >= 2) {
+        PointerRim rim(edge.front()->view->Zone().min, edge.front()->view->Zone().max);
+        hf::Vec2 footprint(0);
+        for (Aim* aim : edge) footprint = glm::max(footprint, aim->view->Bounds().Size());
+        footprint += hf::Vec2(PointerGap);
+        // Along the rim, those that stood in some order last frame keep it while they stay near each other,
+        // so that two pointers at one bearing do not trade places as it wavers.
+        auto rankOf = [&](const Aim* aim) {
+            auto it = std::find(_edgeOrder.begin(), _edgeOrder.end(), &aim->point->PM->AimTarget());
+            return it == _edgeOrder.end()
+                       ? _edgeOrder.size() + static_cast<size_t>(aim->point - _collection.data())
+                       : static_cast<size_t>(it - _edgeOrder.begin());
+        };
+        struct Slot {
+            Aim* aim;
+            float place;
+            size_t rank;
+            float start = 0;
+        };
+        std::vector<Slot> slots;
+        for (Aim* aim : edge) slots.push_back({aim, rim.PlaceOf(hf::Vec2(aim->place)), rankOf(aim)});
+        std::sort(slots.begin(), slots.end(), [](const Slot& a, const Slot& b) {
+            return a.place != b.place ? a.place < b.place : a.rank < b.rank;
+        });
+        // The loop is cut open in its widest empty stretch.
+        const float length = rim.Length();
+        size_t first = 0;
+        float widest = slots.front().place + length - slots.back().place;
+        for (size_t i = 1; i < slots.size(); ++i)
+            if (slots[i].place - slots[i - 1].place > widest)
+                widest = slots[i].place - slots[i - 1].place, first = i;
+        std::rotate(slots.begin(), slots.begin() + static_cast<std::ptrdiff_t>(first), slots.end());
+        for (size_t i = 1; i < slots.size(); ++i)
+            if (slots[i].place < slots[i - 1].place) slots[i].place += length;
+        for (Slot& slot : slots) slot.start = slot.place;
+        std::vector<float> wanted;
+        for (size_t i = 0; i < slots.size(); ++i) {
+            if (i > 0 && slots[i].rank < slots[i - 1].rank &&
+                slots[i].place - slots[i - 1].place < footprint.x * HoldShare) {
+                std::swap(slots[i], slots[i - 1]);
+                float middle = (slots[i].place + slots[i - 1].place) / 2;
+                slots[i].place = slots[i - 1].place = wanted.back() = middle;
+            }
+            wanted.push_back(slots[i].place);
+        }
+        std::vector<float> places = wanted;
+        rim.Spread(places, footprint);
+        for (size_t i = 0; i < slots.size(); ++i) {
+            if (places[i] != slots[i].start) slots[i].aim->place = hf::Vec3(rim.PointAt(places[i]), 0);
+            order.push_back(&slots[i].aim->point->PM->AimTarget());
+        }
+    }
+    _edgeOrder = std::move(order);
+}
+
+void TargetsPointerController::Place(Aim& aim) {
+    ITargetPointerPM& pm = *aim.point->PM;
+    // A pointer on the edge may stand aside from where its target's projection would put it; its arrow
+    // still turns toward the target.
+    pm.UpdatePosition(aim.onEdge ? aim.place : aim.screen);
+    hf::Vec3 s = aim.screen;
+    hf::Vec3 a = aim.place;
     hf::Vec3 d(s.x - a.x, s.y - a.y, 0);
     float length = glm::length(d);
     hf::Vec3 n = length > 0.00001f ? d / length : hf::Vec3(0);
     float angle = std::atan2(n.y, n.x) * hf::Rad2Deg + 270.f;
-    point.PM->UpdateRotation(hf::QuatFromEuler({0, 0, angle}));
+    pm.UpdateRotation(hf::QuatFromEuler({0, 0, angle}));
 }
 
 }  // namespace hive

@@ -1,6 +1,7 @@
 #pragma once
 // The screen pointers of the heads-up display: one for every target the level highlights.
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Signal.h"
@@ -55,7 +56,25 @@ private:
     void OnStartHighlight(IAimTarget& target);
     void OnStopHighlight(IAimTarget& target);
     void OnTargetDeactivated(IAimTarget& target);
-    void UpdatePointer(PointData& point, const hf::Camera& camera);
+    /// Where one shown pointer goes this frame: the target's projection in screen units, and the place in
+    /// the pointer zone where the view stands.
+    struct Aim {
+        PointData* point = nullptr;
+        TargetPointView* view = nullptr;
+        hf::Vec3 screen{0};
+        hf::Vec3 place{0};
+        bool onEdge = false;
+    };
+    /// Shows or hides the pointer and writes its distance; nothing for a pointer that is hidden or gone.
+    std::optional<Aim> AimOf(PointData& point, const hf::Camera& camera);
+    /// Moves the pointers on the edge that would cover one another apart along it.
+    void SpreadAlongEdge(std::vector<Aim>& aims);
+    void Place(Aim& aim);
+
+    /// Units kept clear between pointers that stand side by side.
+    static constexpr float PointerGap = 16;
+    /// Pointers nearer along the edge than this share of a pointer's width keep last frame's order.
+    static constexpr float HoldShare = 0.5f;
 
     IUIFactory* _uiFactory = nullptr;
     ILevelLoopService* _levelLoopService = nullptr;
@@ -66,6 +85,8 @@ private:
     hf::Vec3 _playerPosition{0};
     bool _isInitialized = false;
     hf::Ref<TargetPointsController> _targetPoints;
+    /// The targets of the pointers on the edge, in their order along it last frame.
+    std::vector<IAimTarget*> _edgeOrder;
     hf::Connection _started, _stopped;
 };
 
