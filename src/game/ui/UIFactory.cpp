@@ -60,17 +60,7 @@ hf::SceneObject& UIFactory::CreateSkillSlotView(hf::SceneObject& field) {
 }
 
 hf::SceneObject& UIFactory::CreateWeaponCard(WeaponRareTypeID rareTypeID) {
-    const auto& prefabs = _staticData.UiPrefabsCollection().WeaponCardPrefabs;
-    if (prefabs.empty()) throw hf::ArgumentOutOfRangeError("WeaponCardPrefabs");
-    const hf::TemplateRef<>* chosen = &prefabs.front();
-    for (const auto& prefab : prefabs) {
-        const auto* card = prefab.Object().GetComponent<WeaponCard>();
-        if (card && card->RareTypeID == rareTypeID) {
-            chosen = &prefab;
-            break;
-        }
-    }
-    return Instantiate(chosen->Object());
+    return Instantiate(WeaponCardByRareTypeID(_staticData.UiPrefabsCollection(), rareTypeID).Object());
 }
 
 hf::SceneObject& UIFactory::CreatePerkSelectWindowCurrencyForChooseButton(hf::SceneObject& buttonsField) {

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Canvas.h"
+#include "game/data/CollectionsStaticData.h"
+#include "game/data/StaticDataService.h"
 #include "game/ui/UiGameFixture.h"
+#include "game/ui/weapons/WeaponCard.h"
 #include "game/ui/widgets/UiParticle.h"
 
 namespace hive::test {
@@ -66,6 +69,25 @@ TEST_F(UIFactoryTest, TheInterfaceRootIsGoneWithItsScene) {
     EXPECT_THROW(_windows->Open(WindowTypeId::SettingsWindow), hf::InvalidOperationError);
     _factory->CreateUiRoot();
     EXPECT_EQ(_windows->Open(WindowTypeId::SettingsWindow).Object().Parent(), &UiRootObject());
+}
+
+// Each rarity has its own card; a list without it falls back on its first card, and an empty list has none.
+TEST_F(UIFactoryTest, AWeaponCardComesInTheLookOfItsRarity) {
+    const UiPrefabsCollection& prefabs = StaticData().UiPrefabsCollection();
+    auto rarityOf = [](const hf::TemplateRef<>& card) {
+        return card.Object().GetComponent<WeaponCard>()->RareTypeID;
+    };
+    for (WeaponRareTypeID rarity :
+         {WeaponRareTypeID::Standart, WeaponRareTypeID::Medium, WeaponRareTypeID::Legendary})
+        EXPECT_EQ(rarityOf(WeaponCardByRareTypeID(prefabs, rarity)), rarity) << hf::EnumName(rarity);
+
+    UiPrefabsCollection onlyLegendary;
+    onlyLegendary.WeaponCardPrefabs = {WeaponCardByRareTypeID(prefabs, WeaponRareTypeID::Legendary),
+                                       WeaponCardByRareTypeID(prefabs, WeaponRareTypeID::Standart)};
+    EXPECT_EQ(rarityOf(WeaponCardByRareTypeID(onlyLegendary, WeaponRareTypeID::Medium)),
+              WeaponRareTypeID::Legendary);
+    EXPECT_THROW(WeaponCardByRareTypeID(UiPrefabsCollection{}, WeaponRareTypeID::Standart),
+                 hf::ArgumentOutOfRangeError);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "game/data/CollectionsStaticData.h"
 #include "game/data/StaticDataService.h"
 #include "game/data/WeaponStaticData.h"
 #include "game/feedback/SoundEffectService.h"
@@ -188,6 +189,17 @@ void WeaponCard::OnUpgradeButtonClicked() {
 
 void WeaponCard::OnWeaponUpgraded(hive::WeaponTypeID weaponTypeID) {
     if (weaponTypeID == WeaponTypeID()) _animator->Play(UpgradeState);
+}
+
+const hf::TemplateRef<>& WeaponCardByRareTypeID(const UiPrefabsCollection& prefabs,
+                                                WeaponRareTypeID rareTypeID) {
+    const std::vector<hf::TemplateRef<>>& cards = prefabs.WeaponCardPrefabs;
+    if (cards.empty()) throw hf::ArgumentOutOfRangeError("WeaponCardPrefabs");
+    auto found = std::find_if(cards.begin(), cards.end(), [&](const hf::TemplateRef<>& card) {
+        const auto* component = card.Object().GetComponent<WeaponCard>();
+        return component && component->RareTypeID == rareTypeID;
+    });
+    return found != cards.end() ? *found : cards.front();
 }
 
 }  // namespace hive

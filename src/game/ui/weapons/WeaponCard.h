@@ -24,6 +24,7 @@ class IVibrationService;
 class WeaponUnlockInfoViewer;
 class WeaponUpgradeButton;
 class WeaponUpgradePointsViewer;
+struct UiPrefabsCollection;
 struct WeaponStaticData;
 
 /// The backgrounds of the icon field, the card and the upper field, in the look of one card state.
@@ -99,5 +100,10 @@ private:
     IVibrationService* _vibrationService = nullptr;
     hf::AssetStore* _assets = nullptr;
 };
+
+/// The card template of a rarity in `prefabs.WeaponCardPrefabs`: the first whose card has that rarity, else
+/// the first of the list; an empty list is an index out of range.
+const hf::TemplateRef<>& WeaponCardByRareTypeID(const UiPrefabsCollection& prefabs,
+                                                WeaponRareTypeID rareTypeID);
 
 }  // namespace hive
