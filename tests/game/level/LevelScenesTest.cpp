@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/assets/Instantiate.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/render/RenderFixture.h"
@@ -66,6 +67,45 @@ const std::vector<AreaScene>& Scenes() {
         {"Level06", 1, {}, {}},
         {"Level07", 1, {}, {}},
     };
+    return scenes;
+}
+
+/// A place the game's camera is looked through: the player at `at`, the rig at `offset` from him.
+struct Stand {
+    std::string name;
+    hf::Vec3 at;
+    hf::Vec3 offset{20, 28, -20};
+};
+
+/// A level whose edge the camera must never see past: besides its player's start and every spawn point, the
+/// places listed; `drops` lays one of each drop on the ground before the first look.
+struct LookedScene {
+    std::string name;
+    std::vector<Stand> stands;
+    bool drops = false;
+};
+
+const std::vector<LookedScene>& LookedScenes() {
+    static const std::vector<LookedScene> scenes = [] {
+        // The landing zone from its middle and from each corner, and a close look at the drops, which must
+        // stand out on its ground.
+        std::vector<LookedScene> looked{{"Level01",
+                                         {{"centre", {0, 0, 0}},
+                                          {"far", {-17, 0, 17}},
+                                          {"near", {17, 0, -17}},
+                                          {"left", {-17, 0, -17}},
+                                          {"right", {17, 0, 17}},
+                                          {"drops", {0, 0, 1.5f}, {4, 5.6f, -4}}},
+                                         true},
+                                        {"Level02", {}},
+                                        {"Level03", {}}};
+        for (const AreaScene& scene : Scenes()) {
+            LookedScene& areas = looked.emplace_back(LookedScene{scene.name, {}});
+            for (size_t i = 0; i < scene.stands.size(); ++i)
+                areas.stands.push_back({std::to_string(i), scene.stands[i]});
+        }
+        return looked;
+    }();
     return scenes;
 }
 
@@ -185,21 +225,27 @@ TEST_F(LevelScenesTest, TheGameCameraNeverSeesPastTheLevel) {
     hf::test::OffscreenGl gl(w, h);
     ASSERT_TRUE(gl.Ok()) << "no GL ES 3 context: " << gl.Why();
     _render->SetTarget(w, h, hf::Vec4(0, 0, w, h));
-    for (const AreaScene& scene : Scenes()) {
+    for (const LookedScene& scene : LookedScenes()) {
         SCOPED_TRACE(scene.name);
         Rt().Scenes().LoadNow(scene.name);
         hf::SceneObject* rig = Level().Find("CameraRig");
         ASSERT_NE(rig, nullptr);
         rig->GetComponent<hf::Camera>()->SetClearColor(hf::Color{1, 0, 1, 1});
+        if (scene.drops) {
+            int index = 0;
+            for (const char* drop : {"Coin", "Card", "ExpSmall", "ExpMedium", "ExpBig", "Dynamite"}) {
+                hf::Vec3 at(-2.5f + 1.1f * static_cast<float>(index++), 0, 1.5f);
+                hf::Instantiate(_assets->LoadTemplate(std::string("Prefabs/Pickables/") + drop),
+                                {.position = at});
+            }
+        }
         Step(3);
-        std::vector<std::pair<std::string, hf::Vec3>> stands{
-            {"start", Points().GetPlayerSpawnPoint()->Position()}};
+        std::vector<Stand> stands{{"start", Points().GetPlayerSpawnPoint()->Position()}};
         for (auto& point : Points().SpawnPoints())
-            stands.emplace_back(point->Object().Name(), point->Position());
-        for (size_t i = 0; i < scene.stands.size(); ++i)
-            stands.emplace_back(std::to_string(i), scene.stands[i]);
-        for (auto& [name, at] : stands) {
-            rig->SetPosition(at + hf::Vec3(20, 28, -20));
+            stands.push_back({point->Object().Name(), point->Position()});
+        stands.insert(stands.end(), scene.stands.begin(), scene.stands.end());
+        for (const auto& [name, at, offset] : stands) {
+            rig->SetPosition(at + offset);
             rig->LookAt(at + hf::Vec3(0, 1, 0));
             ASSERT_TRUE(_render->Render());
             hf::Picture p = hf::ReadScreen(w, h);
@@ -207,10 +253,36 @@ TEST_F(LevelScenesTest, TheGameCameraNeverSeesPastTheLevel) {
             for (size_t i = 0; i < p.rgba.size(); i += 4)
                 if (p.rgba[i] > 240 && p.rgba[i + 1] < 20 && p.rgba[i + 2] > 240) ++voidPixels;
             EXPECT_EQ(voidPixels, 0) << "the void shows from " << name << " at " << at.x << ", " << at.z;
-            hf::SavePng(p, folder / (std::string(scene.name) + "-" + name + ".png"));
+            hf::SavePng(p, folder / (scene.name + "-" + name + ".png"));
         }
     }
     _render->OnShutdown();
+}
+
+// The landing zone's ground and walls shape the navigation mesh: from every spawn point a walker finds its
+// way round the cover to the player's start.
+TEST_F(LevelScenesTest, EverySpawnPointOfTheLandingZoneReachesThePlayersStart) {
+    auto& navigation = hf::AddNavigation(Rt());
+    Rt().Scenes().LoadNow("Level01");
+    ASSERT_TRUE(navigation.HasMesh());
+    const hf::Vec3 start = Points().GetPlayerSpawnPoint()->Position();
+    std::vector<hf::NavMeshAgent*> walkers;
+    for (auto& point : Points().SpawnPoints()) {
+        auto& walker = Rt().CreateObject("Walker");
+        walker.SetPosition(point->Position());
+        auto& agent = walker.AddComponent<hf::NavMeshAgent>();
+        agent.SetSpeed(6);
+        walkers.push_back(&agent);
+    }
+    Step(1, 0.02);
+    for (auto* agent : walkers) EXPECT_TRUE(agent->SetDestination(start));
+    Step(400, 0.02);
+    // Twelve walkers crowd round one point; the nearest cover stands 7 m from it.
+    for (auto* agent : walkers) {
+        hf::Vec3 at = agent->Object().Position();
+        EXPECT_LT(glm::distance(hf::Vec2(at.x, at.z), hf::Vec2(start.x, start.z)), 4.f)
+            << agent->Object().Name() << " stopped at " << at.x << ", " << at.z;
+    }
 }
 
 }  // namespace

@@ -312,8 +312,9 @@ TEST_F(TargetPointersTest, TheLineAndThePointerLeadToTheCaptureItemUntilItsCaptu
     EXPECT_GT(towardItem(), 0.999f) << "the line follows the item";
 }
 
-// The hive's pointer off screen, plain and then red while dynamite is carried, beside a dynamite item's
-// pointer floating over it; with HF_UI_SHOTS set the pictures are kept there.
+// The hive's pointer off screen, plain and then red while dynamite is carried, beside the pointer of more
+// dynamite on the way to it and a dynamite item's pointer floating over it; with HF_UI_SHOTS set the pictures
+// are kept there.
 TEST_F(TargetPointersTest, TheHivePointerDrawsPlainAndRed) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     auto& ui = *Rt().FindModule<hf::UiModule>();
@@ -325,8 +326,11 @@ TEST_F(TargetPointersTest, TheHivePointerDrawsPlainAndRed) {
         EnemyHive& hive = Rt().CreateObject("Hive").AddComponent<EnemyHive>();
         hive.Object().SetPosition(AtViewport({1.6f, 0.1f}));
         MarkedTarget& dynamite = Target(AtViewport({0.3f, 0.3f}), true);
+        // More dynamite lies on the way to the hive: its pointer stands beside the hive's.
+        MarkedTarget& onTheWay = Target(AtViewport({1.6f, 0.1f}, 8), true);
         Points().StartHighlightTarget(hive);
         Points().StartHighlightTarget(dynamite);
+        Points().StartHighlightTarget(onTheWay);
         PickableBag& bag = _players.Player()->PickableBag();
         for (bool red : {false, true}) {
             if (red) bag.Collect(PickableItemTypeID::Dynamite, 1);
@@ -346,6 +350,7 @@ TEST_F(TargetPointersTest, TheHivePointerDrawsPlainAndRed) {
         bag.Remove(PickableItemTypeID::Dynamite, 1);
         Points().StopHighlightTarget(hive);
         Points().StopHighlightTarget(dynamite);
+        Points().StopHighlightTarget(onTheWay);
         pointers.Object().Parent()->Destroy();
         hive.Object().Destroy();
         Step();
