@@ -97,16 +97,14 @@ hive::LevelStaticData ArenaLevel(int enemies) {
 
 class BenchRun {
 public:
-    BenchRun(const PlaytestOptions& options, hive::GameLaunch& game, hf::TestPlatform& clock,
-             const ErrorCatcher& errors, BenchFigures& figures)
+    BenchRun(const PlaytestOptions& options, FrameRunner& frames, BenchFigures& figures)
         : _options(options),
-          _game(game),
-          _clock(clock),
-          _errors(errors),
+          _frames(frames),
+          _game(frames.Game()),
           _figures(figures),
-          _reader(game.Rt(), game.Host()),
-          _pad(game.Rt().Module<hf::TouchInput>()),
-          _shots(options.shotsFolder, options.shotsFolder.empty() ? nullptr : game.GetApp().GetWindow()),
+          _reader(_game.Rt(), _game.Host()),
+          _pad(_game.Rt().Module<hf::TouchInput>()),
+          _shots(options.shotsFolder, options.shotsFolder.empty() ? nullptr : _game.GetApp().GetWindow()),
           _arena(ArenaLevel(options.enemies)) {}
 
     void Run() {
@@ -183,8 +181,8 @@ private:
 
     /// One frame of the game with the thumb on the stick; false once the run has failed.
     bool Frame(bool measured) {
-        if (!_errors.First().empty()) {
-            _figures.error = "logged error: " + _errors.First();
+        if (std::optional<std::string> halt = _frames.Halt()) {
+            _figures.error = *halt;
             return false;
         }
         _sight = _reader.Read();
@@ -197,12 +195,10 @@ private:
         }
         _pad.Stick(_sight.stickAnchor, _sight.stickRadius, _sight.stickHeld, Steer());
         const bool loading = InState(typeid(hive::LoadLevelState));
-        _clock.Advance(FrameSeconds);
         const Clock::time_point start = Clock::now();
-        _game.Rt().Step(FrameSeconds);
-        hf::Window* window = _game.GetApp().GetWindow();
-        if (window) window->Swap();
+        const bool goesOn = _frames.Step(FrameSeconds);
         const double ms = MillisecondsSince(start);
+        hf::Window* window = _game.GetApp().GetWindow();
         if (loading || InState(typeid(hive::LoadLevelState))) _loadMs += ms;
         if (measured) {
             _frameMs.push_back(ms);
@@ -214,7 +210,7 @@ private:
                 _figures.maxDrawCalls = std::max(_figures.maxDrawCalls, calls);
             }
         }
-        if (_game.Rt().QuitRequested()) {
+        if (!goesOn) {
             _figures.error = "the game quit during the benchmark";
             return false;
         }
@@ -285,9 +281,8 @@ private:
     }
 
     const PlaytestOptions& _options;
+    FrameRunner& _frames;
     hive::GameLaunch& _game;
-    hf::TestPlatform& _clock;
-    const ErrorCatcher& _errors;
     BenchFigures& _figures;
     WorldReader _reader;
     TouchPad _pad;
@@ -321,26 +316,14 @@ BenchFigures RunBench(const PlaytestOptions& options) {
     BenchFigures figures;
     figures.enemies = options.enemies;
     ErrorCatcher errors;
-    try {
-        const bool drawing = options.draw || !options.shotsFolder.empty();
-        if (drawing) setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        if (!options.shotsFolder.empty()) std::filesystem::create_directories(options.shotsFolder);
-        DataFolder data;
-        hf::TestPlatform* platform = nullptr;
-        hive::GameLaunchOptions launch = PlaytestLaunch(data, options.seed, !drawing, platform);
-        hf::TestPlatform& clock = *platform;
-        {
-            hive::GameLaunch game(std::move(launch));
-            game.LoadFirstScene();
-            BenchRun(options, game, clock, errors, figures).Run();
-            figures.peakMemoryMb = PeakMemoryMb();
-            game.Finish();
-        }
-        if (figures.error.empty() && !errors.First().empty())
-            figures.error = "logged error: " + errors.First();
-    } catch (const std::exception& e) {
-        figures.error = e.what();
-    }
+    const bool drawing = options.draw || !options.shotsFolder.empty();
+    std::optional<RunFailure> failure =
+        RunGame({.seed = options.seed, .drawn = drawing, .shots = options.shotsFolder}, errors,
+                [&](FrameRunner& frames) {
+                    BenchRun(options, frames, figures).Run();
+                    figures.peakMemoryMb = PeakMemoryMb();
+                });
+    if (failure && (failure->thrown || figures.error.empty())) figures.error = failure->reason;
     return figures;
 }
 

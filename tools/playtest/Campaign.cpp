@@ -97,9 +97,8 @@ constexpr int MaxRoulettesPerVisit = 2;
 /// The campaign's walk: a level played by the bot, then the lobby by touches, again and again.
 class CampaignWalk : public Walker {
 public:
-    CampaignWalk(const PlaytestOptions& options, hive::GameLaunch& game, hf::TestPlatform& clock,
-                 const ErrorCatcher& errors, std::FILE* out)
-        : Walker(game, clock, errors, options.seed), _options(options), _out(out) {
+    CampaignWalk(const PlaytestOptions& options, FrameRunner& frames, std::FILE* out)
+        : Walker(frames, options.seed), _options(options), _out(out) {
         _levelOptions.seed = options.seed;
         _levelOptions.maxMinutes = options.maxMinutes;
     }
@@ -112,7 +111,7 @@ public:
             report.seed = _options.seed;
             // Each attempt's bot sees its own stream of chances.
             _levelOptions.seed = _options.seed * 131 + static_cast<uint64_t>(attempt);
-            PlayRunningLevel(_levelOptions, _game, _clock, _errors, report);
+            PlayRunningLevel(_levelOptions, _frames, report);
             report.level = Levels().CurrentLevelIndex() + 1;
             hive::IWeaponsService& weapons = Weapons();
             report.weapon = hf::EnumName(weapons.EquippedWeapon());
@@ -280,21 +279,10 @@ private:
 Outcome RunCampaign(const PlaytestOptions& options, std::FILE* out) {
     CampaignTally tally(hive::LevelSelector::LastPlayableLevelIndex + 1);
     ErrorCatcher errors;
-    try {
-        DataFolder data;
-        hf::TestPlatform* platform = nullptr;
-        hive::GameLaunchOptions launch = PlaytestLaunch(data, options.seed, true, platform);
-        hf::TestPlatform& clock = *platform;
-        {
-            hive::GameLaunch game(std::move(launch));
-            game.LoadFirstScene();
-            CampaignWalk(options, game, clock, errors, out).Run(tally);
-            game.Finish();
-        }
-        if (!errors.First().empty()) tally.Fail(Outcome::Error, "logged error: " + errors.First());
-    } catch (const std::exception& e) {
-        tally.Fail(Outcome::Error, e.what());
-    }
+    std::optional<RunFailure> failure = RunGame({.seed = options.seed}, errors, [&](FrameRunner& frames) {
+        CampaignWalk(options, frames, out).Run(tally);
+    });
+    if (failure) tally.Fail(Outcome::Error, failure->reason);
     std::fprintf(out, "%s\n", tally.ToJsonLine(options.seed).c_str());
     std::fflush(out);
     return tally.Result();

@@ -17,9 +17,8 @@ namespace {
 /// The gallery's walk on one launched game: a picture wherever it stops to look.
 class Walk : public Walker {
 public:
-    Walk(hive::GameLaunch& game, hf::TestPlatform& clock, const ErrorCatcher& errors, ShotTaker& shots,
-         std::string suffix, uint64_t seed)
-        : Walker(game, clock, errors, seed), _shots(shots), _suffix(std::move(suffix)) {}
+    Walk(FrameRunner& frames, ShotTaker& shots, std::string suffix, uint64_t seed)
+        : Walker(frames, seed), _shots(shots), _suffix(std::move(suffix)) {}
 
     void Run() {
         FirstLevel();
@@ -140,29 +139,26 @@ PlayReport RunGallery(const PlaytestOptions& options) {
         report.reason = "the gallery needs --shots DIR";
         return report;
     }
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    std::filesystem::create_directories(options.shotsFolder);
     struct Shape {
         int width, height;
     };
     for (Shape shape : {Shape{1080, 1920}, Shape{540, 1180}}) {
-        try {
-            DataFolder data;
-            hf::TestPlatform* platform = nullptr;
-            hive::GameLaunchOptions launch = PlaytestLaunch(data, options.seed, false, platform);
-            hf::TestPlatform& clock = *platform;
-            launch.app.window.width = shape.width;
-            launch.app.window.height = shape.height;
-            hive::GameLaunch game(std::move(launch));
-            ShotTaker shots(options.shotsFolder, game.GetApp().GetWindow());
-            game.LoadFirstScene();
-            Walk(game, clock, errors, shots, fmt::format("{}x{}", shape.width, shape.height), options.seed)
-                .Run();
-            report.shots += shots.Count();
-            game.Finish();
-        } catch (const std::exception& e) {
+        const std::string suffix = fmt::format("{}x{}", shape.width, shape.height);
+        std::optional<RunFailure> failure =
+            RunGame({.seed = options.seed,
+                     .drawn = true,
+                     .shots = options.shotsFolder,
+                     .width = shape.width,
+                     .height = shape.height},
+                    errors, [&](FrameRunner& frames) {
+                        ShotTaker shots(options.shotsFolder, frames.Game().GetApp().GetWindow());
+                        Walk(frames, shots, suffix, options.seed).Run();
+                        report.shots += shots.Count();
+                    });
+        // A logged error fails the gallery once every shape is walked; a thrown one at once.
+        if (failure && failure->thrown) {
             report.outcome = Outcome::Error;
-            report.reason = fmt::format("{}x{}: {}", shape.width, shape.height, e.what());
+            report.reason = suffix + ": " + failure->reason;
             return report;
         }
     }

@@ -89,35 +89,29 @@ ProgressKey KeyOf(const Sight& s) {
 
 class LevelPlay {
 public:
-    LevelPlay(const PlaytestOptions& options, hive::GameLaunch& game, hf::TestPlatform& clock,
-              const ErrorCatcher& errors, PlayReport& report)
+    LevelPlay(const PlaytestOptions& options, FrameRunner& frames, PlayReport& report)
         : _options(options),
-          _game(game),
-          _clock(clock),
-          _errors(errors),
+          _frames(frames),
+          _game(frames.Game()),
           _report(report),
           _fps(options.framesPerSecond),
-          _reader(game.Rt(), game.Host()),
-          _pad(game.Rt().Module<hf::TouchInput>()),
+          _reader(_game.Rt(), _game.Host()),
+          _pad(_game.Rt().Module<hf::TouchInput>()),
           _bot(BotSettings{.careless = options.dieOnce,
                            .standStill = options.standStill,
                            .maxContinues = options.standStill ? 0 : 3,
                            .restartAtTask = options.restartAtTask,
                            .framesPerSecond = options.framesPerSecond},
-               options.seed * 7919 + 17, GroundBlocked(game.Rt()), GroundPath(game.Rt())),
-          _shots(options.shotsFolder, options.shotsFolder.empty() ? nullptr : game.GetApp().GetWindow()) {}
+               options.seed * 7919 + 17, GroundBlocked(_game.Rt()), GroundPath(_game.Rt())),
+          _shots(options.shotsFolder, options.shotsFolder.empty() ? nullptr : _game.GetApp().GetWindow()) {}
 
     void Run() {
         const long maxFrames = std::lround(_options.maxMinutes * 60 * _fps);
         const double frameSeconds = 1.0 / _fps;
         Sight sight;
         while (true) {
-            if (!_errors.First().empty()) {
-                End(Outcome::Error, "logged error: " + _errors.First());
-                break;
-            }
-            if (StopRequested()) {
-                End(Outcome::Error, StoppedReason);
+            if (std::optional<std::string> halt = _frames.Halt()) {
+                End(Outcome::Error, *halt);
                 break;
             }
             ChooseLevel();
@@ -148,12 +142,11 @@ public:
             // a run with pictures many times slower.
             std::vector<std::string> shots = PlanShots(sight, _frame + 1);
             if (_shots.Enabled()) _game.Rt().SetDrawing(!shots.empty());
-            _clock.Advance(frameSeconds);
-            _game.Rt().Step(frameSeconds);
+            bool goesOn = _frames.Step(frameSeconds, [&] {
+                for (const std::string& label : shots) _shots.Take(label);
+            });
             ++_frame;
-            for (const std::string& label : shots) _shots.Take(label);
-            if (hf::Window* window = _game.GetApp().GetWindow()) window->Swap();
-            if (_game.Rt().QuitRequested()) {
+            if (!goesOn) {
                 End(Outcome::Error, "the game quit during the level");
                 break;
             }
@@ -297,9 +290,8 @@ private:
     }
 
     const PlaytestOptions& _options;
+    FrameRunner& _frames;
     hive::GameLaunch& _game;
-    hf::TestPlatform& _clock;
-    const ErrorCatcher& _errors;
     PlayReport& _report;
     int _fps;
     WorldReader _reader;
@@ -332,9 +324,8 @@ private:
 
 }  // namespace
 
-void PlayRunningLevel(const PlaytestOptions& options, hive::GameLaunch& game, hf::TestPlatform& clock,
-                      const ErrorCatcher& errors, PlayReport& report) {
-    LevelPlay(options, game, clock, errors, report).Run();
+void PlayRunningLevel(const PlaytestOptions& options, FrameRunner& frames, PlayReport& report) {
+    LevelPlay(options, frames, report).Run();
 }
 
 PlayReport PlayLevel(const PlaytestOptions& options) {
@@ -342,30 +333,14 @@ PlayReport PlayLevel(const PlaytestOptions& options) {
     report.level = options.level;
     report.seed = options.seed;
     ErrorCatcher errors;
-    try {
-        bool drawing = !options.shotsFolder.empty();
-        if (drawing) {
-            // Pictures come from a window that no display shows.
-            setenv("SDL_VIDEODRIVER", "offscreen", 1);
-            std::filesystem::create_directories(options.shotsFolder);
-        }
-        DataFolder data;
-        hf::TestPlatform* platform = nullptr;
-        hive::GameLaunchOptions launch = PlaytestLaunch(data, options.seed, !drawing, platform);
-        hf::TestPlatform& clock = *platform;
-        {
-            hive::GameLaunch game(std::move(launch));
-            game.LoadFirstScene();
-            PlayRunningLevel(options, game, clock, errors, report);
-            game.Finish();
-        }
-        if (!errors.First().empty() && !report.Failed()) {
-            report.outcome = Outcome::Error;
-            report.reason = "logged error: " + errors.First();
-        }
-    } catch (const std::exception& e) {
+    const bool drawing = !options.shotsFolder.empty();
+    std::optional<RunFailure> failure =
+        RunGame({.seed = options.seed, .drawn = drawing, .shots = options.shotsFolder}, errors,
+                [&](FrameRunner& frames) { PlayRunningLevel(options, frames, report); });
+    // A thrown error ends any run; a logged one fails a run that had not failed already.
+    if (failure && (failure->thrown || !report.Failed())) {
         report.outcome = Outcome::Error;
-        report.reason = e.what();
+        report.reason = failure->reason;
     }
     return report;
 }

@@ -4,16 +4,9 @@
 #include "PlayReport.h"
 #include "PlaytestOptions.h"
 
-namespace hf {
-class TestPlatform;
-}
-namespace hive {
-class GameLaunch;
-}
-
 namespace playtest {
 
-class ErrorCatcher;
+class FrameRunner;
 
 /// Plays the level of the options on a new profile and says how it went.
 PlayReport PlayLevel(const PlaytestOptions& options);
@@ -21,7 +14,6 @@ PlayReport PlayLevel(const PlaytestOptions& options);
 /// Plays, on a game already launched, the level that runs or is about to start, from its start to its
 /// victory (the victory window left open) or to the defeat that the bot no longer continues (the defeat
 /// window left open). Fills the report's outcome, time and fight figures.
-void PlayRunningLevel(const PlaytestOptions& options, hive::GameLaunch& game, hf::TestPlatform& clock,
-                      const ErrorCatcher& errors, PlayReport& report);
+void PlayRunningLevel(const PlaytestOptions& options, FrameRunner& frames, PlayReport& report);
 
 }  // namespace playtest

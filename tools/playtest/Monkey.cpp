@@ -61,17 +61,15 @@ enum class Place { None, Level, Lobby };
 
 class Monkey {
 public:
-    Monkey(const PlaytestOptions& options, hive::GameLaunch& game, hf::TestPlatform& clock,
-           const ErrorCatcher& errors, PlayReport& report)
+    Monkey(const PlaytestOptions& options, FrameRunner& frames, PlayReport& report)
         : _options(options),
-          _game(game),
-          _clock(clock),
-          _errors(errors),
+          _frames(frames),
+          _game(frames.Game()),
           _report(report),
           _random(options.seed * 104729 + 3),
-          _reader(game.Rt(), game.Host()),
-          _touch(game.Rt().Module<hf::TouchInput>()),
-          _ui(game.Rt().Module<hf::UiModule>()) {}
+          _reader(_game.Rt(), _game.Host()),
+          _touch(_game.Rt().Module<hf::TouchInput>()),
+          _ui(_game.Rt().Module<hf::UiModule>()) {}
 
     void Run() {
         while (_frame < _options.frames) {
@@ -93,13 +91,11 @@ private:
     // --- frames --------------------------------------------------------------------------------------
 
     void Frame(double seconds) {
-        if (!_errors.First().empty()) throw MonkeyError("logged error: " + _errors.First());
-        if (StopRequested()) throw MonkeyError(StoppedReason);
-        _clock.Advance(seconds);
-        _game.Rt().Step(seconds);
+        if (std::optional<std::string> halt = _frames.Halt()) throw MonkeyError(*halt);
+        bool goesOn = _frames.Step(seconds);
         ++_frame;
         _report.frames = _frame;
-        if (_game.Rt().QuitRequested()) throw MonkeyError("the game quit");
+        if (!goesOn) throw MonkeyError("the game quit");
         const std::type_info* state = GameState();
         if (state != _state) {
             _state = state;
@@ -212,7 +208,7 @@ private:
         hf::Runtime& runtime = _game.Rt();
         runtime.SetPaused(true);
         double away = std::exp(_random.Range(std::log(0.05f), std::log(30.f)));
-        _clock.Advance(away);
+        _frames.Clock().Advance(away);
         runtime.SetPaused(false);
         ++_report.pauses;
         Frame(std::min(away, 2.0));
@@ -382,9 +378,8 @@ private:
     }
 
     const PlaytestOptions& _options;
+    FrameRunner& _frames;
     hive::GameLaunch& _game;
-    hf::TestPlatform& _clock;
-    const ErrorCatcher& _errors;
     PlayReport& _report;
     hf::Random _random;
     WorldReader _reader;
@@ -403,29 +398,18 @@ PlayReport RunMonkey(const PlaytestOptions& options) {
     report.mode = "monkey";
     report.seed = options.seed;
     ErrorCatcher errors;
-    try {
-        DataFolder data;
-        hf::TestPlatform* platform = nullptr;
-        hive::GameLaunchOptions launch = PlaytestLaunch(data, options.seed, true, platform);
-        hf::TestPlatform& clock = *platform;
-        {
-            hive::GameLaunch game(std::move(launch));
-            game.LoadFirstScene();
-            try {
-                Monkey(options, game, clock, errors, report).Run();
-            } catch (const MonkeyError& e) {
-                report.outcome = Outcome::Error;
-                report.reason = fmt::format("frame {}: {}", report.frames, e.what());
-            }
-            game.Finish();
-        }
-        if (!errors.First().empty() && !report.Failed()) {
+    std::optional<RunFailure> failure = RunGame({.seed = options.seed}, errors, [&](FrameRunner& frames) {
+        try {
+            Monkey(options, frames, report).Run();
+        } catch (const MonkeyError& e) {
             report.outcome = Outcome::Error;
-            report.reason = "logged error: " + errors.First();
+            report.reason = fmt::format("frame {}: {}", report.frames, e.what());
         }
-    } catch (const std::exception& e) {
+    });
+    if (failure && (failure->thrown || !report.Failed())) {
         report.outcome = Outcome::Error;
-        report.reason = fmt::format("frame {}: {}", report.frames, e.what());
+        report.reason =
+            failure->thrown ? fmt::format("frame {}: {}", report.frames, failure->reason) : failure->reason;
     }
     return report;
 }

@@ -1,8 +1,11 @@
 #pragma once
-// What every run of the tool needs: the first logged error, a new player's data folder, numbered
-// pictures of the offscreen window, and the ground as the bot's legs know it.
+// What every run of the tool needs: the first logged error, a new player's data folder, the game brought
+// up, played a frame at a time and torn down, numbered pictures of the offscreen window, and the ground as
+// the bot's legs know it.
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -72,6 +75,52 @@ private:
 /// only when the run steps it (given back in `clock`); without a window when `headless`.
 hive::GameLaunchOptions PlaytestLaunch(const DataFolder& data, uint64_t seed, bool headless,
                                        hf::TestPlatform*& clock);
+
+/// Plays a launched game a frame at a time, as every mode does: the run's clock and the game move on
+/// together, and the window shows each frame.
+class FrameRunner {
+public:
+    FrameRunner(hive::GameLaunch& game, hf::TestPlatform& clock, const ErrorCatcher& errors)
+        : _game(game), _clock(clock), _errors(errors) {}
+    FrameRunner(const FrameRunner&) = delete;
+    FrameRunner& operator=(const FrameRunner&) = delete;
+
+    hive::GameLaunch& Game() const { return _game; }
+    hf::TestPlatform& Clock() const { return _clock; }
+
+    /// Why the run must end before its next frame: the first logged error, or a signal that asked to stop.
+    std::optional<std::string> Halt() const;
+    /// Plays one frame of `seconds`; `drawn` looks at the frame once it is drawn, before the window shows
+    /// it. False once the game has asked to quit.
+    bool Step(double seconds, const std::function<void()>& drawn = {});
+
+private:
+    hive::GameLaunch& _game;
+    hf::TestPlatform& _clock;
+    const ErrorCatcher& _errors;
+};
+
+/// How a run's game is brought up.
+struct GameShape {
+    uint64_t seed = 1;
+    /// Drawn into a window that no display shows; without a window otherwise.
+    bool drawn = false;
+    /// The folder for pictures, made when named.
+    std::filesystem::path shots;
+    /// The window's size when drawn; the game's own when zero.
+    int width = 0, height = 0;
+};
+
+/// What ended a run badly: an error thrown out of it, or else the first error logged while it ran.
+struct RunFailure {
+    bool thrown = false;
+    std::string reason;
+};
+
+/// Every run's frame: brings the game up on a new player's data, lets `play` play it, tears it down and
+/// removes the data; what went wrong, if anything did.
+std::optional<RunFailure> RunGame(const GameShape& shape, const ErrorCatcher& errors,
+                                  const std::function<void(FrameRunner&)>& play);
 
 /// Saves numbered pictures of the offscreen window.
 class ShotTaker {

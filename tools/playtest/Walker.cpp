@@ -28,20 +28,17 @@ bool EndsWith(std::string_view text, std::string_view end) {
 
 }  // namespace
 
-Walker::Walker(hive::GameLaunch& game, hf::TestPlatform& clock, const ErrorCatcher& errors, uint64_t seed)
-    : _game(game),
-      _clock(clock),
-      _errors(errors),
-      _reader(game.Rt(), game.Host()),
-      _pad(game.Rt().Module<hf::TouchInput>()),
+Walker::Walker(FrameRunner& frames, uint64_t seed)
+    : _frames(frames),
+      _game(frames.Game()),
+      _reader(_game.Rt(), _game.Host()),
+      _pad(_game.Rt().Module<hf::TouchInput>()),
       _seed(seed) {}
 
 void Walker::Frame() {
-    if (!_errors.First().empty()) throw WalkError("logged error: " + _errors.First());
+    if (std::optional<std::string> halt = _frames.Halt()) throw WalkError(*halt);
     _pad.BeginFrame();
-    _clock.Advance(FrameSeconds);
-    _game.Rt().Step(FrameSeconds);
-    if (hf::Window* window = _game.GetApp().GetWindow()) window->Swap();
+    if (!_frames.Step(FrameSeconds)) throw WalkError("the game quit");
 }
 
 void Walker::Wait(double seconds) {
@@ -155,10 +152,8 @@ void Walker::Play(const std::function<bool(const Sight&)>& done, bool careless, 
         _pad.BeginFrame();
         _pad.Stick(sight.stickAnchor, sight.stickRadius, sight.stickHeld, intent.stick);
         if (intent.tap) _pad.Tap(*intent.tap);
-        if (!_errors.First().empty()) throw WalkError("logged error: " + _errors.First());
-        _clock.Advance(FrameSeconds);
-        runtime.Step(FrameSeconds);
-        if (hf::Window* window = _game.GetApp().GetWindow()) window->Swap();
+        if (std::optional<std::string> halt = _frames.Halt()) throw WalkError(*halt);
+        if (!_frames.Step(FrameSeconds)) throw WalkError("the game quit");
     }
     throw WalkError(std::string("the bot did not reach ") + what);
 }

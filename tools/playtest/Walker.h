@@ -15,7 +15,6 @@
 namespace hf {
 class Button;
 class SceneObject;
-class TestPlatform;
 }  // namespace hf
 namespace hive {
 class GameLaunch;
@@ -30,12 +29,13 @@ struct WalkError : std::runtime_error {
 
 class Walker {
 public:
-    Walker(hive::GameLaunch& game, hf::TestPlatform& clock, const ErrorCatcher& errors, uint64_t seed);
+    Walker(FrameRunner& frames, uint64_t seed);
     virtual ~Walker() = default;
     Walker(const Walker&) = delete;
     Walker& operator=(const Walker&) = delete;
 
-    /// One frame with no touch but what was put on the pad; a logged error ends the walk.
+    /// One frame with no touch but what was put on the pad; a logged error, a signal's stop or the game
+    /// quitting ends the walk.
     void Frame();
     void Wait(double seconds);
 
@@ -67,9 +67,8 @@ protected:
     /// Called where the walk stops to look at what the screen shows.
     virtual void Look(const std::string& label) { static_cast<void>(label); }
 
+    FrameRunner& _frames;
     hive::GameLaunch& _game;
-    hf::TestPlatform& _clock;
-    const ErrorCatcher& _errors;
     WorldReader _reader;
     TouchPad _pad;
 

@@ -12,6 +12,31 @@
 #include "RunSupport.h"
 #include "engine/core/Log.h"
 
+namespace {
+
+/// Prints a run's report; a failed run exits non-zero.
+int Reported(const playtest::PlayReport& report) {
+    std::printf("%s\n", report.ToJsonLine().c_str());
+    std::fflush(stdout);
+    return report.Failed() ? 1 : 0;
+}
+
+/// Runs the mode that the options name; its exit code.
+int RunMode(const playtest::PlaytestOptions& options) {
+    if (options.mode == "gallery") return Reported(playtest::RunGallery(options));
+    if (options.mode == "monkey") return Reported(playtest::RunMonkey(options));
+    if (options.mode == "level") return Reported(playtest::PlayLevel(options));
+    if (options.mode == "bench") {
+        playtest::BenchFigures figures = playtest::RunBench(options);
+        std::printf("%s\n", figures.ToLine().c_str());
+        std::fflush(stdout);
+        return figures.error.empty() ? 0 : 1;
+    }
+    return playtest::RunCampaign(options, stdout) == playtest::Outcome::Won ? 0 : 1;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     playtest::ParsedOptions parsed = playtest::ParseOptions(args);
@@ -20,36 +45,15 @@ int main(int argc, char** argv) {
         return 2;
     }
     const playtest::PlaytestOptions& options = *parsed.options;
-    playtest::PlayReport report;
-    if (options.mode == "gallery") {
+    for (const char* mode : {"gallery", "monkey", "level", "bench", "campaign"}) {
+        if (options.mode != mode) continue;
         hf::Log::SetConsoleLevel(hf::LogLevel::Warning);
         playtest::ListenForStop();
-        report = playtest::RunGallery(options);
-    } else if (options.mode == "monkey") {
-        hf::Log::SetConsoleLevel(hf::LogLevel::Warning);
-        playtest::ListenForStop();
-        report = playtest::RunMonkey(options);
-    } else if (options.mode == "level") {
-        hf::Log::SetConsoleLevel(hf::LogLevel::Warning);
-        playtest::ListenForStop();
-        report = playtest::PlayLevel(options);
-    } else if (options.mode == "bench") {
-        hf::Log::SetConsoleLevel(hf::LogLevel::Warning);
-        playtest::BenchFigures figures = playtest::RunBench(options);
-        std::printf("%s\n", figures.ToLine().c_str());
-        std::fflush(stdout);
-        return figures.error.empty() ? 0 : 1;
-    } else if (options.mode == "campaign") {
-        hf::Log::SetConsoleLevel(hf::LogLevel::Warning);
-        playtest::ListenForStop();
-        return playtest::RunCampaign(options, stdout) == playtest::Outcome::Won ? 0 : 1;
-    } else {
-        std::fprintf(stderr, "playtest: %s is not available yet\n", options.mode.c_str());
-        return 2;
+        int code = RunMode(options);
+        // A signal ends the run cleanly, with the exit code a shell gives to a process that it killed.
+        if (playtest::StopRequested()) return 128 + playtest::StopSignal();
+        return code;
     }
-    std::printf("%s\n", report.ToJsonLine().c_str());
-    std::fflush(stdout);
-    // A signal ends the run cleanly, with the exit code a shell gives to a process that it killed.
-    if (playtest::StopRequested()) return 128 + playtest::StopSignal();
-    return report.Failed() ? 1 : 0;
+    std::fprintf(stderr, "playtest: %s is not available yet\n", options.mode.c_str());
+    return 2;
 }
