@@ -127,6 +127,25 @@ protected:
     SpawnPointsContainer& Points() {
         return *Level().Find("SpawnPoints")->GetComponent<SpawnPointsContainer>();
     }
+    /// A walker on every spawn point of the level, named after its point.
+    std::vector<hf::NavMeshAgent*> WalkersAtSpawnPoints(float speed) {
+        std::vector<hf::NavMeshAgent*> walkers;
+        for (auto& point : Points().SpawnPoints()) {
+            auto& walker = Rt().CreateObject(point->Object().Name());
+            walker.SetPosition(point->Position());
+            auto& agent = walker.AddComponent<hf::NavMeshAgent>();
+            agent.SetSpeed(speed);
+            walkers.push_back(&agent);
+        }
+        return walkers;
+    }
+    static void ExpectAllNear(const std::vector<hf::NavMeshAgent*>& walkers, hf::Vec3 start, float metres) {
+        for (auto* agent : walkers) {
+            hf::Vec3 at = agent->Object().Position();
+            EXPECT_LT(glm::distance(hf::Vec2(at.x, at.z), hf::Vec2(start.x, start.z)), metres)
+                << agent->Object().Name() << " stopped at " << at.x << ", " << at.z;
+        }
+    }
 };
 
 // Each scene passes the content checks that load with the assets: a scenario of task acts whose waves its
@@ -164,14 +183,7 @@ TEST_F(LevelScenesTest, EverySpawnPointReachesThePlayersStartOnceTheGatesAreOpen
             EXPECT_TRUE(std::none_of(listed.begin(), listed.end(),
                                      [&](const auto& p) { return p.TryGet() == zone; }));
         }
-        std::vector<hf::NavMeshAgent*> walkers;
-        for (auto& point : Points().SpawnPoints()) {
-            auto& walker = Rt().CreateObject(point->Object().Name());
-            walker.SetPosition(point->Position());
-            auto& agent = walker.AddComponent<hf::NavMeshAgent>();
-            agent.SetSpeed(8);
-            walkers.push_back(&agent);
-        }
+        std::vector<hf::NavMeshAgent*> walkers = WalkersAtSpawnPoints(8);
         // The farthest point lies some 90 m of winding path away. As the enemies' followers do, the walkers
         // ask for the way again and again.
         for (int i = 0; i < 40; ++i) {
@@ -179,11 +191,7 @@ TEST_F(LevelScenesTest, EverySpawnPointReachesThePlayersStartOnceTheGatesAreOpen
             for (auto* agent : walkers) ASSERT_TRUE(agent->SetDestination(start));
             Step(24, 0.02);
         }
-        for (auto* agent : walkers) {
-            hf::Vec3 at = agent->Object().Position();
-            EXPECT_LT(glm::distance(hf::Vec2(at.x, at.z), hf::Vec2(start.x, start.z)), 5.f)
-                << agent->Object().Name() << " stopped at " << at.x << ", " << at.z;
-        }
+        ExpectAllNear(walkers, start, 5);
     }
 }
 
@@ -266,23 +274,12 @@ TEST_F(LevelScenesTest, EverySpawnPointOfTheLandingZoneReachesThePlayersStart) {
     Rt().Scenes().LoadNow("Level01");
     ASSERT_TRUE(navigation.HasMesh());
     const hf::Vec3 start = Points().GetPlayerSpawnPoint()->Position();
-    std::vector<hf::NavMeshAgent*> walkers;
-    for (auto& point : Points().SpawnPoints()) {
-        auto& walker = Rt().CreateObject("Walker");
-        walker.SetPosition(point->Position());
-        auto& agent = walker.AddComponent<hf::NavMeshAgent>();
-        agent.SetSpeed(6);
-        walkers.push_back(&agent);
-    }
+    std::vector<hf::NavMeshAgent*> walkers = WalkersAtSpawnPoints(6);
     Step(1, 0.02);
     for (auto* agent : walkers) EXPECT_TRUE(agent->SetDestination(start));
     Step(400, 0.02);
     // Twelve walkers crowd round one point; the nearest cover stands 7 m from it.
-    for (auto* agent : walkers) {
-        hf::Vec3 at = agent->Object().Position();
-        EXPECT_LT(glm::distance(hf::Vec2(at.x, at.z), hf::Vec2(start.x, start.z)), 4.f)
-            << agent->Object().Name() << " stopped at " << at.x << ", " << at.z;
-    }
+    ExpectAllNear(walkers, start, 4);
 }
 
 }  // namespace
