@@ -1,24 +1,25 @@
 #!/usr/bin/env bash
-# SIGTERM (what `timeout` sends) ends a run of the playtest tool within moments: it reports why, tears the
-# game down, removes its data folder and exits as a killed process would.
+# SIGTERM (what `timeout` sends) ends a run of every mode of the playtest tool within moments: it reports
+# why, tears the game down, removes its data folder and exits as a killed process would.
 set -u
 tool=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export TMPDIR=$work
 # A level at 240 frames a second takes the tool several seconds even on a fast machine: the signal comes
-# while it plays.
-for mode in "level 1 --fps 240" "monkey --frames 100000000"; do
+# while it plays; every other mode is given more than it can do in the time.
+for mode in "level 1 --fps 240" "monkey --frames 100000000" "campaign" "gallery --shots $work/shots" \
+    "bench 40 --frames 300 100000000"; do
     # shellcheck disable=SC2086
-    timeout -s TERM 2 "$tool" $mode >"$work/out.txt" 2>"$work/err.txt" &
+    timeout --preserve-status -s TERM 2 "$tool" $mode >"$work/out.txt" 2>"$work/err.txt" &
     pid=$!
     start=$(date +%s)
     wait "$pid"
     code=$?
     took=$(($(date +%s) - start))
-    [ "$code" -eq 124 ] || { echo "$mode: exit code $code instead of the timeout's 124:"; cat "$work/out.txt" "$work/err.txt"; exit 1; }
+    [ "$code" -eq 143 ] || { echo "$mode: exit code $code instead of 128 + SIGTERM's 15:"; cat "$work/out.txt" "$work/err.txt"; exit 1; }
     [ "$took" -le 30 ] || { echo "$mode: took $took s to end after the signal"; exit 1; }
     grep -q 'stopped by a signal"' "$work/out.txt" || { echo "$mode: no report of the stop:"; cat "$work/out.txt" "$work/err.txt"; exit 1; }
     if compgen -G "$work/hivefall-playtest-*" >/dev/null; then echo "$mode: the data folder was left behind"; exit 1; fi
 done
-echo "both runs ended on SIGTERM"
+echo "every mode ended on SIGTERM"
