@@ -31,7 +31,8 @@ struct PointData {
 };
 
 /// Moves every pointer after the frame's other work: stuck to the edge zone toward a target out of view,
-/// hidden over a target in view, or floating above a target that stays marked on screen.
+/// hidden over a target in view, or floating above a target that stays marked on screen. Pointers on the
+/// edge that would cover one another stand apart along it, each arrow still turned to its own target.
 class TargetsPointerController : public hf::Component {
 public:
     /// Metres shown per world unit.
