@@ -84,7 +84,9 @@ std::optional<RunFailure> RunGame(const GameShape& shape, const ErrorCatcher& er
         }
         if (!errors.First().empty()) return RunFailure{false, "logged error: " + errors.First()};
     } catch (const std::exception& e) {
-        return RunFailure{true, e.what()};
+        // Whatever breaks once a signal has asked the run to stop (a walk cut off before the game was up)
+        // comes of the stop.
+        return RunFailure{true, StopRequested() ? StoppedReason : e.what()};
     }
     return std::nullopt;
 }

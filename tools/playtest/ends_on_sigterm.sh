@@ -10,8 +10,11 @@ export TMPDIR=$work
 # while it plays; every other mode is given more than it can do in the time.
 for mode in "level 1 --fps 240" "monkey --frames 100000000" "campaign" "gallery --shots $work/shots" \
     "bench 40 --frames 300 100000000"; do
+    # The software GL driver of a drawn run keeps allocations that the leak checker cannot place.
+    options=${ASAN_OPTIONS:-}
+    case $mode in gallery*) options="${options:+$options:}detect_leaks=0" ;; esac
     # shellcheck disable=SC2086
-    timeout --preserve-status -s TERM 2 "$tool" $mode >"$work/out.txt" 2>"$work/err.txt" &
+    ASAN_OPTIONS=$options timeout --preserve-status -s TERM 2 "$tool" $mode >"$work/out.txt" 2>"$work/err.txt" &
     pid=$!
     start=$(date +%s)
     wait "$pid"
