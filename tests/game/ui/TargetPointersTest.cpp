@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include <cstdlib>
@@ -123,9 +124,10 @@ TEST_F(TargetPointersTest, PointersStandWhereTheirTargetsAre) {
     EXPECT_NEAR(arrow.y, toward.y, 0.02f);
 }
 
-// Two targets the same way off screen, the near one on the ray to the far one: their pointers stand
-// apart along the edge, frames and distance labels clear of each other, each inside the pointer zone with
-// its arrow toward its own target; nearer along the edge than a pointer's width they keep their order.
+// Alone, a target's pointer stands where its projection meets the pointer zone. Two targets the same way
+// off screen, the near one on the ray to the far one: their pointers stand apart along the edge, frames and
+// distance labels clear of each other, each inside the pointer zone with its arrow toward its own target;
+// nearer along the edge than a pointer's width they keep their order.
 TEST_F(TargetPointersTest, PointersOfTargetsAtOneBearingStandApart) {
     TargetsPointerController& pointers = MakeHud();
     hf::Vec2 screen = HudScreen::Units(pointers);
@@ -143,6 +145,12 @@ TEST_F(TargetPointersTest, PointersOfTargetsAtOneBearingStandApart) {
         MarkedTarget& near = Target(AtViewport(viewport, 20), false);
         MarkedTarget& far = Target(AtViewport(viewport, 45), false);
         Points().StartHighlightTarget(far);
+        Step();
+        // Alone, a pointer stands where its target's projection meets the pointer zone.
+        hf::Vec3 alone = pointers.ViewOf(far)->Object().Position();
+        hf::Vec3 seen = Camera().WorldToViewportPoint(far.Transform()->Position());
+        EXPECT_NEAR(alone.x, std::clamp(seen.x * screen.x, 180.f, screen.x - 180), 0.5f) << way;
+        EXPECT_NEAR(alone.y, std::clamp(seen.y * screen.y, 180.f, 0.65f * screen.y - 180), 0.5f) << way;
         Points().StartHighlightTarget(near);
         Step(90);
         TargetPointView& a = *pointers.ViewOf(near);
