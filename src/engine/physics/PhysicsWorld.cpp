@@ -54,6 +54,23 @@ struct PairFilter : btOverlapFilterCallback {
     const PhysicsWorld& world;
 };
 
+/// Looks for the new pairs of a moved proxy at once only where the pair filter could keep one. Most of
+/// what moves every step (enemies, bullets, sensors) can never make a pair, and the tree walk that finds
+/// the pairs to refuse costs more than the move itself. The tree is updated as before, so queries walk
+/// it in the same order.
+struct FilteredBroadphase : btDbvtBroadphase {
+    explicit FilteredBroadphase(const PhysicsWorld& w) : world(w) {}
+    void setAabb(btBroadphaseProxy* proxy, const btVector3& aabbMin, const btVector3& aabbMax,
+                 btDispatcher* dispatcher) override {
+        const bool deferred = m_deferedcollide;
+        if (!world.MayPair(static_cast<const btCollisionObject*>(proxy->m_clientObject)))
+            m_deferedcollide = true;
+        btDbvtBroadphase::setAabb(proxy, aabbMin, aabbMax, dispatcher);
+        m_deferedcollide = deferred;
+    }
+    const PhysicsWorld& world;
+};
+
 }  // namespace
 
 float ThinnestHalf(const btConvexShape& shape) {
@@ -69,7 +86,7 @@ PhysicsWorld::PhysicsWorld(Runtime& runtime) : _runtime(runtime) {
     _rows.fill(AllLayers);
     _config = std::make_unique<btDefaultCollisionConfiguration>();
     _dispatcher = std::make_unique<btCollisionDispatcher>(_config.get());
-    _broadphase = std::make_unique<btDbvtBroadphase>();
+    _broadphase = std::make_unique<FilteredBroadphase>(*this);
     _solver = std::make_unique<btSequentialImpulseConstraintSolver>();
     _world = std::make_unique<btDiscreteDynamicsWorld>(_dispatcher.get(), _broadphase.get(), _solver.get(),
                                                        _config.get());
@@ -271,6 +288,10 @@ void PhysicsWorld::Bind(ColliderState& c) {
 }
 
 void PhysicsWorld::DetachBody(BodyState& b) {
+    if (b.pairLayer >= 0) {
+        --_dynamicBodies[static_cast<size_t>(b.pairLayer)];
+        b.pairLayer = -1;
+    }
     if (b.inWorld) {
         _world->removeRigidBody(b.body.get());
         b.inWorld = false;
@@ -331,6 +352,10 @@ void PhysicsWorld::ConfigureBody(BodyState& b) {
     b.body->setCcdSweptSphereRadius(thinnest * 0.9f);
     int bodyFlags = b.body->getFlags() & ~BT_DISABLE_WORLD_GRAVITY;
     b.body->setFlags(rb._useGravity ? bodyFlags : bodyFlags | BT_DISABLE_WORLD_GRAVITY);
+    if (!kinematic && !b.solids.empty()) {
+        b.pairLayer = b.layer & 31;
+        ++_dynamicBodies[static_cast<size_t>(b.pairLayer)];
+    }
     _world->addRigidBody(b.body.get());
     b.body->setGravity(rb._useGravity && !kinematic ? _world->getGravity() : btVector3(0, 0, 0));
     b.inWorld = true;
@@ -369,6 +394,29 @@ bool PhysicsWorld::SimulationPair(const btCollisionObject* a, const btCollisionO
     };
     int la = layerOf(a), lb = layerOf(b);
     return la >= 0 && lb >= 0 && Meets(la, lb);
+}
+
+bool PhysicsWorld::MayPair(const btCollisionObject* object) const {
+    int layer = -1;
+    switch (object->getUserIndex()) {
+        case StaticObject:
+            layer = static_cast<const ColliderState*>(object->getUserPointer())->layer;
+            break;
+        case BodyObject: {
+            auto* b = static_cast<const BodyState*>(object->getUserPointer());
+            if (b->solids.empty()) return false;
+            if (!object->isStaticOrKinematicObject()) return true;
+            layer = b->layer;
+            break;
+        }
+        default:
+            return false;
+    }
+    for (size_t other = 0; other < _dynamicBodies.size(); ++other)
+        if (_dynamicBodies[other] > 0 &&
+            (Meets(layer, static_cast<int>(other)) || Meets(static_cast<int>(other), layer)))
+            return true;
+    return false;
 }
 
 bool PhysicsWorld::MayTouch(const ColliderState& self, const btCollisionObject* other) const {

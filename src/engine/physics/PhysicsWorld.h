@@ -52,6 +52,7 @@ struct BodyState {
     Pose previous, current;
     bool interpolate = false;
     bool hasTargetPosition = false, hasTargetRotation = false;
+    int pairLayer = -1;  // while it is a dynamic body with solids in the world: its layer
     Vec3 targetPosition{0};
     Quat targetRotation{1, 0, 0, 0};
 };
@@ -117,6 +118,9 @@ public:
     bool SimulationPair(const btCollisionObject* a, const btCollisionObject* b) const;
     bool MayTouch(const ColliderState& self, const btCollisionObject* other) const;
     bool Touches(const ColliderState& self, const ColliderState& other) const;
+    /// Whether the simulation could keep any pair of this object: triggers, bodies without solids and
+    /// solids that meet no dynamic body's layer never make one.
+    bool MayPair(const btCollisionObject* object) const;
     uint64_t NextMark() { return ++_mark; }
 
 private:
@@ -162,6 +166,7 @@ private:
 
     Runtime& _runtime;
     std::array<LayerMask, 32> _rows;
+    std::array<int, 32> _dynamicBodies{};  // dynamic bodies with solids in the world, by layer
     std::unique_ptr<btDefaultCollisionConfiguration> _config;
     std::unique_ptr<btCollisionDispatcher> _dispatcher;
     std::unique_ptr<btBroadphaseInterface> _broadphase;
