@@ -180,12 +180,14 @@ void PhysicsWorld::Unregister(Rigidbody& rigidbody) {
     BodyState* b = rigidbody._state;
     if (!b) return;
     DetachBody(*b);
-    for (auto& c : _colliders)
-        if (c->body == b) {
-            if (!c->trigger) Unbind(*c);
-            c->body = nullptr;
-            MarkDirty(*c);
-        }
+    // In registration order, as a walk over every collider would find them: bullets go by the hundred.
+    std::vector<ColliderState*> riders = b->riders;
+    std::sort(riders.begin(), riders.end(), [](auto* x, auto* y) { return x->index < y->index; });
+    for (ColliderState* c : riders) {
+        if (!c->trigger) Unbind(*c);
+        SetBody(*c, nullptr);
+        MarkDirty(*c);
+    }
     std::erase(_dirtyBodies, b);
     rigidbody._velocity = FromBt(b->body ? b->body->getLinearVelocity() : btVector3(0, 0, 0));
     rigidbody._state = nullptr;
@@ -254,7 +256,14 @@ void PhysicsWorld::Unbind(ColliderState& c) {
         std::erase(c.body->solids, &c);
         MarkDirty(*c.body);
     }
-    c.body = nullptr;
+    SetBody(c, nullptr);
+}
+
+void PhysicsWorld::SetBody(ColliderState& c, BodyState* body) {
+    if (c.body == body) return;
+    if (c.body) std::erase(c.body->riders, &c);
+    c.body = body;
+    if (body) body->riders.push_back(&c);
 }
 
 void PhysicsWorld::Bind(ColliderState& c) {
@@ -267,7 +276,7 @@ void PhysicsWorld::Bind(ColliderState& c) {
     c.stamp = o.TransformStamp();
     c.scale = o.LossyScale();
     c.parent = o.Parent();
-    c.body = FindBody(o);
+    SetBody(c, FindBody(o));
     c.shape = MakeShape(col, c.scale);
     if (c.body && !c.trigger) {
         c.body->solids.push_back(&c);

@@ -44,6 +44,7 @@ struct BodyState {
     std::unique_ptr<btRigidBody> body;
     std::unique_ptr<btCompoundShape> compound;
     std::vector<ColliderState*> solids;
+    std::vector<ColliderState*> riders;  // every collider whose body this is, solids and triggers
     bool dirty = true;
     bool inWorld = false;
     int layer = 0;
@@ -145,6 +146,7 @@ private:
     };
 
     void Bind(ColliderState& c);
+    void SetBody(ColliderState& c, BodyState* body);
     void Unbind(ColliderState& c);
     void DetachBody(BodyState& b);
     void ConfigureBody(BodyState& b);
