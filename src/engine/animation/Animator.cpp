@@ -427,7 +427,7 @@ void Animator::ApplyPose() {
         slot.touched = false;
         slot.layerStamp = -1;
     }
-    std::vector<int> layerSlots;
+    std::vector<int>& layerSlots = _layerSlots;
     for (int li = 0; li < static_cast<int>(_layers.size()); ++li) {
         LayerRun& run = _layers[static_cast<size_t>(li)];
         layerSlots.clear();

@@ -148,6 +148,7 @@ private:
     std::unordered_map<const AnimationClip*, std::vector<BoundTrack>> _bindings;
     std::vector<ClipRef> _boundClips;  // keeps bound clips alive while their addresses are keys
     std::vector<PendingEvent> _pending;
+    std::vector<int> _layerSlots;  // reused by each pose
     mutable std::set<std::string> _warned;
     int _moduleIndex = -1;
 

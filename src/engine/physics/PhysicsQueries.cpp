@@ -12,7 +12,13 @@ struct RayCallback : btCollisionWorld::RayResultCallback {
     RayCallback(PhysicsWorld& w, LayerMask m, bool t, bool a) : world(w), mask(m), triggers(t), all(a) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         auto* other = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        if (other->getUserIndex() == BodyObject) return true;
+        if (other->getUserIndex() == BodyObject) {
+            // A body's shapes are tested only when one of its solids could be the answer: a ray down to
+            // the ground passes a crowd of enemy bodies.
+            auto* body = static_cast<const BodyState*>(other->getUserPointer());
+            return std::any_of(body->solids.begin(), body->solids.end(),
+                               [this](const ColliderState* s) { return Accept(*s); });
+        }
         ColliderState* c = world.ColliderOf(other, -1);
         return c && Accept(*c);
     }

@@ -54,6 +54,23 @@ struct PairFilter : btOverlapFilterCallback {
     const PhysicsWorld& world;
 };
 
+/// Looks for the new pairs of a moved proxy at once only where the pair filter could keep one. Most of
+/// what moves every step (enemies, bullets, sensors) can never make a pair, and the tree walk that finds
+/// the pairs to refuse costs more than the move itself. The tree is updated as before, so queries walk
+/// it in the same order.
+struct FilteredBroadphase : btDbvtBroadphase {
+    explicit FilteredBroadphase(const PhysicsWorld& w) : world(w) {}
+    void setAabb(btBroadphaseProxy* proxy, const btVector3& aabbMin, const btVector3& aabbMax,
+                 btDispatcher* dispatcher) override {
+        const bool deferred = m_deferedcollide;
+        if (!world.MayPair(static_cast<const btCollisionObject*>(proxy->m_clientObject)))
+            m_deferedcollide = true;
+        btDbvtBroadphase::setAabb(proxy, aabbMin, aabbMax, dispatcher);
+        m_deferedcollide = deferred;
+    }
+    const PhysicsWorld& world;
+};
+
 }  // namespace
 
 float ThinnestHalf(const btConvexShape& shape) {
@@ -69,7 +86,7 @@ PhysicsWorld::PhysicsWorld(Runtime& runtime) : _runtime(runtime) {
     _rows.fill(AllLayers);
     _config = std::make_unique<btDefaultCollisionConfiguration>();
     _dispatcher = std::make_unique<btCollisionDispatcher>(_config.get());
-    _broadphase = std::make_unique<btDbvtBroadphase>();
+    _broadphase = std::make_unique<FilteredBroadphase>(*this);
     _solver = std::make_unique<btSequentialImpulseConstraintSolver>();
     _world = std::make_unique<btDiscreteDynamicsWorld>(_dispatcher.get(), _broadphase.get(), _solver.get(),
                                                        _config.get());
@@ -163,12 +180,14 @@ void PhysicsWorld::Unregister(Rigidbody& rigidbody) {
     BodyState* b = rigidbody._state;
     if (!b) return;
     DetachBody(*b);
-    for (auto& c : _colliders)
-        if (c->body == b) {
-            if (!c->trigger) Unbind(*c);
-            c->body = nullptr;
-            MarkDirty(*c);
-        }
+    // In registration order, as a walk over every collider would find them: bullets go by the hundred.
+    std::vector<ColliderState*> riders = b->riders;
+    std::sort(riders.begin(), riders.end(), [](auto* x, auto* y) { return x->index < y->index; });
+    for (ColliderState* c : riders) {
+        if (!c->trigger) Unbind(*c);
+        SetBody(*c, nullptr);
+        MarkDirty(*c);
+    }
     std::erase(_dirtyBodies, b);
     rigidbody._velocity = FromBt(b->body ? b->body->getLinearVelocity() : btVector3(0, 0, 0));
     rigidbody._state = nullptr;
@@ -237,7 +256,14 @@ void PhysicsWorld::Unbind(ColliderState& c) {
         std::erase(c.body->solids, &c);
         MarkDirty(*c.body);
     }
-    c.body = nullptr;
+    SetBody(c, nullptr);
+}
+
+void PhysicsWorld::SetBody(ColliderState& c, BodyState* body) {
+    if (c.body == body) return;
+    if (c.body) std::erase(c.body->riders, &c);
+    c.body = body;
+    if (body) body->riders.push_back(&c);
 }
 
 void PhysicsWorld::Bind(ColliderState& c) {
@@ -250,7 +276,7 @@ void PhysicsWorld::Bind(ColliderState& c) {
     c.stamp = o.TransformStamp();
     c.scale = o.LossyScale();
     c.parent = o.Parent();
-    c.body = FindBody(o);
+    SetBody(c, FindBody(o));
     c.shape = MakeShape(col, c.scale);
     if (c.body && !c.trigger) {
         c.body->solids.push_back(&c);
@@ -271,6 +297,10 @@ void PhysicsWorld::Bind(ColliderState& c) {
 }
 
 void PhysicsWorld::DetachBody(BodyState& b) {
+    if (b.pairLayer >= 0) {
+        --_dynamicBodies[static_cast<size_t>(b.pairLayer)];
+        b.pairLayer = -1;
+    }
     if (b.inWorld) {
         _world->removeRigidBody(b.body.get());
         b.inWorld = false;
@@ -331,6 +361,10 @@ void PhysicsWorld::ConfigureBody(BodyState& b) {
     b.body->setCcdSweptSphereRadius(thinnest * 0.9f);
     int bodyFlags = b.body->getFlags() & ~BT_DISABLE_WORLD_GRAVITY;
     b.body->setFlags(rb._useGravity ? bodyFlags : bodyFlags | BT_DISABLE_WORLD_GRAVITY);
+    if (!kinematic && !b.solids.empty()) {
+        b.pairLayer = b.layer & 31;
+        ++_dynamicBodies[static_cast<size_t>(b.pairLayer)];
+    }
     _world->addRigidBody(b.body.get());
     b.body->setGravity(rb._useGravity && !kinematic ? _world->getGravity() : btVector3(0, 0, 0));
     b.inWorld = true;
@@ -369,6 +403,29 @@ bool PhysicsWorld::SimulationPair(const btCollisionObject* a, const btCollisionO
     };
     int la = layerOf(a), lb = layerOf(b);
     return la >= 0 && lb >= 0 && Meets(la, lb);
+}
+
+bool PhysicsWorld::MayPair(const btCollisionObject* object) const {
+    int layer = -1;
+    switch (object->getUserIndex()) {
+        case StaticObject:
+            layer = static_cast<const ColliderState*>(object->getUserPointer())->layer;
+            break;
+        case BodyObject: {
+            auto* b = static_cast<const BodyState*>(object->getUserPointer());
+            if (b->solids.empty()) return false;
+            if (!object->isStaticOrKinematicObject()) return true;
+            layer = b->layer;
+            break;
+        }
+        default:
+            return false;
+    }
+    for (size_t other = 0; other < _dynamicBodies.size(); ++other)
+        if (_dynamicBodies[other] > 0 &&
+            (Meets(layer, static_cast<int>(other)) || Meets(static_cast<int>(other), layer)))
+            return true;
+    return false;
 }
 
 bool PhysicsWorld::MayTouch(const ColliderState& self, const btCollisionObject* other) const {

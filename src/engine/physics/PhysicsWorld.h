@@ -44,6 +44,7 @@ struct BodyState {
     std::unique_ptr<btRigidBody> body;
     std::unique_ptr<btCompoundShape> compound;
     std::vector<ColliderState*> solids;
+    std::vector<ColliderState*> riders;  // every collider whose body this is, solids and triggers
     bool dirty = true;
     bool inWorld = false;
     int layer = 0;
@@ -52,6 +53,7 @@ struct BodyState {
     Pose previous, current;
     bool interpolate = false;
     bool hasTargetPosition = false, hasTargetRotation = false;
+    int pairLayer = -1;  // while it is a dynamic body with solids in the world: its layer
     Vec3 targetPosition{0};
     Quat targetRotation{1, 0, 0, 0};
 };
@@ -117,6 +119,9 @@ public:
     bool SimulationPair(const btCollisionObject* a, const btCollisionObject* b) const;
     bool MayTouch(const ColliderState& self, const btCollisionObject* other) const;
     bool Touches(const ColliderState& self, const ColliderState& other) const;
+    /// Whether the simulation could keep any pair of this object: triggers, bodies without solids and
+    /// solids that meet no dynamic body's layer never make one.
+    bool MayPair(const btCollisionObject* object) const;
     uint64_t NextMark() { return ++_mark; }
 
 private:
@@ -141,6 +146,7 @@ private:
     };
 
     void Bind(ColliderState& c);
+    void SetBody(ColliderState& c, BodyState* body);
     void Unbind(ColliderState& c);
     void DetachBody(BodyState& b);
     void ConfigureBody(BodyState& b);
@@ -162,6 +168,7 @@ private:
 
     Runtime& _runtime;
     std::array<LayerMask, 32> _rows;
+    std::array<int, 32> _dynamicBodies{};  // dynamic bodies with solids in the world, by layer
     std::unique_ptr<btDefaultCollisionConfiguration> _config;
     std::unique_ptr<btCollisionDispatcher> _dispatcher;
     std::unique_ptr<btBroadphaseInterface> _broadphase;

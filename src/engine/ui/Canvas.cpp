@@ -23,15 +23,29 @@ void Canvas::OnDisabled() {
     if (auto* ui = GetRuntime().FindModule<UiModule>()) ui->RemoveCanvas(*this);
 }
 
-bool Canvas::IsRoot() const {
-    // Asked for every canvas each frame; the answer only changes when the tree above changes.
+void Canvas::Refresh() const {
     uint64_t stamp = Object().HierarchyStamp();
-    if (stamp != _rootStamp) {
-        SceneObject* p = Object().Parent();
-        _isRoot = !p || !p->GetComponentInParent<Canvas>();
-        _rootStamp = stamp;
-    }
+    if (stamp == _rootStamp) return;
+    SceneObject* p = Object().Parent();
+    _isRoot = !p || !p->GetComponentInParent<Canvas>();
+    _hasParentRect = p && p->GetComponent<RectTransform>();
+    _rect = Object().GetComponent<RectTransform>();
+    _rootStamp = stamp;
+}
+
+bool Canvas::IsRoot() const {
+    Refresh();
     return _isRoot;
+}
+
+RectTransform* Canvas::Rect() const {
+    Refresh();
+    return _rect;
+}
+
+bool Canvas::HasParentRect() const {
+    Refresh();
+    return _hasParentRect;
 }
 
 float Canvas::ScaleFactor() const {

@@ -26,6 +26,10 @@ public:
     float PlaneDistance() const { return _planeDistance; }
     /// A canvas under another canvas draws with its root.
     bool IsRoot() const;
+    /// The canvas's own rectangle transform, or null.
+    RectTransform* Rect() const;
+    /// Whether the parent object has a rectangle transform, which then places this canvas's.
+    bool HasParentRect() const;
     /// Units of the canvas per screen unit (from its scaler; 1 without one).
     float ScaleFactor() const;
     /// Sizes and places a root screen canvas for a screen of `screenUnits`.
@@ -39,8 +43,13 @@ private:
     int _sortOrder = 0;
     float _planeDistance = 100;
     uint64_t _serial = 0;
+    /// Asked for every canvas each frame; the answers only change when the tree above or the components
+    /// of these objects change.
+    void Refresh() const;
     mutable uint64_t _rootStamp = 0;
     mutable bool _isRoot = true;
+    mutable bool _hasParentRect = false;
+    mutable RectTransform* _rect = nullptr;
 };
 
 /// Scales a screen canvas: a reference size and how much the width or the height counts (0 width, 1

@@ -124,10 +124,15 @@ void RectTransform::ResolvePath() {
 }
 
 void RectTransform::ResolveTree() {
-    if (!ParentRect()) ApplyParent(nullptr);
+    ResolveTree(ParentRect() != nullptr);
+}
+
+void RectTransform::ResolveTree(bool hasParentRect) {
+    if (!hasParentRect) ApplyParent(nullptr);
     // Below the top every node's parent is known, so it is not looked up again for each node of each
-    // canvas every frame.
+    // canvas every frame. A layout places children only, so a leaf has none to look for.
     auto resolveChildren = [](RectTransform& node, auto& self) -> void {
+        if (node.Object().Children().empty()) return;
         node.ArrangeChildren();
         for (auto& child : node.Object().Children()) {
             auto* rt = child->GetComponent<RectTransform>();

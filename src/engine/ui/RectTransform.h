@@ -51,6 +51,8 @@ public:
     void ResolvePath();
     /// Resolves this object and everything below it (the module does it for each canvas every frame).
     void ResolveTree();
+    /// The same, when the caller knows whether a parent rectangle places this one.
+    void ResolveTree(bool hasParentRect);
 
     // Used by layout groups and canvases.
     /// Computes the rectangle from the parent's, and writes the pivot's place as the local position.

@@ -46,8 +46,7 @@ void UiModule::RemoveCanvas(Canvas& canvas) {
 std::vector<Canvas*> UiModule::CanvasesInOrder() const {
     std::vector<Canvas*> out;
     for (auto& r : _canvases)
-        if (Canvas* c = r.TryGet();
-            c && c->IsActiveAndEnabled() && c->IsRoot() && c->Object().GetComponent<RectTransform>())
+        if (Canvas* c = r.TryGet(); c && c->IsActiveAndEnabled() && c->IsRoot() && c->Rect())
             out.push_back(c);
     std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) {
         if (a->SortOrder() != b->SortOrder()) return a->SortOrder() < b->SortOrder();
@@ -57,7 +56,7 @@ std::vector<Canvas*> UiModule::CanvasesInOrder() const {
 }
 
 void UiModule::ResolveLayouts() {
-    for (Canvas* c : CanvasesInOrder()) c->Object().GetComponent<RectTransform>()->ResolveTree();
+    for (Canvas* c : CanvasesInOrder()) c->Rect()->ResolveTree(c->HasParentRect());
 }
 
 namespace {

@@ -48,6 +48,48 @@ TEST_F(BodiesTest, KinematicBodiesPushWhatTheyMeetButEnemiesNeverShoveThePlayer)
     }
 }
 
+TEST_F(BodiesTest, AKinematicBodyMeetsADynamicBodyAtRestWhateverCameFirst) {
+    // A body at rest never looks for new pairs itself: the kinematic one that comes must find it, also
+    // when the resting body became dynamic or moved to a layer that meets it, and whichever of the two
+    // was made first. Layers that do not meet stay apart.
+    enum class Order { PusherFirst, RestingFirst, MadeDynamic, ChangedLayer, NotMeeting };
+    for (Order order : {Order::PusherFirst, Order::RestingFirst, Order::MadeDynamic, Order::ChangedLayer,
+                        Order::NotMeeting}) {
+        SCOPED_TRACE(static_cast<int>(order));
+        auto makePusher = [&]() -> BoxCollider& {
+            auto& pusher = Box("Pusher", {-3, 0.5f, 0}, {1, 1, 1}, layer::Default);
+            Body(pusher, true);
+            return pusher;
+        };
+        BoxCollider* pusher = order == Order::RestingFirst ? nullptr : &makePusher();
+        Step(5);
+        int restingLayer =
+            order == Order::ChangedLayer || order == Order::NotMeeting ? layer::Pickables : layer::Default;
+        auto& resting = Box("Resting", {0, 0.5f, 0}, {1, 1, 1}, restingLayer);
+        Rigidbody& body = Body(resting, order == Order::MadeDynamic, false);
+        body.SetFreezeRotation(true);
+        Listen(resting);
+        Step(30);
+        if (order == Order::MadeDynamic) body.SetKinematic(false);
+        if (order == Order::ChangedLayer) resting.Object().SetLayer(layer::Default);
+        if (!pusher) pusher = &makePusher();
+        Step(30);
+        Journal().clear();
+        for (int i = 0; i < 60; ++i) {
+            pusher->Object().SetPosition(pusher->Object().Position() + Vec3(0.05f, 0, 0));
+            Step();
+        }
+        if (order == Order::NotMeeting) {
+            EXPECT_EQ(Journal(), Lines{});
+        } else {
+            ASSERT_FALSE(Journal().empty());
+            EXPECT_EQ(Journal()[0], "Resting hit Pusher");
+        }
+        Rt().DestroyImmediate(resting.Object());
+        Rt().DestroyImmediate(pusher->Object());
+    }
+}
+
 TEST_F(BodiesTest, FrozenRotationIgnoresTorque) {
     auto& free = Box("Free", {0, 0, 0}, {1, 1, 1}, layer::Default);
     auto& frozen = Box("Frozen", {5, 0, 0}, {1, 1, 1}, layer::Default);

@@ -42,6 +42,30 @@ TEST_F(QueriesTest, RaysAndOverlapsSeeOnlyTheLayersOfTheirMask) {
     EXPECT_TRUE(World().OverlapSphere({5, 0.5f, 0}, 1, LayerBit(layer::Walls)).empty());
 }
 
+TEST_F(QueriesTest, ARayMeetsTheSolidOfABodyThatIsOnItsMaskAndPassesTheOthers) {
+    // One body, two solids on different layers: the enemy's hull and a shield held in front of it.
+    auto& hull = Box("Hull", {5, 0.5f, 0}, {1, 1, 1}, layer::Enemies);
+    Body(hull, true);
+    SceneObject& shield = Object("Shield", {3.5f, 0.5f, 0}, layer::Walls, &hull.Object());
+    shield.AddComponent<BoxCollider>().SetSize({0.2f, 1, 1});
+    Step();
+    struct Case {
+        LayerMask mask;
+        const char* hit;
+    };
+    for (Case c : {Case{LayerBit(layer::Walls), "Shield"}, Case{LayerBit(layer::Enemies), "Hull"},
+                   Case{LayerBit(layer::Walls) | LayerBit(layer::Enemies), "Shield"},
+                   Case{LayerBit(layer::Ground), nullptr}}) {
+        SCOPED_TRACE(c.mask);
+        RaycastHit hit;
+        bool found = World().Raycast({0, 0.5f, 0}, {1, 0, 0}, 50, c.mask, hit);
+        ASSERT_EQ(found, c.hit != nullptr);
+        if (c.hit) {
+            EXPECT_EQ(hit.collider->Object().Name(), c.hit);
+        }
+    }
+}
+
 TEST_F(QueriesTest, CollidersFollowTheirObjectsScale) {
     auto ray = [&](float& x) {
         RaycastHit hit;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "PhysicsFixture.h"
 
 namespace hf::test {
@@ -133,6 +135,42 @@ TEST_F(TriggersTest, ASensorOnAChildAlsoTellsTheObjectThatHoldsTheBody) {
     Step(2);
     EXPECT_EQ(Journal(), (Lines{"Radius enter Enemy", "Player enter Enemy"}));
     EXPECT_EQ(sensor.AttachedRigidbody(), player.Object().GetComponent<Rigidbody>());
+}
+
+TEST_F(TriggersTest, WhenItsBodyGoesASensorStaysWhereItWasAndAnotherBodyTakesItsOwn) {
+    // The sensor rides on the player's body, the enemy's hull on the enemy's; both bodies go.
+    auto& player = Box("Player", {0, 0, 0}, {0.5f, 1.8f, 0.5f}, layer::PlayerBody);
+    Rigidbody& playerBody = Body(player, false, false);
+    SceneObject& sensorObject = Object("Radius", {0, 0, 0}, layer::Sensors, &player.Object());
+    auto& sensor = sensorObject.AddComponent<SphereCollider>();
+    sensor.SetRadius(3);
+    sensor.SetTrigger(true);
+    Listen(sensor);
+    auto& enemy = Box("Enemy", {6, 0, 0}, {0.5f, 1, 0.5f}, layer::Enemies);
+    Rigidbody& enemyBody = Body(enemy, true);
+    auto& other = Box("Other", {-6, 0, 0}, {0.5f, 1, 0.5f}, layer::Enemies);
+    Body(other, true);
+    Step(2);
+    playerBody.Destroy();
+    enemyBody.Destroy();
+    Step(2);
+    EXPECT_EQ(sensor.AttachedRigidbody(), nullptr);
+    EXPECT_EQ(enemy.AttachedRigidbody(), nullptr);
+    // The hull stands alone now; the other enemy's body comes to hold a second sensor.
+    SceneObject& carried = Object("Carried", {0, 0, 0}, layer::Sensors, &other.Object());
+    carried.SetLocalPosition({0, 0, 0});
+    auto& second = carried.AddComponent<SphereCollider>();
+    second.SetRadius(1);
+    second.SetTrigger(true);
+    Listen(second);
+    enemy.Object().SetPosition({2, 0, 0});
+    other.Object().SetPosition({2, 0, 1.2f});
+    Step(2);
+    // The sensor left behind now also meets the player's own box.
+    std::sort(Journal().begin(), Journal().end());
+    EXPECT_EQ(Journal(), (Lines{"Carried enter Enemy", "Radius enter Enemy", "Radius enter Other",
+                                "Radius enter Player"}));
+    EXPECT_EQ(second.AttachedRigidbody(), other.Object().GetComponent<Rigidbody>());
 }
 
 }  // namespace

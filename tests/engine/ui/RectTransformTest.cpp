@@ -44,6 +44,36 @@ TEST_F(RectTransformTest, OverlayCanvasFollowsTheScreenShapeInUnits) {
     EXPECT_NEAR(r.min.x, 0, 1e-3f);
 }
 
+TEST_F(RectTransformTest, EachFrameLaysOutAWorldCanvasByTheRectanglesItHasNow) {
+    // What the frame remembers of a canvas (its own rectangle, whether one stands above) must follow
+    // components that come and go.
+    SceneObject& holder = Rt().CreateObject("Holder");
+    SceneObject& canvas = Rt().CreateObject("Panel", &holder);
+    canvas.AddComponent<Canvas>().SetMode(CanvasMode::World);
+    Step();
+    EXPECT_TRUE(Ui().CanvasesInOrder().empty());
+    auto& rect = canvas.AddComponent<RectTransform>();
+    rect.SetSizeDelta({140, 60});
+    SceneObject& fill = MakeRect(canvas, "Fill", {0, 0}, {0, 0});
+    fill.GetComponent<RectTransform>()->Stretch();
+    const auto filled = [&] {
+        Step();
+        return fill.GetComponent<RectTransform>()->CachedRect().Size();
+    };
+    EXPECT_EQ(filled(), Vec2(140, 60));
+    rect.SetSizeDelta({200, 50});
+    EXPECT_EQ(filled(), Vec2(200, 50));
+    // A rectangle above places the canvas when it is read; the frame lays out only what is below it.
+    RectTransform& above = holder.AddComponent<RectTransform>();
+    rect.SetSizeDelta({300, 40});
+    EXPECT_EQ(filled(), Vec2(200, 50));
+    above.Destroy();
+    EXPECT_EQ(filled(), Vec2(300, 40));
+    rect.Destroy();
+    Step();
+    EXPECT_TRUE(Ui().CanvasesInOrder().empty());
+}
+
 TEST_F(RectTransformTest, MovingTheTransformMovesTheAnchoredPosition) {
     SceneObject& canvas = MakeCanvas();
     SceneObject& o = MakeRect(canvas, "Moved", {0, 0}, {100, 100});
