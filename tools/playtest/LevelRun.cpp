@@ -1,6 +1,7 @@
 #include "LevelRun.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -20,6 +21,7 @@
 #include "engine/platform/TestPlatform.h"
 #include "engine/platform/TouchInput.h"
 #include "engine/platform/Window.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/Screenshot.h"
 #include "engine/scene/Runtime.h"
 #include "game/GameApp.h"
@@ -79,6 +81,12 @@ void ArmAsCampaignPlayer(hf::Container& app, int level) {
     weapons.EquipWeapon(best);
     while (weapons.CanUpgrade(best)) weapons.BuyUpgrade(best);
     weapons.ClearNewWeapons();
+}
+
+using Clock = std::chrono::steady_clock;
+
+double MillisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
 /// What counts as the level moving on.
@@ -141,11 +149,19 @@ public:
             // Only the frames that are kept as pictures are drawn: software drawing of every frame would make
             // a run with pictures many times slower.
             std::vector<std::string> shots = PlanShots(sight, _frame + 1);
-            if (_shots.Enabled()) _game.Rt().SetDrawing(!shots.empty());
+            if (_shots.Enabled() && !_options.draw) _game.Rt().SetDrawing(!shots.empty());
+            Clock::time_point start = Clock::now();
+            double shotMs = 0;
             bool goesOn = _frames.Step(frameSeconds, [&] {
+                Clock::time_point taken = Clock::now();
                 for (const std::string& label : shots) _shots.Take(label);
+                shotMs = MillisecondsSince(taken);
             });
+            double ms = MillisecondsSince(start) - shotMs;
             ++_frame;
+            if (_options.draw && _levelStart >= 0 && _endFrame < 0)
+                _drawn.push_back({static_cast<int>(sight.enemies.size()),
+                                  _game.Rt().Module<hf::RenderSystem>().LastFrame().drawCalls, ms});
             if (!goesOn) {
                 End(Outcome::Error, "the game quit during the level");
                 break;
@@ -160,6 +176,7 @@ public:
         if (_levelStart >= 0) _report.time = static_cast<double>(_frame - _levelStart) / _fps;
         if (_firstKill >= 0 && _firstLevelUp >= 0)
             _report.firstLevelUp = static_cast<double>(_firstLevelUp - _firstKill) / _fps;
+        if (_options.draw) SummariseDrawing();
     }
 
 private:
@@ -194,6 +211,33 @@ private:
         if (!player || player->DeathControl().IsDead()) return;
         _struck = true;
         player->DeathControl().Kill();
+    }
+
+    /// The figures of the drawn frames of play, over all of them and over the peak fight's.
+    void SummariseDrawing() {
+        _report.drawn = true;
+        if (_drawn.empty()) return;
+        struct Sum {
+            double calls = 0, ms = 0;
+            int most = 0, frames = 0;
+            void Add(const DrawnFrame& f) {
+                calls += f.calls;
+                ms += f.ms;
+                most = std::max(most, f.calls);
+                ++frames;
+            }
+        } all, peak;
+        const int crowd = _report.peakEnemies * 4 / 5;
+        for (const DrawnFrame& f : _drawn) {
+            all.Add(f);
+            if (f.enemies >= crowd) peak.Add(f);
+        }
+        _report.drawCalls = all.calls / all.frames;
+        _report.maxDrawCalls = all.most;
+        _report.fps = 1000.0 * all.frames / all.ms;
+        _report.peakDrawCalls = peak.calls / peak.frames;
+        _report.peakMaxDrawCalls = peak.most;
+        _report.peakFps = 1000.0 * peak.frames / peak.ms;
     }
 
     long Frames(double seconds) const { return std::max(1L, std::lround(seconds * _fps)); }
@@ -289,11 +333,19 @@ private:
         return shots;
     }
 
+    /// A drawn frame of play: the enemies alive, its draw calls and the milliseconds it took.
+    struct DrawnFrame {
+        int enemies;
+        int calls;
+        double ms;
+    };
+
     const PlaytestOptions& _options;
     FrameRunner& _frames;
     hive::GameLaunch& _game;
     PlayReport& _report;
     int _fps;
+    std::vector<DrawnFrame> _drawn;
     WorldReader _reader;
     TouchPad _pad;
     Bot _bot;
@@ -333,7 +385,7 @@ PlayReport PlayLevel(const PlaytestOptions& options) {
     report.level = options.level;
     report.seed = options.seed;
     ErrorCatcher errors;
-    const bool drawing = !options.shotsFolder.empty();
+    const bool drawing = !options.shotsFolder.empty() || options.draw;
     std::optional<RunFailure> failure =
         RunGame({.seed = options.seed, .drawn = drawing, .shots = options.shotsFolder}, errors,
                 [&](FrameRunner& frames) { PlayRunningLevel(options, frames, report); });

@@ -51,6 +51,14 @@ std::string PlayReport::ToJsonLine() const {
         j["perks"] = perks;
         if (shots > 0) j["shots"] = shots;
         j["peakEnemies"] = peakEnemies;
+        if (drawn) {
+            j["drawCalls"] = std::round(drawCalls * 10) / 10;
+            j["maxDrawCalls"] = maxDrawCalls;
+            j["fps"] = std::round(fps * 10) / 10;
+            j["peakDrawCalls"] = std::round(peakDrawCalls * 10) / 10;
+            j["peakMaxDrawCalls"] = peakMaxDrawCalls;
+            j["peakFps"] = std::round(peakFps * 10) / 10;
+        }
         j["task"] = task;
         j["deathTasks"] = deathTasks;
         if (!weapon.empty()) {

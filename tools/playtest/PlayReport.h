@@ -31,6 +31,15 @@ struct PlayReport {
     int shots = 0;
     /// The most enemies alive at once.
     int peakEnemies = 0;
+    /// Drawn runs only, over the frames of play: draw calls a frame (mean and most) and frames a second;
+    /// the same in the peak fight, the frames with at least four fifths of `peakEnemies` alive.
+    bool drawn = false;
+    double drawCalls = 0;
+    int maxDrawCalls = 0;
+    double fps = 0;
+    double peakDrawCalls = 0;
+    int peakMaxDrawCalls = 0;
+    double peakFps = 0;
     /// The index of the task that ran or waited when the run ended, and those at each death.
     int task = 0;
     std::vector<int> deathTasks;

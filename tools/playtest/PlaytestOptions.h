@@ -16,7 +16,8 @@ struct PlaytestOptions {
     int enemies = 0;
     int warmupFrames = 300;
     int measuredFrames = 1200;
-    /// The benchmark draws into a window that no display shows (also when `shotsFolder` is set).
+    /// The benchmark, or a level, draws every frame into a window that no display shows, and counts its
+    /// draw calls and frame times (the benchmark also draws when `shotsFolder` is set).
     bool draw = false;
     uint64_t seed = 1;
     /// Screenshots go here when set; drawing is on only then.

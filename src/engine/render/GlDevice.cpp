@@ -89,6 +89,7 @@ void GlDevice::ReleaseFrameTarget() {
 void GlDevice::BeginFrame(int width, int height, Vec4 viewport, Color clear) {
     ++_frame;
     drawCalls = triangles = 0;
+    _resolved = false;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &_previousFramebuffer);
     _targetWidth = width;
     _targetHeight = height;
@@ -147,14 +148,25 @@ void GlDevice::BeginFrame(int width, int height, Vec4 viewport, Color clear) {
     glDisable(GL_BLEND);
 }
 
+void GlDevice::Resolve() {
+    if (!_fbo || _resolved) return;
+    // A multisampled frame resolves only into a buffer of the same format, which the window's may not be:
+    // resolve into a plain RGBA8 buffer, which is copied to the target at the end.
+    GLboolean scissor = glIsEnabled(GL_SCISSOR_TEST);
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _fbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _resolveFbo);
+    glBlitFramebuffer(0, 0, _targetWidth, _targetHeight, 0, 0, _targetWidth, _targetHeight,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, _resolveFbo);
+    if (scissor) glEnable(GL_SCISSOR_TEST);
+    _resolved = true;
+}
+
 void GlDevice::EndFrame() {
     if (_fbo) {
-        // A multisampled frame resolves only into a buffer of the same format, which the window's may not
-        // be: resolve into a plain RGBA8 buffer, then copy that to the target.
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, _fbo);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _resolveFbo);
-        glBlitFramebuffer(0, 0, _targetWidth, _targetHeight, 0, 0, _targetWidth, _targetHeight,
-                          GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        Resolve();
+        glDisable(GL_SCISSOR_TEST);
         glBindFramebuffer(GL_READ_FRAMEBUFFER, _resolveFbo);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<unsigned>(_previousFramebuffer));
         glBlitFramebuffer(0, 0, _targetWidth, _targetHeight, 0, 0, _targetWidth, _targetHeight,
@@ -234,7 +246,7 @@ GlDevice::GpuMesh& GlDevice::MeshBuffers(const Mesh& mesh) {
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
                           reinterpret_cast<void*>(offsetof(Vertex, color)));
-    for (int i = 3; i <= 7; ++i) {
+    for (int i = 3; i <= 8; ++i) {
         glEnableVertexAttribArray(i);
         glVertexAttribDivisor(i, 1);
     }
@@ -246,8 +258,8 @@ void GlDevice::DrawBehind(bool behind) {
     glDepthFunc(behind ? GL_GREATER : GL_LEQUAL);
 }
 
-void GlDevice::DrawMesh(const Mesh& mesh, const Material& material, const ShaderSource& shader,
-                        const MeshInstance* data, int count, const Mat4& viewProjection, Vec3 cameraPosition,
+void GlDevice::DrawMesh(const Mesh& mesh, const ShaderSource& shader, const MeshInstance* data, int count,
+                        bool transparent, const Mat4& viewProjection, Vec3 cameraPosition,
                         const LightSetup& light) {
     if (count <= 0 || mesh.Vertices().empty()) return;
     Program& p = ProgramFor(shader);
@@ -260,12 +272,6 @@ void GlDevice::DrawMesh(const Mesh& mesh, const Material& material, const Shader
     glUniform3fv(Uniform(p, "u_sunColor"), 1, glm::value_ptr(light.sunColor));
     glUniform3fv(Uniform(p, "u_sky"), 1, glm::value_ptr(light.sky));
     glUniform3fv(Uniform(p, "u_rim"), 1, glm::value_ptr(light.rim));
-    Color c = material.GetColor();
-    glUniform4f(Uniform(p, "_Color"), c.r, c.g, c.b, c.a);
-    for (auto& [name, value] : material.Floats().values) {
-        int location = Uniform(p, name);
-        if (location >= 0) glUniform1f(location, value);
-    }
     glBindVertexArray(g.vao);
     // Instances go through one shared stream buffer; each batch points the attributes at the fresh data.
     glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
@@ -277,7 +283,8 @@ void GlDevice::DrawMesh(const Mesh& mesh, const Material& material, const Shader
                               reinterpret_cast<void*>(sizeof(Vec4) * i));
     glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, stride,
                           reinterpret_cast<void*>(offsetof(MeshInstance, tint)));
-    bool transparent = c.a < 0.999f;
+    glVertexAttribPointer(8, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(MeshInstance, material)));
     if (transparent) {
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);

@@ -5,17 +5,18 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderView.h"
 #include "engine/render/ShaderSource.h"
 
 namespace hf {
 
-/// One drawn copy of a mesh: its world matrix and tint.
+/// One drawn copy of a mesh: its world matrix, its tint (the material's colour in it) and its material's
+/// float properties (see `ShaderSource::properties`).
 struct MeshInstance {
     Mat4 model{1};
     Vec4 tint{1};
+    Vec4 material{0};
 };
 
 /// Scene-wide light for the lit shaders.
@@ -36,16 +37,17 @@ public:
 
     /// Binds the multisampled frame (made or resized as needed), clears it and sets the viewport.
     void BeginFrame(int targetWidth, int targetHeight, Vec4 viewport, Color clear);
-    /// Resolves the frame into the framebuffer that was bound before `BeginFrame`.
+    /// Resolves the multisampled frame into a plain one, where drawing goes on without depth from then on.
+    void Resolve();
+    /// Resolves the frame (unless `Resolve` did) into the framebuffer that was bound before `BeginFrame`.
     void EndFrame();
     bool Multisampled() const { return _samples > 1; }
     /// Forgets every GL object without deleting it (its context is already gone).
     void Abandon();
 
-    /// Draws `count` instances of `mesh` with `material`'s colour and float properties.
-    void DrawMesh(const Mesh& mesh, const Material& material, const ShaderSource& shader,
-                  const MeshInstance* data, int count, const Mat4& viewProjection, Vec3 cameraPosition,
-                  const LightSetup& light);
+    /// Draws `count` instances of `mesh` with `shader`, blended over what stands (`transparent`) or not.
+    void DrawMesh(const Mesh& mesh, const ShaderSource& shader, const MeshInstance* data, int count,
+                  bool transparent, const Mat4& viewProjection, Vec3 cameraPosition, const LightSetup& light);
     void DrawQuads(const std::vector<QuadInstance>& quads, const ShaderSource& shader,
                    const Mat4& viewProjection, QuadBlend blend, float softness);
     /// From now on meshes draw only where something nearer already stands (true), or as usual (false).
@@ -76,6 +78,7 @@ private:
     unsigned _fbo = 0, _colorRb = 0, _depthRb = 0, _resolveFbo = 0, _resolveRb = 0;
     int _fboWidth = 0, _fboHeight = 0;
     int _samples = 0;
+    bool _resolved = false;
     int _previousFramebuffer = 0;
     int _targetWidth = 0, _targetHeight = 0;
     long _frame = 0;

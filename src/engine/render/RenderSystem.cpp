@@ -4,13 +4,16 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <tuple>
+#include <unordered_map>
 
 #include "engine/assets/AssetStore.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GlDevice.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/ShaderSource.h"
 
 namespace hf {
 
@@ -125,6 +128,7 @@ bool RenderSystem::Render() {
         DrawShadows(view);
     }
     for (size_t i = 0; i < _passes.size(); ++i) {
+        if (_passes[i].order >= pass_order::Interface) _gl->Resolve();
         // A pass may add or remove passes; copy the callable first.
         auto run = _passes[i].run;
         try {
@@ -157,57 +161,80 @@ void RenderSystem::DrawWorld(const RenderView& view) {
     }
     auto visible = VisibleRenderers(camera);
     _stats.visibleRenderers = static_cast<int>(visible.size());
-    // Batches by mesh and material, in the order they are first seen; what shows through walls apart.
+    // What each material comes to in a drawn copy, worked out once a frame.
+    std::unordered_map<const Material*, std::optional<DrawnMaterial>> materials;
+    auto drawnAs = [&](const Material& m) -> const DrawnMaterial* {
+        auto [it, added] = materials.try_emplace(&m);
+        if (added) it->second = Drawn(m);
+        return it->second ? &*it->second : nullptr;
+    };
+    const DrawnMaterial* behind = drawnAs(*_behindMaterial);
+    // Batches by mesh and shader, in the order they are first seen, what shows through walls apart: copies
+    // with different materials of one shader (a crowd where some flash from a hit) share a draw call.
+    // See-through materials keep a batch each, so that they blend over one another in the order seen.
     struct Batch {
         const Mesh* mesh;
-        const Material* material;
+        const DrawnMaterial* look;
         bool showsThrough;
         std::vector<MeshInstance> instances;
         std::vector<MeshInstance> hidden;
     };
     std::vector<Batch> batches;
-    std::map<std::tuple<uint64_t, const Material*, bool>, size_t> index;
+    std::map<std::tuple<uint64_t, const ShaderSource*, const Material*, bool>, size_t> index;
     for (const Renderer* r : visible) {
         const Material* m = r->GetMaterial();
         if (!m) m = _defaultMaterial.get();
+        const DrawnMaterial* look = drawnAs(*m);
+        if (!look) continue;
         Color hidden = r->OccludedTint();
-        bool showsThrough = hidden.a > 0;
-        auto key = std::make_tuple(r->GetMesh()->Id(), m, showsThrough);
+        bool showsThrough = hidden.a > 0 && behind;
+        auto key = std::make_tuple(r->GetMesh()->Id(), look->shader.get(), look->transparent ? m : nullptr,
+                                   showsThrough);
         auto [it, added] = index.try_emplace(key, batches.size());
-        if (added) batches.push_back({r->GetMesh(), m, showsThrough, {}, {}});
+        if (added) batches.push_back({r->GetMesh(), look, showsThrough, {}, {}});
         Color t = r->Tint();
         Mat4 world = r->Object().LocalToWorld();
-        batches[it->second].instances.push_back({world, Vec4(t.r, t.g, t.b, t.a)});
+        batches[it->second].instances.push_back(
+            {world, Vec4(t.r, t.g, t.b, t.a) * look->color, look->properties});
         if (showsThrough)
-            batches[it->second].hidden.push_back({world, Vec4(hidden.r, hidden.g, hidden.b, hidden.a)});
+            batches[it->second].hidden.push_back(
+                {world, Vec4(hidden.r, hidden.g, hidden.b, hidden.a) * behind->color, behind->properties});
     }
     // Opaque first, then see-through materials over them. What shows through walls is drawn last of the
     // opaque: its shape where the rest hides it, then its own surfaces over that where it can be seen.
-    std::stable_partition(batches.begin(), batches.end(), [](const Batch& b) {
-        return b.material->GetColor().a >= 0.999f && !b.showsThrough;
-    });
-    auto firstSeeThrough = std::stable_partition(
-        batches.begin(), batches.end(), [](const Batch& b) { return b.material->GetColor().a >= 0.999f; });
-    auto draw = [&](const Batch& b, const Material& material, const std::vector<MeshInstance>& instances) {
-        std::shared_ptr<const ShaderSource> shader;
-        try {
-            shader = _assets.Load<ShaderSource>("Shaders/" + material.Shader());
-        } catch (const std::exception& e) {
-            Log::Error("material {}: {}", material.Name(), e.what());
-            return;
-        }
-        _gl->DrawMesh(*b.mesh, material, *shader, instances.data(), static_cast<int>(instances.size()),
-                      view.viewProjection, view.cameraPosition, light);
+    std::stable_partition(batches.begin(), batches.end(),
+                          [](const Batch& b) { return !b.look->transparent && !b.showsThrough; });
+    auto firstSeeThrough = std::stable_partition(batches.begin(), batches.end(),
+                                                 [](const Batch& b) { return !b.look->transparent; });
+    auto draw = [&](const Batch& b, const DrawnMaterial& look, const std::vector<MeshInstance>& instances) {
+        _gl->DrawMesh(*b.mesh, *look.shader, instances.data(), static_cast<int>(instances.size()),
+                      look.transparent, view.viewProjection, view.cameraPosition, light);
     };
     auto firstShowingThrough =
         std::find_if(batches.begin(), firstSeeThrough, [](const Batch& b) { return b.showsThrough; });
-    for (auto b = batches.begin(); b != firstShowingThrough; ++b) draw(*b, *b->material, b->instances);
+    for (auto b = batches.begin(); b != firstShowingThrough; ++b) draw(*b, *b->look, b->instances);
     if (firstShowingThrough != firstSeeThrough) {
         _gl->DrawBehind(true);
-        for (auto b = firstShowingThrough; b != firstSeeThrough; ++b) draw(*b, *_behindMaterial, b->hidden);
+        for (auto b = firstShowingThrough; b != firstSeeThrough; ++b) draw(*b, *behind, b->hidden);
         _gl->DrawBehind(false);
     }
-    for (auto b = firstShowingThrough; b != batches.end(); ++b) draw(*b, *b->material, b->instances);
+    for (auto b = firstShowingThrough; b != batches.end(); ++b) draw(*b, *b->look, b->instances);
+}
+
+std::optional<RenderSystem::DrawnMaterial> RenderSystem::Drawn(const Material& material) const {
+    DrawnMaterial d;
+    try {
+        d.shader = _assets.Load<ShaderSource>("Shaders/" + material.Shader());
+    } catch (const std::exception& e) {
+        Log::Error("material {}: {}", material.Name(), e.what());
+        return std::nullopt;
+    }
+    Color c = material.GetColor();
+    d.color = Vec4(c.r, c.g, c.b, c.a);
+    d.transparent = c.a < 0.999f;
+    for (size_t i = 0; i < d.shader->properties.size(); ++i)
+        d.properties[static_cast<int>(i)] = material.GetFloat(d.shader->properties[i], 0);
+    return d;
 }
 
 void RenderSystem::DrawShadows(const RenderView& view) {

@@ -2,6 +2,7 @@
 // The renderer: one forward pass into the current GL context, then the passes that others add.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@ class SunLight;
 class BlobShadow;
 class Material;
 class GlDevice;
+struct ShaderSource;
 
 /// Orders of the passes that follow the world's meshes and shadows; lower draws first.
 namespace pass_order {
@@ -40,9 +42,11 @@ struct RenderStats {
 /// answers the same (cameras take the viewport's aspect, the default portrait shape until told otherwise).
 ///
 /// Extension point: `AddPass(order, pass)` runs `pass(view)` every drawn frame after the world, in
-/// `order` (see `pass_order`); the pass may issue GL calls of its own. It draws into the multisampled
-/// frame with depth testing against the world; it must leave blending, depth and culling state as it
-/// would like to find them, bind no framebuffer, and may use `glViewport(view.viewport)`.
+/// `order` (see `pass_order`); the pass may issue GL calls of its own. Passes before `Interface` draw into
+/// the multisampled frame with depth testing against the world; from `Interface` on, passes draw into the
+/// resolved frame, one sample a pixel and no depth, where flat quads blend at a quarter of the cost and
+/// come out the same. A pass must leave blending, depth and culling state as it would like to find them,
+/// bind no framebuffer, and may use `glViewport(view.viewport)`.
 class RenderSystem : public RuntimeModule {
 public:
     explicit RenderSystem(AssetStore& assets);
@@ -95,6 +99,15 @@ private:
         int order;
         std::function<void(const RenderView&)> run;
     };
+    /// What a material comes to in a drawn copy of a mesh.
+    struct DrawnMaterial {
+        std::shared_ptr<const ShaderSource> shader;
+        Vec4 color{1};
+        Vec4 properties{0};
+        bool transparent = false;
+    };
+    /// Empty (and logged) when its shader does not load.
+    std::optional<DrawnMaterial> Drawn(const Material& material) const;
     void DrawWorld(const RenderView& view);
     void DrawShadows(const RenderView& view);
 

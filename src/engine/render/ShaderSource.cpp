@@ -8,6 +8,7 @@ namespace hf {
 
 ShaderSource ShaderSource::Parse(std::string name, const std::string& text) {
     std::string head, vertex, fragment;
+    std::vector<std::string> properties;
     std::string* current = &head;
     bool sawVertex = false, sawFragment = false;
     std::istringstream in(text);
@@ -30,6 +31,16 @@ ShaderSource ShaderSource::Parse(std::string name, const std::string& text) {
             *current += "#line " + std::to_string(number + 1) + "\n";
             continue;
         }
+        if (line.rfind("#properties", 0) == 0) {
+            std::istringstream names(line.substr(11));
+            for (std::string property; names >> property;) properties.push_back(property);
+            if (properties.size() > MaxProperties)
+                throw ArgumentError("line " + std::to_string(number) + ": at most " +
+                                    std::to_string(MaxProperties) + " properties");
+            // Kept as an empty line, so that line numbers stay right.
+            *current += "\n";
+            continue;
+        }
         if (line.rfind("#version", 0) == 0) continue;
         *current += line + "\n";
     }
@@ -40,6 +51,7 @@ ShaderSource ShaderSource::Parse(std::string name, const std::string& text) {
     s.name = std::move(name);
     s.vertex = prologue + head + vertex;
     s.fragment = prologue + head + fragment;
+    s.properties = std::move(properties);
     return s;
 }
 

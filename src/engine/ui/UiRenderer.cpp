@@ -22,14 +22,18 @@ namespace {
 
 constexpr int PageSize = 2048;
 constexpr int MaxPages = 6;
+// Pages the atlas starts with: what a level's interface fills, made before the first frame is drawn.
+constexpr int FirstPages = 3;
 constexpr int MaxRaster = 2048;
+// Quads share one pattern of 16-bit indices: as many as it can reach.
+constexpr size_t QuadsPerCall = 16384;
 
 const char* VertexShader = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec2 aUv;
+layout(location = 1) in vec3 aUv;
 layout(location = 2) in vec4 aColor;
 uniform mat4 uProjection;
-out vec2 vUv;
+out vec3 vUv;
 out vec4 vColor;
 void main() {
     vUv = aUv;
@@ -40,9 +44,10 @@ void main() {
 
 const char* FragmentShader = R"(#version 300 es
 precision mediump float;
-in vec2 vUv;
+precision mediump sampler2DArray;
+in vec3 vUv;
 in vec4 vColor;
-uniform sampler2D uTexture;
+uniform sampler2DArray uTexture;
 uniform int uEffect;
 uniform vec4 uParams;
 out vec4 fragColor;
@@ -63,9 +68,10 @@ void main() {
 }
 )";
 
+/// A corner of a quad; its texture coordinate's third value is the atlas page.
 struct Vertex {
     Vec3 position;
-    Vec2 uv;
+    Vec3 uv;
     uint8_t color[4];
 };
 
@@ -76,9 +82,8 @@ struct AtlasEntry {
     int left = 0, top = 0;
 };
 
-/// Shelves of rectangles on square pages.
+/// Shelves of rectangles on a square page.
 struct AtlasPage {
-    GLuint texture = 0;
     int shelfY = 0, shelfHeight = 0, cursorX = 0;
 };
 
@@ -131,6 +136,9 @@ struct UiRenderer::Impl {
     SDL_GLContext context = nullptr;
     GLuint program = 0, vao = 0, vbo = 0, ibo = 0;
     GLint uProjection = -1, uTexture = -1, uEffect = -1, uParams = -1;
+    // The pages are the layers of one array texture, so that a batch can draw from all of them at once.
+    GLuint atlas = 0;
+    int atlasLayers = 0;
     std::vector<AtlasPage> pages;
     std::unordered_map<std::string, AtlasEntry> entries;
     bool resetAtlas = false;
@@ -141,9 +149,8 @@ struct UiRenderer::Impl {
     bool screenSpace = true;
     int drawCalls = 0;
 
-    // The batch being built.
+    // The batch being built; it runs on across canvases drawn with the same projection.
     std::vector<Vertex> vertices;
-    int batchPage = -1;
     int batchEffect = 0;
     Vec4 batchParams{1};
     bool batchClipped = false;
@@ -187,14 +194,14 @@ struct UiRenderer::Impl {
         glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
                               reinterpret_cast<void*>(offsetof(Vertex, position)));
         glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
                               reinterpret_cast<void*>(offsetof(Vertex, uv)));
         glEnableVertexAttribArray(2);
         glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
                               reinterpret_cast<void*>(offsetof(Vertex, color)));
         // Quads share one index pattern.
         std::vector<uint16_t> indices;
-        for (int q = 0; q < 4000; ++q)
+        for (size_t q = 0; q < QuadsPerCall; ++q)
             for (int i : {0, 1, 2, 0, 2, 3}) indices.push_back(static_cast<uint16_t>(q * 4 + i));
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * 2), indices.data(),
@@ -205,8 +212,7 @@ struct UiRenderer::Impl {
     void Release() {
         // GL names belong to the context that made them; a context already gone took them along.
         if (!context || SDL_GL_GetCurrentContext() != context) return;
-        for (auto& p : pages) glDeleteTextures(1, &p.texture);
-        pages.clear();
+        DropAtlas();
         if (program) glDeleteProgram(program);
         if (vbo) glDeleteBuffers(1, &vbo);
         if (ibo) glDeleteBuffers(1, &ibo);
@@ -215,21 +221,55 @@ struct UiRenderer::Impl {
 
     // --- atlas ------------------------------------------------------------------------------------------
 
+    void DropAtlas() {
+        if (atlas) glDeleteTextures(1, &atlas);
+        atlas = 0;
+        atlasLayers = 0;
+        pages.clear();
+    }
+
+    /// Makes the array deeper, keeping what the pages hold: first `FirstPages` deep, then a page at a time
+    /// when the interface needs more.
+    void GrowAtlas() {
+        const int layers = atlasLayers == 0 ? FirstPages : atlasLayers + 1;
+        GLuint grown = 0;
+        glGenTextures(1, &grown);
+        glBindTexture(GL_TEXTURE_2D_ARRAY, grown);
+        glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_RGBA8, PageSize, PageSize, layers, 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, nullptr);
+        glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        if (atlas) {
+            // The frame being drawn keeps its framebuffers: only the read binding moves, and comes back.
+            GLint reading = 0;
+            glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &reading);
+            GLuint copy = 0;
+            glGenFramebuffers(1, &copy);
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, copy);
+            for (int layer = 0; layer < atlasLayers; ++layer) {
+                glFramebufferTextureLayer(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, atlas, 0, layer);
+                glCopyTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, layer, 0, 0, PageSize, PageSize);
+            }
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(reading));
+            glDeleteFramebuffers(1, &copy);
+            glDeleteTextures(1, &atlas);
+        }
+        atlas = grown;
+        atlasLayers = layers;
+    }
+
     int AddPage() {
-        AtlasPage p;
-        glGenTextures(1, &p.texture);
-        glBindTexture(GL_TEXTURE_2D, p.texture);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, PageSize, PageSize, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        pages.push_back(p);
+        if (static_cast<int>(pages.size()) >= atlasLayers) GrowAtlas();
+        pages.emplace_back();
         int index = static_cast<int>(pages.size()) - 1;
         if (index == 0) {
             // A white corner for plain rectangles.
             std::vector<uint8_t> white(4 * 4 * 4, 255);
-            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 4, 4, GL_RGBA, GL_UNSIGNED_BYTE, white.data());
+            glBindTexture(GL_TEXTURE_2D_ARRAY, atlas);
+            glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, 0, 4, 4, 1, GL_RGBA, GL_UNSIGNED_BYTE,
+                            white.data());
             pages[0].cursorX = 6;
             pages[0].shelfHeight = 6;
         }
@@ -264,10 +304,11 @@ struct UiRenderer::Impl {
     }
 
     void Upload(const AtlasEntry& e, const uint8_t* rgba, int pitch) {
-        glBindTexture(GL_TEXTURE_2D, pages[static_cast<size_t>(e.page)].texture);
+        glBindTexture(GL_TEXTURE_2D_ARRAY, atlas);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
         glPixelStorei(GL_UNPACK_ROW_LENGTH, pitch / 4);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, e.x, e.y, e.w, e.h, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+        glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, e.x, e.y, e.page, e.w, e.h, 1, GL_RGBA, GL_UNSIGNED_BYTE,
+                        rgba);
         glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
     }
 
@@ -317,10 +358,11 @@ struct UiRenderer::Impl {
         return &(entries[key] = e);
     }
 
-    Vec2 Uv(const AtlasEntry& e, Vec2 spriteUv) const {
+    Vec3 Uv(const AtlasEntry& e, Vec2 spriteUv) const {
         // Sprite uv has y up; atlas rows run from the top of the picture.
         return {(static_cast<float>(e.x) + spriteUv.x * static_cast<float>(e.w)) / PageSize,
-                (static_cast<float>(e.y) + (1 - spriteUv.y) * static_cast<float>(e.h)) / PageSize};
+                (static_cast<float>(e.y) + (1 - spriteUv.y) * static_cast<float>(e.h)) / PageSize,
+                static_cast<float>(e.page)};
     }
 
     // --- batches ----------------------------------------------------------------------------------------
@@ -333,7 +375,7 @@ struct UiRenderer::Impl {
         glUniform1i(uEffect, batchEffect);
         glUniform4f(uParams, batchParams.x, batchParams.y, batchParams.z, batchParams.w);
         glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, pages[static_cast<size_t>(std::max(0, batchPage))].texture);
+        glBindTexture(GL_TEXTURE_2D_ARRAY, atlas);
         if (batchClipped) {
             glEnable(GL_SCISSOR_TEST);
             Vec2 lo = Vec2(viewport.x, viewport.y) + batchClip.min * ppu;
@@ -346,11 +388,9 @@ struct UiRenderer::Impl {
         }
         glBindVertexArray(vao);
         glBindBuffer(GL_ARRAY_BUFFER, vbo);
-        // At most 4000 quads a draw call, within the shared index pattern.
-        size_t quadsPerCall = 4000;
         size_t quads = vertices.size() / 4;
-        for (size_t first = 0; first < quads; first += quadsPerCall) {
-            size_t n = std::min(quadsPerCall, quads - first);
+        for (size_t first = 0; first < quads; first += QuadsPerCall) {
+            size_t n = std::min(QuadsPerCall, quads - first);
             glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(n * 4 * sizeof(Vertex)),
                          &vertices[first * 4], GL_STREAM_DRAW);
             glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(n * 6), GL_UNSIGNED_SHORT, nullptr);
@@ -360,7 +400,7 @@ struct UiRenderer::Impl {
         vertices.clear();
     }
 
-    void Use(int page, const UiMaterial* material, const UiDrawItem& item) {
+    void Use(const UiMaterial* material, const UiDrawItem& item) {
         int effect = material ? static_cast<int>(material->Effect()) : 0;
         Vec4 params{1, 0, 0, 0};
         if (material && material->Effect() == UiMaterialEffect::Grayscale)
@@ -372,10 +412,9 @@ struct UiRenderer::Impl {
             params.y = material->GetFloat("_Edge2", 0.25f);
         }
         bool clipped = item.clipped && screenSpace;
-        if (page != batchPage || effect != batchEffect || params != batchParams || clipped != batchClipped ||
+        if (effect != batchEffect || params != batchParams || clipped != batchClipped ||
             (clipped && !(item.clip == batchClip))) {
             Flush();
-            batchPage = page;
             batchEffect = effect;
             batchParams = params;
             batchClipped = clipped;
@@ -383,7 +422,7 @@ struct UiRenderer::Impl {
         }
     }
 
-    void Quad(const Vec3 world[4], const Vec2 uv[4], Color c) {
+    void Quad(const Vec3 world[4], const Vec3 uv[4], Color c) {
         for (int i = 0; i < 4; ++i)
             vertices.push_back({world[i], uv[i], {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}});
     }
@@ -425,10 +464,10 @@ struct UiRenderer::Impl {
         } else {
             e = &white;
         }
-        Use(e->page, image.GetMaterial(), item);
+        Use(image.GetMaterial(), item);
         for (auto& q : quads) {
             Vec3 world[4];
-            Vec2 uv[4];
+            Vec3 uv[4];
             for (int i = 0; i < 4; ++i) {
                 world[i] = Vec3(m * Vec4(q.position[i], 0, 1));
                 uv[i] = Uv(*e, q.uv[i]);
@@ -459,7 +498,7 @@ struct UiRenderer::Impl {
                 if (outlinePass) c.a *= text.GetColor().a;
                 c.a *= item.alpha;
                 if (c.a <= 0) continue;
-                Use(e->page, material, item);
+                Use(material, item);
                 Vec3 pen = Vec3(m * Vec4(g.pen, 0, 1));
                 Vec3 offset{0};
                 if (screenSpace) {
@@ -474,7 +513,7 @@ struct UiRenderer::Impl {
                 Vec2 local[4] = {{x0, y0}, {x0, y1}, {x1, y1}, {x1, y0}};
                 Vec2 suv[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
                 Vec3 world[4];
-                Vec2 uv[4];
+                Vec3 uv[4];
                 for (int i = 0; i < 4; ++i) {
                     world[i] = Vec3(m * Vec4(g.pen + local[i], 0, 1)) + offset;
                     uv[i] = Uv(*e, suv[i]);
@@ -502,8 +541,7 @@ bool UiRenderer::InCurrentContext() const {
 void UiRenderer::Begin(const UiDrawTarget& target) {
     Impl& d = *_impl;
     if (d.resetAtlas) {
-        for (auto& p : d.pages) glDeleteTextures(1, &p.texture);
-        d.pages.clear();
+        d.DropAtlas();
         d.entries.clear();
         d.resetAtlas = false;
     }
@@ -525,9 +563,11 @@ void UiRenderer::DrawCanvas(Canvas& canvas, const std::vector<UiDrawItem>& items
     Impl& d = *_impl;
     d.screenSpace = canvas.Mode() != CanvasMode::World;
     Vec2 units = d.viewport.w > 0 ? Vec2(d.viewport.z, d.viewport.w) / d.ppu : Vec2(1080, 2360);
-    d.projection =
+    Mat4 projection =
         d.screenSpace ? glm::ortho(0.f, units.x, 0.f, units.y, -10000.f, 10000.f) : d.target.viewProjection;
-    d.batchPage = -1;
+    // Canvases of one kind in a row (the health bars over a crowd) go on in the batch of the one before.
+    if (projection != d.projection) d.Flush();
+    d.projection = projection;
     for (auto& item : items) {
         try {
             if (auto* image = dynamic_cast<Image*>(item.graphic))
@@ -538,7 +578,6 @@ void UiRenderer::DrawCanvas(Canvas& canvas, const std::vector<UiDrawItem>& items
             Runtime::ReportException(&item.graphic->Object(), "drawing", e);
         }
     }
-    d.Flush();
 }
 
 int UiRenderer::DrawCalls() const {

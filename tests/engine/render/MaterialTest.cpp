@@ -53,8 +53,15 @@ TEST(ShaderSourceTest, SplitsStagesAndRefusesBrokenFiles) {
     EXPECT_NE(s.fragment.find("uniform float a;"), std::string::npos);
     EXPECT_EQ(s.vertex.find("out vec4 c;"), std::string::npos);
     EXPECT_NE(s.fragment.find("out vec4 c;"), std::string::npos);
+    EXPECT_TRUE(s.properties.empty());
+    // The floats that each drawn copy carries, in order; the line itself reaches neither stage.
+    auto p =
+        ShaderSource::Parse("Shaders/T", "#properties _Emission  _Outline\n#stage vertex\n#stage fragment\n");
+    EXPECT_EQ(p.properties, (std::vector<std::string>{"_Emission", "_Outline"}));
+    EXPECT_EQ(p.vertex.find("#properties"), std::string::npos);
     for (const char* broken : {"#stage vertex\n", "#stage vertex\n#stage vertex\n#stage fragment\n",
-                               "#stage geometry\n#stage fragment\n"})
+                               "#stage geometry\n#stage fragment\n",
+                               "#properties _A _B _C _D _E\n#stage vertex\n#stage fragment\n"})
         EXPECT_THROW(ShaderSource::Parse("Shaders/T", broken), ArgumentError) << broken;
 }
 
