@@ -58,12 +58,6 @@ constexpr float UndyingPower = 100000;
 /// Frames that the game may take to boot, to load a level or to fill the arena.
 constexpr int SettleLimit = 60 * 60;
 
-using Clock = std::chrono::steady_clock;
-
-double MillisecondsSince(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
 /// The process's peak resident set, from the kernel's own account.
 double PeakMemoryMb() {
     std::ifstream status("/proc/self/status");

@@ -83,12 +83,6 @@ void ArmAsCampaignPlayer(hf::Container& app, int level) {
     weapons.ClearNewWeapons();
 }
 
-using Clock = std::chrono::steady_clock;
-
-double MillisecondsSince(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
 /// What counts as the level moving on.
 using ProgressKey = std::tuple<int, int, int, int, float, float>;
 ProgressKey KeyOf(const Sight& s) {

@@ -2,6 +2,7 @@
 // What every run of the tool needs: the first logged error, a new player's data folder, the game brought
 // up, played a frame at a time and torn down, numbered pictures of the offscreen window, and the ground as
 // the bot's legs know it.
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -22,6 +23,13 @@
 #include "game/GameApp.h"
 
 namespace playtest {
+
+using Clock = std::chrono::steady_clock;
+
+/// Wall-clock milliseconds since `start`, for the figures that runs report.
+inline double MillisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
 
 constexpr int MaxShots = 300;
 
