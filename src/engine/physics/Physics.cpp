@@ -22,6 +22,11 @@ std::vector<RaycastHit> Physics::RaycastAll(Vec3 origin, Vec3 direction, float m
     return hits;
 }
 
+bool Physics::RaycastHitsTag(Vec3 origin, Vec3 direction, float maxDistance, LayerMask mask,
+                             std::string_view tag, bool hitTriggers) {
+    return _world->RaycastHitsTag(origin, direction, maxDistance, mask, hitTriggers, tag);
+}
+
 std::vector<Collider*> Physics::OverlapSphere(Vec3 center, float radius, LayerMask mask) {
     std::vector<Collider*> out;
     _world->OverlapSphere(center, radius, mask, out);

@@ -1,6 +1,7 @@
 #pragma once
 // The physics world of a runtime: bodies, colliders, contact events and queries, on Bullet.
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -45,6 +46,10 @@ public:
     /// Every collider that the ray meets, nearest first.
     std::vector<RaycastHit> RaycastAll(Vec3 origin, Vec3 direction, float maxDistance, LayerMask mask,
                                        bool hitTriggers = true);
+    /// Whether the nearest hit of the ray, as `Raycast` finds it, is a collider on an object tagged `tag`.
+    /// Cheaper than `Raycast` when no collider of that tag lies near the ray.
+    bool RaycastHitsTag(Vec3 origin, Vec3 direction, float maxDistance, LayerMask mask, std::string_view tag,
+                        bool hitTriggers = true);
     /// The colliders that touch the sphere, once each, triggers included.
     std::vector<Collider*> OverlapSphere(Vec3 center, float radius, LayerMask mask);
     void OverlapSphere(Vec3 center, float radius, LayerMask mask, std::vector<Collider*>& out);

@@ -119,6 +119,8 @@ void PhysicsWorld::Shutdown() {
     _dirtyBodies.clear();
     _bodies.clear();
     _colliders.clear();
+    for (auto& list : _standalone) list.clear();
+    _solids.fill(0);
 }
 
 void PhysicsWorld::SetRows(const std::vector<LayerMask>& rows) {
@@ -257,6 +259,7 @@ void PhysicsWorld::Unbind(ColliderState& c) {
         MarkDirty(*c.body);
     }
     SetBody(c, nullptr);
+    Index(c);
 }
 
 void PhysicsWorld::SetBody(ColliderState& c, BodyState* body) {
@@ -281,6 +284,7 @@ void PhysicsWorld::Bind(ColliderState& c) {
     if (c.body && !c.trigger) {
         c.body->solids.push_back(&c);
         MarkDirty(*c.body);
+        Index(c);
         return;
     }
     c.object = std::make_unique<btCollisionObject>();
@@ -294,6 +298,7 @@ void PhysicsWorld::Bind(ColliderState& c) {
     c.prevPose = c.object->getWorldTransform();
     _world->addCollisionObject(c.object.get());
     c.object->setActivationState(ISLAND_SLEEPING);
+    Index(c);
 }
 
 void PhysicsWorld::DetachBody(BodyState& b) {
@@ -457,6 +462,7 @@ void PhysicsWorld::UpdatePose(ColliderState& c) {
     if (c.layerStamp != o.LayerStamp()) {
         c.layerStamp = o.LayerStamp();
         c.layer = o.Layer();
+        Index(c);
         if (!c.trigger && !c.body)
             MarkDirty(c);  // its pairs are made again
         else if (c.body && !c.trigger)

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -35,6 +36,9 @@ struct ColliderState {
     std::unique_ptr<btCollisionObject> object;          // static and trigger colliders
     btTransform prevPose = btTransform::getIdentity();  // triggers: where the step began
     uint64_t mark = 0;                                  // the query that last saw it
+    int listedLayer = -1;                               // standalone: the layer whose list holds it
+    size_t listedSlot = 0;
+    int solidLayer = -1;  // solid of a body: the layer that it counts on
 };
 
 /// What the world keeps of one registered body.
@@ -106,6 +110,9 @@ public:
 
     bool Raycast(Vec3 origin, Vec3 direction, float maxDistance, LayerMask mask, bool triggers,
                  RaycastHit* closest, std::vector<RaycastHit>* all);
+    /// Whether the nearest hit of the ray, as `Raycast` finds it, is a collider on an object tagged `tag`.
+    bool RaycastHitsTag(Vec3 origin, Vec3 direction, float maxDistance, LayerMask mask, bool triggers,
+                        std::string_view tag);
     void OverlapSphere(Vec3 center, float radius, LayerMask mask, std::vector<Collider*>& out);
 
     void SetRows(const std::vector<LayerMask>& rows);
@@ -144,6 +151,13 @@ private:
         ColliderState* other;
         float fraction;
     };
+    /// A ray's nearest hit among the standalone colliders of its layers.
+    struct DirectHit {
+        ColliderState* collider = nullptr;
+        float fraction = 1;
+        Vec3 normal{0};
+    };
+    enum class Direct { Tree, Miss, Hit };
 
     void Bind(ColliderState& c);
     void SetBody(ColliderState& c, BodyState* body);
@@ -154,6 +168,11 @@ private:
     void UpdatePose(ColliderState& c);
     void MarkDirty(ColliderState& c);
     void MarkDirty(BodyState& b);
+    /// Files a collider under its layer as the direct rays see it; called whenever its object, body or
+    /// layer changes.
+    void Index(ColliderState& c);
+    Direct NearestDirect(const btVector3& from, const btVector3& to, LayerMask mask, bool triggers,
+                         const std::string_view* tag, DirectHit& hit);
 
     void WriteBack();
     void QueryTriggers();
@@ -183,6 +202,10 @@ private:
     std::vector<std::unique_ptr<BodyState>> _bodies;
     std::vector<ColliderState*> _dirtyColliders;
     std::vector<BodyState*> _dirtyBodies;
+    // Colliders with an object of their own (static ones and triggers) by layer, and how many solids of
+    // bodies each layer has: a ray on layers without solids tests the few listed colliders directly.
+    std::array<std::vector<ColliderState*>, 32> _standalone;
+    std::array<int, 32> _solids{};
     uint32_t _nextId = 1;
     uint64_t _mark = 0;
     bool _shutdown = false;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "PhysicsFixture.h"
 
 namespace hf::test {
@@ -107,6 +109,83 @@ TEST_F(QueriesTest, CollidersFollowTheirObjectsLayer) {
     Step(2);
     EXPECT_FALSE(World().Raycast({-5, 0, 0}, {1, 0, 0}, 10, LayerBit(layer::Walls), hit));
     EXPECT_TRUE(World().Raycast({-5, 0, 0}, {1, 0, 0}, 10, LayerBit(layer::Ground), hit));
+}
+
+// Rays on the ground layer test its few colliders straight, past the bodies and bullets of the world.
+// Whatever happens to those colliders, a ray must find what the whole world's search finds: a body far
+// away with a solid on another layer of the mask sends the same ray through that search.
+TEST_F(QueriesTest, GroundRaysFindWhatTheWholeWorldsSearchFinds) {
+    Box("Ground", {0, -0.5f, 0}, {20, 1, 20}, layer::Ground);
+    // A raised patch, turned; its rounded edges dip below the ground's top.
+    auto& patch = Box("Patch", {2, 0.01f, 1}, {3, 0.1f, 2}, layer::Ground);
+    patch.Object().SetTag("Dark");
+    patch.Object().SetRotation(glm::angleAxis(glm::radians(31.f), Vec3(0, 1, 0)));
+    // Flush with the ground's top: equally near, one dark and one not.
+    auto& flush = Box("Flush", {-3, -0.5f, -2}, {2, 1, 2}, layer::Ground);
+    flush.Object().SetTag("Dark");
+    Box("FlushTwin", {-3, -0.5f, -1.5f}, {2, 1, 2}, layer::Ground);
+    auto& sensor = Sphere("Sensor", {4, 0.2f, -3}, 0.6f, layer::Ground, true);
+    sensor.Object().SetTag("Dark");
+    auto& wall = Box("Wall", {-4, 0.5f, 3}, {1, 1, 1}, layer::Walls);
+    wall.Object().SetTag("Dark");
+    auto& crate = Box("Crate", {0, 0.5f, -4}, {1, 1, 1}, layer::Walls);
+    crate.Object().SetTag("Dark");
+    Body(crate, true);
+    Body(Box("Far", {80, 0, 80}, {1, 1, 1}, layer::Enemies), true);
+    Step();
+
+    const LayerMask ground = LayerBit(layer::Ground);
+    const LayerMask whole = ground | LayerBit(layer::Enemies);
+    auto compare = [&](const char* stage, int& dark) {
+        SCOPED_TRACE(stage);
+        int hits = 0;
+        dark = 0;
+        for (float x = -6; x <= 6; x += 0.0625f)
+            for (float z = -6; z <= 6; z += 0.25f) {
+                Vec3 origin(x, 2, z + x * 0.01f);
+                RaycastHit direct, searched;
+                bool a = World().Raycast(origin, {0, -1, 0}, 3, ground, direct);
+                bool b = World().Raycast(origin, {0, -1, 0}, 3, whole, searched);
+                ASSERT_EQ(a, b) << x << " " << z;
+                bool tagged = b && searched.collider->Object().CompareTag("Dark");
+                ASSERT_EQ(World().RaycastHitsTag(origin, {0, -1, 0}, 3, ground, "Dark"), tagged)
+                    << x << " " << z;
+                if (!a) continue;
+                ++hits;
+                dark += tagged;
+                ASSERT_EQ(direct.collider, searched.collider) << x << " " << z;
+                ASSERT_EQ(direct.distance, searched.distance);
+                ASSERT_EQ(direct.normal, searched.normal);
+            }
+        EXPECT_GT(hits, 0);
+    };
+    int dark = 0;
+    compare("as built", dark);
+    EXPECT_GT(dark, 0);
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+    };
+    std::vector<Change> changes = {
+        {"patch moved",
+         [&] {
+             patch.Object().SetPosition({-1, 0.02f, 2});
+         }},
+        {"wall moved onto the ground layer", [&] { wall.Object().SetLayer(layer::Ground); }},
+        {"crate's solid moved onto the ground layer", [&] { crate.Object().SetLayer(layer::Ground); }},
+        {"crate's body gone", [&] { crate.Object().GetComponent<Rigidbody>()->Destroy(); }},
+        {"patch switched off", [&] { patch.Object().SetActive(false); }},
+        {"flush box destroyed", [&] { flush.Object().Destroy(); }},
+        {"sensor destroyed", [&] { sensor.Object().Destroy(); }},
+    };
+    for (auto& change : changes) {
+        change.apply();
+        Step();
+        compare(change.what, dark);
+    }
+    // The crate stands on the ground layer now, and it is dark.
+    EXPECT_TRUE(World().RaycastHitsTag({0, 3, -4}, {0, -1, 0}, 3, ground, "Dark"));
+    EXPECT_FALSE(World().RaycastHitsTag({-3, 2, -2}, {0, -1, 0}, 3, ground, "Dark"));
 }
 
 }  // namespace

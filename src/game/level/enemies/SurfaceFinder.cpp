@@ -1,6 +1,5 @@
 #include "game/level/enemies/SurfaceFinder.h"
 
-#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/SceneObject.h"
@@ -22,12 +21,10 @@ void SurfaceFinder::Update() {
     if (!transform) return;
     _newSurfaceType = SurfaceTypeID::Nothing;
     _ray.origin = transform->Position() + hf::Vec3(0, RayLift, 0);
-    if (auto* physics = transform->GetRuntime().FindModule<hf::Physics>()) {
-        hf::RaycastHit hit;
-        if (physics->Raycast(_ray.origin, _ray.direction, RayLength, LayerMask, hit) && hit.collider &&
-            hit.collider->Object().CompareTag("Dark"))
-            _newSurfaceType = SurfaceTypeID::DarkSurface;
-    }
+    // Modules stay for the runtime's life once added.
+    if (!_physics) _physics = transform->GetRuntime().FindModule<hf::Physics>();
+    if (_physics && _physics->RaycastHitsTag(_ray.origin, _ray.direction, RayLength, LayerMask, "Dark"))
+        _newSurfaceType = SurfaceTypeID::DarkSurface;
     if (_newSurfaceType != _surfaceType) {
         _surfaceType = _newSurfaceType;
         SurfaceChanged.Raise();

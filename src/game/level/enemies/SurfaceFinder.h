@@ -6,8 +6,9 @@
 #include "engine/core/Signal.h"
 
 namespace hf {
+class Physics;
 class SceneObject;
-}
+}  // namespace hf
 
 namespace hive {
 
@@ -30,6 +31,7 @@ private:
     SurfaceTypeID _newSurfaceType = SurfaceTypeID::Nothing;
     hf::Ray _ray;
     hf::Ref<hf::SceneObject> _transform;
+    hf::Physics* _physics = nullptr;
 };
 
 }  // namespace hive
