@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 
 #include "engine/scene/SceneObject.h"
 
@@ -93,8 +94,8 @@ PhysicsWorld::Direct PhysicsWorld::NearestDirect(const btVector3& from, const bt
     // tree walk would test them, and each shape's hit does not depend on the others. Only the order of the
     // walk could tell two equally near hits apart: such a tie goes to the tree.
     size_t count = 0;
-    for (size_t l = 0; l < _standalone.size(); ++l) {
-        if (!(mask & LayerBit(static_cast<int>(l)))) continue;
+    for (LayerMask rest = mask; rest; rest &= rest - 1) {
+        const auto l = static_cast<size_t>(std::countr_zero(rest));
         if (_solids[l] > 0) return Direct::Tree;
         count += _standalone[l].size();
     }
@@ -109,9 +110,8 @@ PhysicsWorld::Direct PhysicsWorld::NearestDirect(const btVector3& from, const bt
     std::array<ColliderState*, MaxDirectColliders> met;
     size_t metCount = 0;
     bool tagged = tag == nullptr;
-    for (size_t l = 0; l < _standalone.size(); ++l) {
-        if (!(mask & LayerBit(static_cast<int>(l)))) continue;
-        for (ColliderState* c : _standalone[l]) {
+    for (LayerMask rest = mask; rest; rest &= rest - 1) {
+        for (ColliderState* c : _standalone[static_cast<size_t>(std::countr_zero(rest))]) {
             if (!Accepts(*c, mask, triggers)) continue;
             const btBroadphaseProxy* proxy = c->object->getBroadphaseHandle();
             const btVector3 bounds[2] = {proxy->m_aabbMin, proxy->m_aabbMax};

@@ -2,6 +2,8 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <cstring>
+
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/SceneObject.h"
@@ -71,9 +73,30 @@ Mat4 Camera::ProjectionMatrix() const {
     return glm::perspectiveLH_NO(_fieldOfView * Deg2Rad, aspect, _nearClip, _farClip);
 }
 
+const Camera::Projection& Camera::CurrentProjection() const {
+    const SceneObject& o = Object();
+    Projection now;
+    now.position = o.Position();
+    now.rotation = o.Rotation();
+    now.lens = {Aspect(), _fieldOfView, _nearClip, _farClip, _orthographicSize};
+    now.orthographic = _orthographic;
+    // Bit for bit: the matrices are a function of these alone.
+    auto same = [](const auto& a, const auto& b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    Projection& p = _projection;
+    if (!p.made || !same(p.position, now.position) || !same(p.rotation, now.rotation) ||
+        !same(p.lens, now.lens) || p.orthographic != now.orthographic) {
+        p = now;
+        p.view = ViewMatrix();
+        p.projection = ProjectionMatrix();
+        p.made = true;
+    }
+    return p;
+}
+
 Vec3 Camera::WorldToViewportPoint(Vec3 world) const {
-    Vec4 viewPoint = ViewMatrix() * Vec4(world, 1);
-    Vec4 clip = ProjectionMatrix() * viewPoint;
+    const Projection& p = CurrentProjection();
+    Vec4 viewPoint = p.view * Vec4(world, 1);
+    Vec4 clip = p.projection * viewPoint;
     float w = clip.w;
     if (std::fabs(w) < 1e-7f) w = w < 0 ? -1e-7f : 1e-7f;
     return {clip.x / w * 0.5f + 0.5f, clip.y / w * 0.5f + 0.5f, viewPoint.z};

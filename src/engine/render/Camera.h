@@ -73,6 +73,19 @@ private:
     uint32_t _cullingMask = 0xFFFFFFFFu;
     Color _clearColor{0.20f, 0.16f, 0.14f, 1};
     Color _skyTint{0.42f, 0.47f, 0.62f, 1};
+
+    /// The matrices that project points, with what they were made of. A crowd asks where each of its
+    /// members stands in the view every frame, of the same camera.
+    struct Projection {
+        bool made = false;
+        Vec3 position{0};
+        Quat rotation{1, 0, 0, 0};
+        std::array<float, 5> lens{};  // aspect, field of view, near and far clip, orthographic size
+        bool orthographic = false;
+        Mat4 view{1}, projection{1};
+    };
+    const Projection& CurrentProjection() const;
+    mutable Projection _projection;
 };
 
 }  // namespace hf

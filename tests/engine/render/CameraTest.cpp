@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/render/RenderFixture.h"
 
 namespace hf {
@@ -53,6 +55,54 @@ TEST_F(CameraTest, AspectAndScreenRaysFollowTheViewport) {
     Ray rightEdge = cam.ScreenPointToRay({60 + 1080, 960});
     Vec3 hit = rightEdge.GetPoint((10 - rightEdge.origin.z) / rightEdge.direction.z);
     EXPECT_NEAR(cam.WorldToViewportPoint(hit).x, 1.f, 1e-4f);
+}
+
+// The matrices behind viewport points are kept between calls; each change of the camera, its rig or the
+// viewport must show in the very next point.
+TEST_F(CameraTest, ViewportPointsFollowEveryChangeOfTheCamera) {
+    Camera& cam = MakeCamera({20, 28, -20}, {0, 0, 0});
+    SceneObject& rig = Rt().CreateObject("Rig");
+    cam.Object().SetParent(&rig);
+    auto check = [&](const char* change) {
+        SCOPED_TRACE(change);
+        for (Vec3 p : {Vec3(3, 0, 4), Vec3(-5, 1.8f, 2), Vec3(30, 0, -6)}) {
+            Vec4 view = cam.ViewMatrix() * Vec4(p, 1);
+            Vec4 clip = cam.ProjectionMatrix() * view;
+            Vec3 v = cam.WorldToViewportPoint(p);
+            EXPECT_EQ(v.x, clip.x / clip.w * 0.5f + 0.5f);
+            EXPECT_EQ(v.y, clip.y / clip.w * 0.5f + 0.5f);
+            EXPECT_EQ(v.z, view.z);
+        }
+    };
+    check("as made");
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+    };
+    for (const Change& c : std::vector<Change>{
+             {"camera moved",
+              [&] {
+                  cam.Object().SetPosition({18, 26, -22});
+              }},
+             {"camera turned",
+              [&] {
+                  cam.Object().LookAt({2, 0, 1});
+              }},
+             {"rig moved",
+              [&] {
+                  rig.SetPosition({4, 0, 3});
+              }},
+             {"rig turned", [&] { rig.SetRotation(glm::angleAxis(0.3f, Vec3(0, 1, 0))); }},
+             {"field of view", [&] { cam.SetFieldOfView(55); }},
+             {"viewport", [&] { _render->SetTarget(1200, 1920, Vec4(60, 0, 1080, 1920)); }},
+             {"orthographic", [&] { cam.SetOrthographic(true); }},
+             {"orthographic size", [&] { cam.SetOrthographicSize(7); }},
+         }) {
+        Vec3 before = cam.WorldToViewportPoint({3, 0, 4});
+        c.apply();
+        check(c.what);
+        EXPECT_NE(cam.WorldToViewportPoint({3, 0, 4}), before) << c.what;
+    }
 }
 
 TEST_F(CameraTest, MainCameraPrefersTheTaggedOne) {
