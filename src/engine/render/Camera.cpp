@@ -2,7 +2,8 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include <cstring>
+#include <bit>
+#include <cstdint>
 
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/Runtime.h"
@@ -75,17 +76,18 @@ Mat4 Camera::ProjectionMatrix() const {
 
 const Camera::Projection& Camera::CurrentProjection() const {
     const SceneObject& o = Object();
-    Projection now;
-    now.position = o.Position();
-    now.rotation = o.Rotation();
-    now.lens = {Aspect(), _fieldOfView, _nearClip, _farClip, _orthographicSize};
-    now.orthographic = _orthographic;
+    const Vec3 position = o.Position();
+    const Quat rotation = o.Rotation();
+    const float values[12] = {position.x,   position.y, position.z, rotation.x,
+                              rotation.y,   rotation.z, rotation.w, Aspect(),
+                              _fieldOfView, _nearClip,  _farClip,   _orthographicSize};
     // Bit for bit: the matrices are a function of these alone.
-    auto same = [](const auto& a, const auto& b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    std::array<uint32_t, 12> key{};
+    for (size_t i = 0; i < key.size(); ++i) key[i] = std::bit_cast<uint32_t>(values[i]);
     Projection& p = _projection;
-    if (!p.made || !same(p.position, now.position) || !same(p.rotation, now.rotation) ||
-        !same(p.lens, now.lens) || p.orthographic != now.orthographic) {
-        p = now;
+    if (!p.made || p.key != key || p.orthographic != _orthographic) {
+        p.key = key;
+        p.orthographic = _orthographic;
         p.view = ViewMatrix();
         p.projection = ProjectionMatrix();
         p.made = true;

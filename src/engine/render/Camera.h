@@ -78,9 +78,9 @@ private:
     /// members stands in the view every frame, of the same camera.
     struct Projection {
         bool made = false;
-        Vec3 position{0};
-        Quat rotation{1, 0, 0, 0};
-        std::array<float, 5> lens{};  // aspect, field of view, near and far clip, orthographic size
+        // The bits of the position, the rotation, the aspect, the field of view, the clip planes and the
+        // orthographic size.
+        std::array<uint32_t, 12> key{};
         bool orthographic = false;
         Mat4 view{1}, projection{1};
     };
