@@ -54,23 +54,6 @@ struct PairFilter : btOverlapFilterCallback {
     const PhysicsWorld& world;
 };
 
-/// Looks for the new pairs of a moved proxy at once only where the pair filter could keep one. Most of
-/// what moves every step (enemies, bullets, sensors) can never make a pair, and the tree walk that finds
-/// the pairs to refuse costs more than the move itself. The tree is updated as before, so queries walk
-/// it in the same order.
-struct FilteredBroadphase : btDbvtBroadphase {
-    explicit FilteredBroadphase(const PhysicsWorld& w) : world(w) {}
-    void setAabb(btBroadphaseProxy* proxy, const btVector3& aabbMin, const btVector3& aabbMax,
-                 btDispatcher* dispatcher) override {
-        const bool deferred = m_deferedcollide;
-        if (!world.MayPair(static_cast<const btCollisionObject*>(proxy->m_clientObject)))
-            m_deferedcollide = true;
-        btDbvtBroadphase::setAabb(proxy, aabbMin, aabbMax, dispatcher);
-        m_deferedcollide = deferred;
-    }
-    const PhysicsWorld& world;
-};
-
 }  // namespace
 
 float ThinnestHalf(const btConvexShape& shape) {
@@ -86,7 +69,7 @@ PhysicsWorld::PhysicsWorld(Runtime& runtime) : _runtime(runtime) {
     _rows.fill(AllLayers);
     _config = std::make_unique<btDefaultCollisionConfiguration>();
     _dispatcher = std::make_unique<btCollisionDispatcher>(_config.get());
-    _broadphase = std::make_unique<FilteredBroadphase>(*this);
+    _broadphase = std::make_unique<Broadphase>(*this);
     _solver = std::make_unique<btSequentialImpulseConstraintSolver>();
     _world = std::make_unique<btDiscreteDynamicsWorld>(_dispatcher.get(), _broadphase.get(), _solver.get(),
                                                        _config.get());
@@ -428,6 +411,35 @@ bool PhysicsWorld::MayPair(const btCollisionObject* object) const {
     return false;
 }
 
+IndexEntry* PhysicsWorld::EntryOf(const btCollisionObject* object) const {
+    switch (object->getUserIndex()) {
+        case StaticObject:
+        case TriggerObject:
+            return &static_cast<ColliderState*>(object->getUserPointer())->indexed;
+        case BodyObject:
+            return &static_cast<BodyState*>(object->getUserPointer())->indexed;
+        default:
+            return nullptr;
+    }
+}
+
+int PhysicsWorld::GroupOf(const btCollisionObject* object) const {
+    // As `MayTouch` sees them: colliders by their layer, and bodies only while they hold solids.
+    switch (object->getUserIndex()) {
+        case StaticObject:
+        case TriggerObject: {
+            int layer = static_cast<const ColliderState*>(object->getUserPointer())->layer;
+            return LayerBit(layer) ? layer : -1;
+        }
+        case BodyObject:
+            return static_cast<const BodyState*>(object->getUserPointer())->solids.empty()
+                       ? -1
+                       : Broadphase::BodyGroup;
+        default:
+            return -1;
+    }
+}
+
 bool PhysicsWorld::MayTouch(const ColliderState& self, const btCollisionObject* other) const {
     switch (other->getUserIndex()) {
         case StaticObject:
@@ -457,6 +469,7 @@ void PhysicsWorld::UpdatePose(ColliderState& c) {
     if (c.layerStamp != o.LayerStamp()) {
         c.layerStamp = o.LayerStamp();
         c.layer = o.Layer();
+        if (c.object) _broadphase->Regroup(c.object->getBroadphaseHandle());
         if (!c.trigger && !c.body)
             MarkDirty(c);  // its pairs are made again
         else if (c.body && !c.trigger)

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/physics/Broadphase.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
@@ -35,6 +36,7 @@ struct ColliderState {
     std::unique_ptr<btCollisionObject> object;          // static and trigger colliders
     btTransform prevPose = btTransform::getIdentity();  // triggers: where the step began
     uint64_t mark = 0;                                  // the query that last saw it
+    IndexEntry indexed;                                 // static and trigger colliders
 };
 
 /// What the world keeps of one registered body.
@@ -56,6 +58,7 @@ struct BodyState {
     int pairLayer = -1;  // while it is a dynamic body with solids in the world: its layer
     Vec3 targetPosition{0};
     Quat targetRotation{1, 0, 0, 0};
+    IndexEntry indexed;
 };
 
 /// What a Bullet object of the world stands for.
@@ -123,6 +126,10 @@ public:
     /// solids that meet no dynamic body's layer never make one.
     bool MayPair(const btCollisionObject* object) const;
     uint64_t NextMark() { return ++_mark; }
+    /// The broadphase's trigger index: where an object's proxy stands, and the group it belongs in (-1: none,
+    /// as no trigger could touch it).
+    IndexEntry* EntryOf(const btCollisionObject* object) const;
+    int GroupOf(const btCollisionObject* object) const;
 
 private:
     struct Pair {
@@ -171,7 +178,7 @@ private:
     std::array<int, 32> _dynamicBodies{};  // dynamic bodies with solids in the world, by layer
     std::unique_ptr<btDefaultCollisionConfiguration> _config;
     std::unique_ptr<btCollisionDispatcher> _dispatcher;
-    std::unique_ptr<btBroadphaseInterface> _broadphase;
+    std::unique_ptr<Broadphase> _broadphase;
     std::unique_ptr<btSequentialImpulseConstraintSolver> _solver;
     std::unique_ptr<btDiscreteDynamicsWorld> _world;
     std::unique_ptr<btOverlapFilterCallback> _filter;

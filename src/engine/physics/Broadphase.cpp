@@ -1,0 +1,140 @@
+#include "engine/physics/Broadphase.h"
+
+#include "engine/physics/PhysicsWorld.h"
+
+namespace hf::detail {
+
+namespace {
+
+/// The slack of an index box about the main tree's, so that a slow walker moves its index leaf only now
+/// and then.
+constexpr btScalar IndexMargin = 0.25f;
+
+btDbvtVolume Widened(const btDbvtVolume& volume) {
+    return btDbvtVolume::FromMM(volume.Mins() - btVector3(IndexMargin, IndexMargin, IndexMargin),
+                                volume.Maxs() + btVector3(IndexMargin, IndexMargin, IndexMargin));
+}
+
+const btDbvtVolume& MainBox(const btDbvtNode* indexLeaf) {
+    return static_cast<const btDbvtProxy*>(indexLeaf->data)->leaf->volume;
+}
+
+/// Hands on the proxies whose main box meets the query's box, as the main tree's walk would.
+struct BoxTester : btDbvt::ICollide {
+    BoxTester(const btDbvtVolume& b, btBroadphaseAabbCallback& c) : bounds(b), callback(c) {}
+    void Process(const btDbvtNode* leaf) override {
+        if (Intersect(MainBox(leaf), bounds)) callback.process(static_cast<btBroadphaseProxy*>(leaf->data));
+    }
+    const btDbvtVolume& bounds;
+    btBroadphaseAabbCallback& callback;
+};
+
+/// Hands on the proxies whose main box, grown by the swept shape's, the ray passes, as the main tree's
+/// walk would.
+struct SweepTester : btDbvt::ICollide {
+    SweepTester(const btVector3& f, const btVector3& lo, const btVector3& hi, btBroadphaseRayCallback& c)
+        : from(f), aabbMin(lo), aabbMax(hi), callback(c) {}
+    void Process(const btDbvtNode* leaf) override {
+        const btDbvtVolume& box = MainBox(leaf);
+        btVector3 bounds[2] = {box.Mins() - aabbMax, box.Maxs() - aabbMin};
+        btScalar tmin = 1.f;
+        if (btRayAabb2(from, callback.m_rayDirectionInverse, callback.m_signs, bounds, tmin, 0.f,
+                       callback.m_lambda_max))
+            callback.process(static_cast<btBroadphaseProxy*>(leaf->data));
+    }
+    const btVector3& from;
+    const btVector3& aabbMin;
+    const btVector3& aabbMax;
+    btBroadphaseRayCallback& callback;
+};
+
+}  // namespace
+
+btBroadphaseProxy* Broadphase::createProxy(const btVector3& aabbMin, const btVector3& aabbMax, int shapeType,
+                                           void* userPtr, int collisionFilterGroup, int collisionFilterMask,
+                                           btDispatcher* dispatcher) {
+    btBroadphaseProxy* proxy = btDbvtBroadphase::createProxy(
+        aabbMin, aabbMax, shapeType, userPtr, collisionFilterGroup, collisionFilterMask, dispatcher);
+    Index(proxy);
+    return proxy;
+}
+
+void Broadphase::destroyProxy(btBroadphaseProxy* proxy, btDispatcher* dispatcher) {
+    Unindex(proxy);
+    btDbvtBroadphase::destroyProxy(proxy, dispatcher);
+}
+
+void Broadphase::setAabb(btBroadphaseProxy* proxy, const btVector3& aabbMin, const btVector3& aabbMax,
+                         btDispatcher* dispatcher) {
+    // Most of what moves every step (enemies, bullets, sensors) can never make a pair, and the tree walk
+    // that finds the pairs to refuse costs more than the move itself. The tree is updated as before, so
+    // queries walk it in the same order.
+    const bool deferred = m_deferedcollide;
+    if (!_world.MayPair(static_cast<const btCollisionObject*>(proxy->m_clientObject)))
+        m_deferedcollide = true;
+    btDbvtBroadphase::setAabb(proxy, aabbMin, aabbMax, dispatcher);
+    m_deferedcollide = deferred;
+    IndexEntry* entry = _world.EntryOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+    if (!entry || !entry->leaf) return;
+    const btDbvtVolume& box = static_cast<btDbvtProxy*>(proxy)->leaf->volume;
+    if (!entry->leaf->volume.Contain(box)) {
+        btDbvtVolume widened = Widened(box);
+        _index[static_cast<size_t>(entry->group)].update(entry->leaf, widened);
+    }
+}
+
+void Broadphase::Index(btBroadphaseProxy* proxy) {
+    auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    IndexEntry* entry = _world.EntryOf(object);
+    if (!entry) return;
+    entry->group = _world.GroupOf(object);
+    entry->leaf = nullptr;
+    if (entry->group < 0) return;
+    entry->leaf = _index[static_cast<size_t>(entry->group)].insert(
+        Widened(static_cast<btDbvtProxy*>(proxy)->leaf->volume), proxy);
+}
+
+void Broadphase::Unindex(btBroadphaseProxy* proxy) {
+    IndexEntry* entry = _world.EntryOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+    if (!entry) return;
+    if (entry->leaf) _index[static_cast<size_t>(entry->group)].remove(entry->leaf);
+    entry->leaf = nullptr;
+    entry->group = -1;
+}
+
+void Broadphase::Regroup(btBroadphaseProxy* proxy) {
+    IndexEntry* entry = _world.EntryOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+    if (!entry ||
+        entry->group == _world.GroupOf(static_cast<const btCollisionObject*>(proxy->m_clientObject)))
+        return;
+    Unindex(proxy);
+    Index(proxy);
+}
+
+void Broadphase::aabbTest(const btVector3& aabbMin, const btVector3& aabbMax,
+                          btBroadphaseAabbCallback& callback) {
+    if (!_groups) {
+        btDbvtBroadphase::aabbTest(aabbMin, aabbMax, callback);
+        return;
+    }
+    const btDbvtVolume bounds = btDbvtVolume::FromMM(aabbMin, aabbMax);
+    BoxTester tester(bounds, callback);
+    for (size_t g = 0; g < _index.size(); ++g)
+        if ((_groups >> g) & 1) _index[g].collideTV(_index[g].m_root, bounds, tester);
+}
+
+void Broadphase::rayTest(const btVector3& rayFrom, const btVector3& rayTo, btBroadphaseRayCallback& callback,
+                         const btVector3& aabbMin, const btVector3& aabbMax) {
+    if (!_groups) {
+        btDbvtBroadphase::rayTest(rayFrom, rayTo, callback, aabbMin, aabbMax);
+        return;
+    }
+    SweepTester tester(rayFrom, aabbMin, aabbMax, callback);
+    for (size_t g = 0; g < _index.size(); ++g)
+        if ((_groups >> g) & 1)
+            _index[g].rayTestInternal(_index[g].m_root, rayFrom, rayTo, callback.m_rayDirectionInverse,
+                                      callback.m_signs, callback.m_lambda_max, aabbMin, aabbMax, _stack,
+                                      tester);
+}
+
+}  // namespace hf::detail

@@ -1,0 +1,64 @@
+#pragma once
+// The broadphase of the physics world. Only the physics sources include this header.
+#include <btBulletCollisionCommon.h>
+
+#include <array>
+#include <cstdint>
+
+namespace hf::detail {
+
+class PhysicsWorld;
+
+/// Where a proxy stands in the broadphase's trigger index.
+struct IndexEntry {
+    btDbvtNode* leaf = nullptr;
+    int group = -1;
+};
+
+/// Bullet's tree broadphase with two shortcuts that keep what it finds.
+///
+/// A moved proxy looks for new pairs at once only where the world's pair filter could keep one.
+///
+/// While a trigger queries (between `BeginTriggerQuery` and `EndTriggerQuery`), box and sweep tests walk
+/// a second set of trees instead of the main one: there the proxies stand by the layer of their collider,
+/// and the bodies with solids in a group of their own, so a bullet never walks the other bullets bunched
+/// at the gun. Those trees' boxes enclose the main tree's, and each proxy that they give is held to the
+/// main tree's own test of its box, so the query meets the same proxies, only in another order: trigger
+/// hits are sorted afterwards, so they come out the same.
+class Broadphase : public btDbvtBroadphase {
+public:
+    /// The group of the bodies with solid colliders; groups below it are layers.
+    static constexpr int BodyGroup = 32;
+    static constexpr int GroupCount = 33;
+
+    explicit Broadphase(const PhysicsWorld& world) : _world(world) {}
+
+    btBroadphaseProxy* createProxy(const btVector3& aabbMin, const btVector3& aabbMax, int shapeType,
+                                   void* userPtr, int collisionFilterGroup, int collisionFilterMask,
+                                   btDispatcher* dispatcher) override;
+    void destroyProxy(btBroadphaseProxy* proxy, btDispatcher* dispatcher) override;
+    void setAabb(btBroadphaseProxy* proxy, const btVector3& aabbMin, const btVector3& aabbMax,
+                 btDispatcher* dispatcher) override;
+    void aabbTest(const btVector3& aabbMin, const btVector3& aabbMax,
+                  btBroadphaseAabbCallback& callback) override;
+    void rayTest(const btVector3& rayFrom, const btVector3& rayTo, btBroadphaseRayCallback& callback,
+                 const btVector3& aabbMin = btVector3(0, 0, 0),
+                 const btVector3& aabbMax = btVector3(0, 0, 0)) override;
+
+    /// Box and sweep tests walk only these groups (bit per group) until `EndTriggerQuery`.
+    void BeginTriggerQuery(uint64_t groups) { _groups = groups; }
+    void EndTriggerQuery() { _groups = 0; }
+    /// Moves a proxy to the group that the world now gives it (its collider changed layer).
+    void Regroup(btBroadphaseProxy* proxy);
+
+private:
+    void Index(btBroadphaseProxy* proxy);
+    void Unindex(btBroadphaseProxy* proxy);
+
+    const PhysicsWorld& _world;
+    std::array<btDbvt, GroupCount> _index;
+    uint64_t _groups = 0;
+    btAlignedObjectArray<const btDbvtNode*> _stack;
+};
+
+}  // namespace hf::detail
