@@ -1,5 +1,7 @@
 #include "engine/physics/Broadphase.h"
 
+#include <algorithm>
+
 #include "engine/physics/PhysicsWorld.h"
 
 namespace hf::detail {
@@ -48,35 +50,123 @@ struct SweepTester : btDbvt::ICollide {
     btBroadphaseRayCallback& callback;
 };
 
+bool SameBox(const btDbvtVolume& a, const btDbvtVolume& b) {
+    for (int i = 0; i < 3; ++i)
+        if (a.Mins()[i] != b.Mins()[i] || a.Maxs()[i] != b.Maxs()[i]) return false;
+    return true;
+}
+
+/// Offers every leaf that meets a moved one as a pair, and tallies it, as the base class's walk does.
+struct PairOffer : btDbvt::ICollide {
+    explicit PairOffer(btDbvtBroadphase& b) : broadphase(b) {}
+    void Process(const btDbvtNode* a, const btDbvtNode* b) override {
+        if (a == b) return;
+        broadphase.m_paircache->addOverlappingPair(static_cast<btDbvtProxy*>(a->data),
+                                                   static_cast<btDbvtProxy*>(b->data));
+        ++broadphase.m_newpairs;
+    }
+    btDbvtBroadphase& broadphase;
+};
+
 }  // namespace
+
+void Broadphase::MeetAll(btDbvtProxy* proxy) {
+    PairOffer offer(*this);
+    m_sets[1].collideTTpersistentStack(m_sets[1].m_root, proxy->leaf, offer);
+    m_sets[0].collideTTpersistentStack(m_sets[0].m_root, proxy->leaf, offer);
+}
+
+void Broadphase::MeetFew(btDbvtProxy* proxy, bool mayPair) {
+    const btDbvtVolume& box = proxy->leaf->volume;
+    if (mayPair) {
+        btDbvtProxy* found = nullptr;
+        int offers = 0;
+        for (btDbvtProxy* body : _pairing)
+            if (body != proxy && Intersect(body->leaf->volume, box) &&
+                m_paircache->needsBroadphaseCollision(body, proxy)) {
+                found = body;
+                ++offers;
+            }
+        // Pairs are made in the order of the walk; two at once are left to the walk itself.
+        if (offers > 1) {
+            MeetAll(proxy);
+            return;
+        }
+        if (found) m_paircache->addOverlappingPair(found, proxy);
+    }
+    // The tally needs counting only while it could stay below the pair count at the next clean-up: every
+    // pair made from now on comes with at least one overlap of its own.
+    const int enough = m_paircache->getNumOverlappingPairs() + 1;
+    if (m_newpairs >= enough) return;
+    for (const btDbvt& set : m_sets) {
+        if (!set.m_root) continue;
+        _stack.resize(0);
+        _stack.push_back(set.m_root);
+        while (_stack.size() > 0) {
+            const btDbvtNode* node = _stack[_stack.size() - 1];
+            _stack.pop_back();
+            if (!Intersect(node->volume, box)) continue;
+            if (node->isinternal()) {
+                _stack.push_back(node->childs[0]);
+                _stack.push_back(node->childs[1]);
+            } else if (node != proxy->leaf && ++m_newpairs >= enough) {
+                return;
+            }
+        }
+    }
+}
 
 btBroadphaseProxy* Broadphase::createProxy(const btVector3& aabbMin, const btVector3& aabbMax, int shapeType,
                                            void* userPtr, int collisionFilterGroup, int collisionFilterMask,
                                            btDispatcher* dispatcher) {
-    btBroadphaseProxy* proxy = btDbvtBroadphase::createProxy(
-        aabbMin, aabbMax, shapeType, userPtr, collisionFilterGroup, collisionFilterMask, dispatcher);
+    auto* object = static_cast<const btCollisionObject*>(userPtr);
+    const bool mayPair = _world.MayPair(object);
+    const bool deferred = m_deferedcollide;
+    if (!mayPair) m_deferedcollide = true;
+    auto* proxy = static_cast<btDbvtProxy*>(btDbvtBroadphase::createProxy(
+        aabbMin, aabbMax, shapeType, userPtr, collisionFilterGroup, collisionFilterMask, dispatcher));
+    m_deferedcollide = deferred;
+    if (!mayPair && !deferred) MeetFew(proxy, false);
     Index(proxy);
+    if (IndexEntry* entry = _world.EntryOf(object); entry && _world.Pairing(object)) {
+        entry->pairing = true;
+        _pairing.push_back(proxy);
+    }
     return proxy;
 }
 
 void Broadphase::destroyProxy(btBroadphaseProxy* proxy, btDispatcher* dispatcher) {
+    if (IndexEntry* entry = _world.EntryOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+        entry && entry->pairing) {
+        entry->pairing = false;
+        std::erase(_pairing, proxy);
+    }
     Unindex(proxy);
     btDbvtBroadphase::destroyProxy(proxy, dispatcher);
 }
 
-void Broadphase::setAabb(btBroadphaseProxy* proxy, const btVector3& aabbMin, const btVector3& aabbMax,
+void Broadphase::setAabb(btBroadphaseProxy* absProxy, const btVector3& aabbMin, const btVector3& aabbMax,
                          btDispatcher* dispatcher) {
     // Most of what moves every step (enemies, bullets, sensors) can never make a pair, and the tree walk
     // that finds the pairs to refuse costs more than the move itself. The tree is updated as before, so
     // queries walk it in the same order.
+    auto* proxy = static_cast<btDbvtProxy*>(absProxy);
+    auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    IndexEntry* entry = _world.EntryOf(object);
+    const bool mayPair = _world.MayPair(object);
+    const bool walks = mayPair && entry && entry->pairing;
     const bool deferred = m_deferedcollide;
-    if (!_world.MayPair(static_cast<const btCollisionObject*>(proxy->m_clientObject)))
-        m_deferedcollide = true;
+    // The base class walks the tree when it moved the leaf: when it came from the fixed set or its box
+    // changed.
+    const bool fixed = proxy->stage == STAGECOUNT;
+    const btDbvtVolume before = proxy->leaf->volume;
+    if (!walks) m_deferedcollide = true;
     btDbvtBroadphase::setAabb(proxy, aabbMin, aabbMax, dispatcher);
     m_deferedcollide = deferred;
-    IndexEntry* entry = _world.EntryOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+    if (mayPair && !walks && !deferred && (fixed || !SameBox(before, proxy->leaf->volume)))
+        MeetFew(proxy, true);
     if (!entry || !entry->leaf) return;
-    const btDbvtVolume& box = static_cast<btDbvtProxy*>(proxy)->leaf->volume;
+    const btDbvtVolume& box = proxy->leaf->volume;
     if (!entry->leaf->volume.Contain(box)) {
         btDbvtVolume widened = Widened(box);
         _index[static_cast<size_t>(entry->group)].update(entry->leaf, widened);

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 namespace hf::detail {
 
@@ -13,11 +14,17 @@ class PhysicsWorld;
 struct IndexEntry {
     btDbvtNode* leaf = nullptr;
     int group = -1;
+    bool pairing = false;  // a dynamic body with solids: it may pair with anything that meets its layer
 };
 
-/// Bullet's tree broadphase with two shortcuts that keep what it finds.
+/// Bullet's tree broadphase with shortcuts that keep what it finds.
 ///
-/// A moved proxy looks for new pairs at once only where the world's pair filter could keep one.
+/// A moved proxy looks for new pairs at once only where the world's pair filter could keep one. One that
+/// can pair only with the few dynamic bodies with solids (an enemy near a loose hatch) is held against
+/// those alone, not against the whole tree. A pair found is made at the same moment as before, and the
+/// tally of overlaps that the tree walk keeps (`m_newpairs`, which decides how many pairs the next
+/// clean-up looks at) is kept as far as it can matter: exactly, or at least up to one more than there are
+/// pairs. The walk that a new proxy which can never pair makes is tallied the same way.
 ///
 /// While a trigger queries (between `BeginTriggerQuery` and `EndTriggerQuery`), box and sweep tests walk
 /// a second set of trees instead of the main one: there the proxies stand by the layer of their collider,
@@ -52,6 +59,11 @@ public:
     void Regroup(btBroadphaseProxy* proxy);
 
 private:
+    /// What the tree walk for a proxy that moved or came would do, for one that can pair with none but the
+    /// dynamic bodies with solids (or, with `mayPair` false, with nothing at all).
+    void MeetFew(btDbvtProxy* proxy, bool mayPair);
+    /// The tree walk itself, as the base class makes it.
+    void MeetAll(btDbvtProxy* proxy);
     void Index(btBroadphaseProxy* proxy);
     void Unindex(btBroadphaseProxy* proxy);
 
@@ -59,6 +71,7 @@ private:
     std::array<btDbvt, GroupCount> _index;
     uint64_t _groups = 0;
     btAlignedObjectArray<const btDbvtNode*> _stack;
+    std::vector<btDbvtProxy*> _pairing;  // dynamic bodies with solids
 };
 
 }  // namespace hf::detail

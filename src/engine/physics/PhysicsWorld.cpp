@@ -440,6 +440,11 @@ int PhysicsWorld::GroupOf(const btCollisionObject* object) const {
     }
 }
 
+bool PhysicsWorld::Pairing(const btCollisionObject* object) const {
+    return object->getUserIndex() == BodyObject && !object->isStaticOrKinematicObject() &&
+           !static_cast<const BodyState*>(object->getUserPointer())->solids.empty();
+}
+
 bool PhysicsWorld::MayTouch(const ColliderState& self, const btCollisionObject* other) const {
     switch (other->getUserIndex()) {
         case StaticObject:

@@ -130,6 +130,8 @@ public:
     /// as no trigger could touch it).
     IndexEntry* EntryOf(const btCollisionObject* object) const;
     int GroupOf(const btCollisionObject* object) const;
+    /// Whether the object is a dynamic body with solids, which can pair with what meets its layer.
+    bool Pairing(const btCollisionObject* object) const;
 
 private:
     struct Pair {
