@@ -179,7 +179,7 @@ void Broadphase::Index(btBroadphaseProxy* proxy) {
     if (!entry) return;
     entry->group = _world.GroupOf(object);
     entry->leaf = nullptr;
-    if (entry->group < 0) return;
+    if (entry->group < 0 || !((_kept >> entry->group) & 1)) return;
     entry->leaf = _index[static_cast<size_t>(entry->group)].insert(
         Widened(static_cast<btDbvtProxy*>(proxy)->leaf->volume), proxy);
 }
@@ -199,6 +199,31 @@ void Broadphase::Regroup(btBroadphaseProxy* proxy) {
         return;
     Unindex(proxy);
     Index(proxy);
+}
+
+void Broadphase::Keep(uint64_t groups) {
+    const uint64_t fresh = groups & ~_kept;
+    if (!fresh) return;
+    _kept |= fresh;
+    for (const btDbvt& set : m_sets) {
+        if (!set.m_root) continue;
+        _stack.resize(0);
+        _stack.push_back(set.m_root);
+        while (_stack.size() > 0) {
+            const btDbvtNode* node = _stack[_stack.size() - 1];
+            _stack.pop_back();
+            if (node->isinternal()) {
+                _stack.push_back(node->childs[0]);
+                _stack.push_back(node->childs[1]);
+                continue;
+            }
+            auto* proxy = static_cast<btDbvtProxy*>(node->data);
+            IndexEntry* entry = _world.EntryOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+            if (entry && entry->group >= 0 && ((fresh >> entry->group) & 1))
+                entry->leaf =
+                    _index[static_cast<size_t>(entry->group)].insert(Widened(proxy->leaf->volume), proxy);
+        }
+    }
 }
 
 void Broadphase::aabbTest(const btVector3& aabbMin, const btVector3& aabbMax,

@@ -31,7 +31,8 @@ struct IndexEntry {
 /// and the bodies with solids in a group of their own, so a bullet never walks the other bullets bunched
 /// at the gun. Those trees' boxes enclose the main tree's, and each proxy that they give is held to the
 /// main tree's own test of its box, so the query meets the same proxies, only in another order: trigger
-/// hits are sorted afterwards, so they come out the same.
+/// hits are sorted afterwards, so they come out the same. A group is kept from the first query that needs
+/// it, so the bullets that no trigger looks for cost nothing there.
 class Broadphase : public btDbvtBroadphase {
 public:
     /// The group of the bodies with solid colliders; groups below it are layers.
@@ -53,7 +54,10 @@ public:
                  const btVector3& aabbMax = btVector3(0, 0, 0)) override;
 
     /// Box and sweep tests walk only these groups (bit per group) until `EndTriggerQuery`.
-    void BeginTriggerQuery(uint64_t groups) { _groups = groups; }
+    void BeginTriggerQuery(uint64_t groups) {
+        Keep(groups);
+        _groups = groups;
+    }
     void EndTriggerQuery() { _groups = 0; }
     /// Moves a proxy to the group that the world now gives it (its collider changed layer).
     void Regroup(btBroadphaseProxy* proxy);
@@ -66,10 +70,13 @@ private:
     void MeetAll(btDbvtProxy* proxy);
     void Index(btBroadphaseProxy* proxy);
     void Unindex(btBroadphaseProxy* proxy);
+    /// Keeps the groups of `groups` from now on, filling those not kept yet.
+    void Keep(uint64_t groups);
 
     const PhysicsWorld& _world;
     std::array<btDbvt, GroupCount> _index;
     uint64_t _groups = 0;
+    uint64_t _kept = 0;  // the groups whose trees are kept
     btAlignedObjectArray<const btDbvtNode*> _stack;
     std::vector<btDbvtProxy*> _pairing;  // dynamic bodies with solids
 };
