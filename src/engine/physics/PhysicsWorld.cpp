@@ -451,8 +451,12 @@ bool PhysicsWorld::MayTouch(const ColliderState& self, const btCollisionObject* 
         case TriggerObject:
             return Touches(self, *static_cast<const ColliderState*>(other->getUserPointer()));
         case BodyObject: {
+            // Only a solid on a layer that the trigger meets can be a hit: the player's own body need not
+            // be tested against every bullet leaving his gun.
             auto* b = static_cast<const BodyState*>(other->getUserPointer());
-            return b != self.body && !b->solids.empty();
+            return b != self.body &&
+                   std::any_of(b->solids.begin(), b->solids.end(),
+                               [&](const ColliderState* s) { return Meets(self.layer, s->layer); });
         }
         default:
             return false;

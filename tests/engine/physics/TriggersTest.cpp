@@ -234,5 +234,19 @@ TEST_F(TriggersTest, ATriggerThatTakesAMeetingLayerIsSeenByTheTriggersMadeBefore
     EXPECT_EQ(Journal(), (Lines{"Zone enter Item", "Item enter Zone"}));
 }
 
+TEST_F(TriggersTest, ATriggerMeetsABodysSolidsByTheirOwnLayers) {
+    // The carrier's body holds its own box and a shield below it; a bullet meets the shield's layer only.
+    auto& carrier = Box("Carrier", {0, 0, 0}, {1, 1, 1}, layer::PlayerBody);
+    Body(carrier, true);
+    SceneObject& shield = Object("Shield", {0, 0, 0}, layer::Enemies, &carrier.Object());
+    shield.SetLocalPosition({0, 0, 1});
+    shield.AddComponent<BoxCollider>().SetSize({1, 1, 0.2f});
+    Listen(Sphere("Probe", {0, 0, 0.6f}, 0.8f, layer::Bullets, true));
+    Listen(Sphere("Sensor", {0, 0, 0.6f}, 0.8f, layer::Sensors, true));
+    Step(2);
+    std::sort(Journal().begin(), Journal().end());
+    EXPECT_EQ(Journal(), (Lines{"Probe enter Shield", "Sensor enter Carrier", "Sensor enter Shield"}));
+}
+
 }  // namespace
 }  // namespace hf::test
