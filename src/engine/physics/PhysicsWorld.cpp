@@ -118,6 +118,7 @@ void PhysicsWorld::Register(Collider& collider) {
     if (_shutdown || collider._state) return;
     auto state = std::make_unique<ColliderState>();
     state->collider = &collider;
+    state->owner = &collider.Object();
     state->id = _nextId++;
     state->index = _colliders.size();
     collider._state = state.get();
@@ -146,6 +147,7 @@ void PhysicsWorld::Register(Rigidbody& rigidbody) {
     if (_shutdown || rigidbody._state) return;
     auto state = std::make_unique<BodyState>();
     state->rigidbody = &rigidbody;
+    state->owner = &rigidbody.Object();
     state->index = _bodies.size();
     rigidbody._state = state.get();
     BodyState& b = *state;
@@ -466,14 +468,14 @@ bool PhysicsWorld::MayTouch(const ColliderState& self, const btCollisionObject* 
 bool PhysicsWorld::Touches(const ColliderState& self, const ColliderState& other) const {
     if (&self == &other) return false;
     if (self.body && self.body == other.body) return false;
-    if (&self.collider->Object() == &other.collider->Object()) return false;
+    if (self.owner == other.owner) return false;
     return Meets(self.layer, other.layer) && IsActive(other);
 }
 
 // --- one step --------------------------------------------------------------------------------------------
 
 void PhysicsWorld::UpdatePose(ColliderState& c) {
-    SceneObject& o = c.collider->Object();
+    SceneObject& o = *c.owner;
     c.stamp = o.TransformStamp();
     if (c.layerStamp != o.LayerStamp()) {
         c.layerStamp = o.LayerStamp();
@@ -492,7 +494,7 @@ void PhysicsWorld::UpdatePose(ColliderState& c) {
     if (!c.object) {
         // A solid: its body holds it, unless it moved within the body.
         if (!c.body) return;
-        SceneObject& bo = c.body->rigidbody->Object();
+        SceneObject& bo = *c.body->owner;
         if (&bo == &o) return;
         Pose world = ShapePose(o, c.collider->Center());
         btTransform rel = ToBt(bo.Position(), bo.Rotation()).inverse() * ToBt(world.position, world.rotation);
@@ -510,7 +512,7 @@ void PhysicsWorld::SyncIn() {
     Flush();
     for (auto& bp : _bodies) {
         BodyState& b = *bp;
-        SceneObject& o = b.rigidbody->Object();
+        SceneObject& o = *b.owner;
         if (o.LayerStamp() != b.layerStamp) MarkDirty(b);
         if (o.TransformStamp() == b.stamp) continue;
         // Someone wrote the transform: the body goes there.
@@ -523,9 +525,7 @@ void PhysicsWorld::SyncIn() {
         if (b.inWorld) _world->updateSingleAabb(b.body.get());
     }
     for (auto& c : _colliders)
-        if (c->collider->Object().TransformStamp() != c->stamp ||
-            c->collider->Object().LayerStamp() != c->layerStamp)
-            UpdatePose(*c);
+        if (c->owner->TransformStamp() != c->stamp || c->owner->LayerStamp() != c->layerStamp) UpdatePose(*c);
     Flush();
 }
 
@@ -545,7 +545,7 @@ void PhysicsWorld::Step(float dt) {
     _world->stepSimulation(dt, 0, dt);
     WriteBack();
     for (auto& c : _colliders)
-        if (c->trigger && c->collider->Object().TransformStamp() != c->stamp) UpdatePose(*c);
+        if (c->trigger && c->owner->TransformStamp() != c->stamp) UpdatePose(*c);
     Flush();
     QueryTriggers();
     QueryCollisions();
@@ -562,7 +562,7 @@ void PhysicsWorld::WriteBack() {
             continue;
         }
         const btTransform& t = b.body->getWorldTransform();
-        SceneObject& o = b.rigidbody->Object();
+        SceneObject& o = *b.owner;
         b.previous = b.current;
         b.current = {FromBt(t.getOrigin()), glm::normalize(FromBt(t.getRotation()))};
         b.interpolate = true;

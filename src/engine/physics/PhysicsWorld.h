@@ -20,6 +20,7 @@ struct BodyState;
 /// What the world keeps of one registered collider.
 struct ColliderState {
     Collider* collider = nullptr;
+    SceneObject* owner = nullptr;  // the collider's object, read without a detour every step
     uint32_t id = 0;
     size_t index = 0;
     BodyState* body = nullptr;  // solid: the body whose compound holds it; trigger: the body it rides on
@@ -42,6 +43,7 @@ struct ColliderState {
 /// What the world keeps of one registered body.
 struct BodyState {
     Rigidbody* rigidbody = nullptr;
+    SceneObject* owner = nullptr;  // the body's object
     size_t index = 0;
     std::unique_ptr<btRigidBody> body;
     std::unique_ptr<btCompoundShape> compound;
