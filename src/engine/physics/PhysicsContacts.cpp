@@ -84,6 +84,13 @@ void PhysicsWorld::TriggerHits(ColliderState& t) {
     swept.clear();
     btCollisionObject* obj = t.object.get();
     btTransform end = obj->getWorldTransform();
+    // What it may touch: the layers it meets, and every body with solids.
+    struct Scope {
+        Broadphase& broadphase;
+        ~Scope() { broadphase.EndTriggerQuery(); }
+    } scope{*_broadphase};
+    _broadphase->BeginTriggerQuery(_rows[static_cast<size_t>(t.layer & 31)] |
+                                   (uint64_t(1) << Broadphase::BodyGroup));
     uint64_t mark = NextMark();
     float travel = (end.getOrigin() - t.prevPose.getOrigin()).length();
     if (travel > ThinnestHalf(*t.shape)) {

@@ -54,23 +54,6 @@ struct PairFilter : btOverlapFilterCallback {
     const PhysicsWorld& world;
 };
 
-/// Looks for the new pairs of a moved proxy at once only where the pair filter could keep one. Most of
-/// what moves every step (enemies, bullets, sensors) can never make a pair, and the tree walk that finds
-/// the pairs to refuse costs more than the move itself. The tree is updated as before, so queries walk
-/// it in the same order.
-struct FilteredBroadphase : btDbvtBroadphase {
-    explicit FilteredBroadphase(const PhysicsWorld& w) : world(w) {}
-    void setAabb(btBroadphaseProxy* proxy, const btVector3& aabbMin, const btVector3& aabbMax,
-                 btDispatcher* dispatcher) override {
-        const bool deferred = m_deferedcollide;
-        if (!world.MayPair(static_cast<const btCollisionObject*>(proxy->m_clientObject)))
-            m_deferedcollide = true;
-        btDbvtBroadphase::setAabb(proxy, aabbMin, aabbMax, dispatcher);
-        m_deferedcollide = deferred;
-    }
-    const PhysicsWorld& world;
-};
-
 }  // namespace
 
 float ThinnestHalf(const btConvexShape& shape) {
@@ -86,7 +69,7 @@ PhysicsWorld::PhysicsWorld(Runtime& runtime) : _runtime(runtime) {
     _rows.fill(AllLayers);
     _config = std::make_unique<btDefaultCollisionConfiguration>();
     _dispatcher = std::make_unique<btCollisionDispatcher>(_config.get());
-    _broadphase = std::make_unique<FilteredBroadphase>(*this);
+    _broadphase = std::make_unique<Broadphase>(*this);
     _solver = std::make_unique<btSequentialImpulseConstraintSolver>();
     _world = std::make_unique<btDiscreteDynamicsWorld>(_dispatcher.get(), _broadphase.get(), _solver.get(),
                                                        _config.get());
@@ -137,6 +120,7 @@ void PhysicsWorld::Register(Collider& collider) {
     if (_shutdown || collider._state) return;
     auto state = std::make_unique<ColliderState>();
     state->collider = &collider;
+    state->owner = &collider.Object();
     state->id = _nextId++;
     state->index = _colliders.size();
     collider._state = state.get();
@@ -165,6 +149,7 @@ void PhysicsWorld::Register(Rigidbody& rigidbody) {
     if (_shutdown || rigidbody._state) return;
     auto state = std::make_unique<BodyState>();
     state->rigidbody = &rigidbody;
+    state->owner = &rigidbody.Object();
     state->index = _bodies.size();
     rigidbody._state = state.get();
     BodyState& b = *state;
@@ -433,14 +418,52 @@ bool PhysicsWorld::MayPair(const btCollisionObject* object) const {
     return false;
 }
 
+IndexEntry* PhysicsWorld::EntryOf(const btCollisionObject* object) const {
+    switch (object->getUserIndex()) {
+        case StaticObject:
+        case TriggerObject:
+            return &static_cast<ColliderState*>(object->getUserPointer())->indexed;
+        case BodyObject:
+            return &static_cast<BodyState*>(object->getUserPointer())->indexed;
+        default:
+            return nullptr;
+    }
+}
+
+int PhysicsWorld::GroupOf(const btCollisionObject* object) const {
+    // As `MayTouch` sees them: colliders by their layer, and bodies only while they hold solids.
+    switch (object->getUserIndex()) {
+        case StaticObject:
+        case TriggerObject: {
+            int layer = static_cast<const ColliderState*>(object->getUserPointer())->layer;
+            return LayerBit(layer) ? layer : -1;
+        }
+        case BodyObject:
+            return static_cast<const BodyState*>(object->getUserPointer())->solids.empty()
+                       ? -1
+                       : Broadphase::BodyGroup;
+        default:
+            return -1;
+    }
+}
+
+bool PhysicsWorld::Pairing(const btCollisionObject* object) const {
+    return object->getUserIndex() == BodyObject && !object->isStaticOrKinematicObject() &&
+           !static_cast<const BodyState*>(object->getUserPointer())->solids.empty();
+}
+
 bool PhysicsWorld::MayTouch(const ColliderState& self, const btCollisionObject* other) const {
     switch (other->getUserIndex()) {
         case StaticObject:
         case TriggerObject:
             return Touches(self, *static_cast<const ColliderState*>(other->getUserPointer()));
         case BodyObject: {
+            // Only a solid on a layer that the trigger meets can be a hit: the player's own body need not
+            // be tested against every bullet leaving his gun.
             auto* b = static_cast<const BodyState*>(other->getUserPointer());
-            return b != self.body && !b->solids.empty();
+            return b != self.body &&
+                   std::any_of(b->solids.begin(), b->solids.end(),
+                               [&](const ColliderState* s) { return Meets(self.layer, s->layer); });
         }
         default:
             return false;
@@ -450,19 +473,20 @@ bool PhysicsWorld::MayTouch(const ColliderState& self, const btCollisionObject* 
 bool PhysicsWorld::Touches(const ColliderState& self, const ColliderState& other) const {
     if (&self == &other) return false;
     if (self.body && self.body == other.body) return false;
-    if (&self.collider->Object() == &other.collider->Object()) return false;
+    if (self.owner == other.owner) return false;
     return Meets(self.layer, other.layer) && IsActive(other);
 }
 
 // --- one step --------------------------------------------------------------------------------------------
 
 void PhysicsWorld::UpdatePose(ColliderState& c) {
-    SceneObject& o = c.collider->Object();
+    SceneObject& o = *c.owner;
     c.stamp = o.TransformStamp();
     if (c.layerStamp != o.LayerStamp()) {
         c.layerStamp = o.LayerStamp();
         c.layer = o.Layer();
         Index(c);
+        if (c.object) _broadphase->Regroup(c.object->getBroadphaseHandle());
         if (!c.trigger && !c.body)
             MarkDirty(c);  // its pairs are made again
         else if (c.body && !c.trigger)
@@ -476,7 +500,7 @@ void PhysicsWorld::UpdatePose(ColliderState& c) {
     if (!c.object) {
         // A solid: its body holds it, unless it moved within the body.
         if (!c.body) return;
-        SceneObject& bo = c.body->rigidbody->Object();
+        SceneObject& bo = *c.body->owner;
         if (&bo == &o) return;
         Pose world = ShapePose(o, c.collider->Center());
         btTransform rel = ToBt(bo.Position(), bo.Rotation()).inverse() * ToBt(world.position, world.rotation);
@@ -494,7 +518,7 @@ void PhysicsWorld::SyncIn() {
     Flush();
     for (auto& bp : _bodies) {
         BodyState& b = *bp;
-        SceneObject& o = b.rigidbody->Object();
+        SceneObject& o = *b.owner;
         if (o.LayerStamp() != b.layerStamp) MarkDirty(b);
         if (o.TransformStamp() == b.stamp) continue;
         // Someone wrote the transform: the body goes there.
@@ -507,9 +531,7 @@ void PhysicsWorld::SyncIn() {
         if (b.inWorld) _world->updateSingleAabb(b.body.get());
     }
     for (auto& c : _colliders)
-        if (c->collider->Object().TransformStamp() != c->stamp ||
-            c->collider->Object().LayerStamp() != c->layerStamp)
-            UpdatePose(*c);
+        if (c->owner->TransformStamp() != c->stamp || c->owner->LayerStamp() != c->layerStamp) UpdatePose(*c);
     Flush();
 }
 
@@ -529,7 +551,7 @@ void PhysicsWorld::Step(float dt) {
     _world->stepSimulation(dt, 0, dt);
     WriteBack();
     for (auto& c : _colliders)
-        if (c->trigger && c->collider->Object().TransformStamp() != c->stamp) UpdatePose(*c);
+        if (c->trigger && c->owner->TransformStamp() != c->stamp) UpdatePose(*c);
     Flush();
     QueryTriggers();
     QueryCollisions();
@@ -546,7 +568,7 @@ void PhysicsWorld::WriteBack() {
             continue;
         }
         const btTransform& t = b.body->getWorldTransform();
-        SceneObject& o = b.rigidbody->Object();
+        SceneObject& o = *b.owner;
         b.previous = b.current;
         b.current = {FromBt(t.getOrigin()), glm::normalize(FromBt(t.getRotation()))};
         b.interpolate = true;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/physics/Broadphase.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
@@ -20,6 +21,7 @@ struct BodyState;
 /// What the world keeps of one registered collider.
 struct ColliderState {
     Collider* collider = nullptr;
+    SceneObject* owner = nullptr;  // the collider's object, read without a detour every step
     uint32_t id = 0;
     size_t index = 0;
     BodyState* body = nullptr;  // solid: the body whose compound holds it; trigger: the body it rides on
@@ -39,11 +41,13 @@ struct ColliderState {
     int listedLayer = -1;                               // standalone: the layer whose list holds it
     size_t listedSlot = 0;
     int solidLayer = -1;  // solid of a body: the layer that it counts on
+    IndexEntry indexed;   // static and trigger colliders
 };
 
 /// What the world keeps of one registered body.
 struct BodyState {
     Rigidbody* rigidbody = nullptr;
+    SceneObject* owner = nullptr;  // the body's object
     size_t index = 0;
     std::unique_ptr<btRigidBody> body;
     std::unique_ptr<btCompoundShape> compound;
@@ -60,6 +64,7 @@ struct BodyState {
     int pairLayer = -1;  // while it is a dynamic body with solids in the world: its layer
     Vec3 targetPosition{0};
     Quat targetRotation{1, 0, 0, 0};
+    IndexEntry indexed;
 };
 
 /// What a Bullet object of the world stands for.
@@ -130,6 +135,12 @@ public:
     /// solids that meet no dynamic body's layer never make one.
     bool MayPair(const btCollisionObject* object) const;
     uint64_t NextMark() { return ++_mark; }
+    /// The broadphase's trigger index: where an object's proxy stands, and the group it belongs in (-1: none,
+    /// as no trigger could touch it).
+    IndexEntry* EntryOf(const btCollisionObject* object) const;
+    int GroupOf(const btCollisionObject* object) const;
+    /// Whether the object is a dynamic body with solids, which can pair with what meets its layer.
+    bool Pairing(const btCollisionObject* object) const;
 
 private:
     struct Pair {
@@ -190,7 +201,7 @@ private:
     std::array<int, 32> _dynamicBodies{};  // dynamic bodies with solids in the world, by layer
     std::unique_ptr<btDefaultCollisionConfiguration> _config;
     std::unique_ptr<btCollisionDispatcher> _dispatcher;
-    std::unique_ptr<btBroadphaseInterface> _broadphase;
+    std::unique_ptr<Broadphase> _broadphase;
     std::unique_ptr<btSequentialImpulseConstraintSolver> _solver;
     std::unique_ptr<btDiscreteDynamicsWorld> _world;
     std::unique_ptr<btOverlapFilterCallback> _filter;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "PhysicsFixture.h"
 
 namespace hf::test {
@@ -87,6 +89,36 @@ TEST_F(BodiesTest, AKinematicBodyMeetsADynamicBodyAtRestWhateverCameFirst) {
         }
         Rt().DestroyImmediate(resting.Object());
         Rt().DestroyImmediate(pusher->Object());
+    }
+}
+
+TEST_F(BodiesTest, AColliderWithoutABodyMovedOntoBodiesAtRestMeetsEachOfThem) {
+    // An enemy's hull is moved by its transform alone; bodies at rest never look for it, so its own move
+    // must find them, one or two at once, among the other hulls that it passes.
+    for (int resting : {1, 2}) {
+        SCOPED_TRACE(resting);
+        Journal().clear();
+        std::vector<SceneObject*> made;
+        for (int i = 0; i < resting; ++i) {
+            auto& box = Box("Resting" + std::to_string(i), {0, 0.5f, i * 1.5f}, {1, 1, 1}, layer::Default);
+            Body(box, false, false).SetFreezeRotation(true);
+            Listen(box);
+            made.push_back(&box.Object());
+        }
+        for (int i = 0; i < 6; ++i)
+            made.push_back(&Box("Crowd", {-1.5f, 0.5f, i * 0.3f}, {0.4f, 1, 0.4f}, layer::Enemies).Object());
+        auto& hull = Box("Hull", {-3, 0.5f, 0.75f}, {1, 1, 4}, layer::Enemies);
+        made.push_back(&hull.Object());
+        Step(10);
+        for (int i = 0; i < 60; ++i) {
+            hull.Object().SetPosition(hull.Object().Position() + Vec3(0.05f, 0, 0));
+            Step();
+        }
+        std::sort(Journal().begin(), Journal().end());
+        Lines hits;
+        for (int i = 0; i < resting; ++i) hits.push_back("Resting" + std::to_string(i) + " hit Hull");
+        EXPECT_EQ(Journal(), hits);
+        for (SceneObject* o : made) Rt().DestroyImmediate(*o);
     }
 }
 

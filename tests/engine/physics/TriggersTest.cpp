@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 
 #include "PhysicsFixture.h"
+#include "engine/core/Random.h"
 
 namespace hf::test {
 namespace {
@@ -171,6 +173,79 @@ TEST_F(TriggersTest, WhenItsBodyGoesASensorStaysWhereItWasAndAnotherBodyTakesIts
     EXPECT_EQ(Journal(), (Lines{"Carried enter Enemy", "Radius enter Enemy", "Radius enter Other",
                                 "Radius enter Player"}));
     EXPECT_EQ(second.AttachedRigidbody(), other.Object().GetComponent<Rigidbody>());
+}
+
+TEST_F(TriggersTest, ATriggerMeetsWhatAnOverlapOfItsShapeMeets) {
+    // Visitors of every kind wander, jump and change layer about a still sensor; after each step the
+    // sensor holds exactly those that an overlap of the same sphere finds on the layers it meets.
+    constexpr float Radius = 2;
+    Listen(Sphere("Sensor", {0, 0, 0}, Radius, layer::Sensors, true));
+    const int layers[] = {layer::Default, layer::PlayerBody, layer::Enemies, layer::Walls, layer::Pickables};
+    LayerMask meets = 0;
+    for (int l : layers)
+        if (World().LayersMeet(layer::Sensors, l)) meets |= LayerBit(l);
+    Random random(7);
+    std::vector<Collider*> visitors;
+    for (int i = 0; i < 40; ++i) {
+        std::string name = "V" + std::to_string(i);
+        Vec3 at{random.Range(-6.f, 6.f), random.Range(-1.f, 1.f), random.Range(-6.f, 6.f)};
+        int layer = layers[random.Range(0, 5)];
+        bool trigger = i % 3 == 0;
+        Collider* c =
+            i % 2 ? static_cast<Collider*>(&Box(name, at, Vec3(random.Range(0.2f, 1.5f)), layer, trigger))
+                  : &Sphere(name, at, random.Range(0.1f, 0.8f), layer, trigger);
+        if (i % 5 == 1) Body(*c, true);
+        visitors.push_back(c);
+    }
+    std::set<std::string> inside;
+    for (int step = 0; step < 120; ++step) {
+        for (Collider* c : visitors) {
+            SceneObject& o = c->Object();
+            float roll = random.Value();
+            if (roll < 0.05f)
+                o.SetPosition({random.Range(-6.f, 6.f), random.Range(-1.f, 1.f), random.Range(-6.f, 6.f)});
+            else if (roll < 0.08f)
+                o.SetLayer(layers[random.Range(0, 5)]);
+            else if (roll < 0.6f)
+                o.SetPosition(o.Position() + Vec3(random.Range(-0.3f, 0.3f), 0, random.Range(-0.3f, 0.3f)));
+        }
+        Journal().clear();
+        Step(1, 0.02);
+        for (const std::string& line : Journal()) {
+            if (line.rfind("Sensor enter ", 0) == 0) inside.insert(line.substr(13));
+            if (line.rfind("Sensor exit ", 0) == 0) inside.erase(line.substr(12));
+        }
+        std::set<std::string> overlap;
+        for (Collider* c : World().OverlapSphere({0, 0, 0}, Radius, meets))
+            overlap.insert(c->Object().Name());
+        ASSERT_EQ(inside, overlap) << "step " << step;
+    }
+}
+
+TEST_F(TriggersTest, ATriggerThatTakesAMeetingLayerIsSeenByTheTriggersMadeBeforeIt) {
+    // Both triggers find the pair; the zone, made first, finds it first and hears of it first.
+    Listen(Sphere("Zone", {0, 0, 0}, 2, layer::Sensors, true));
+    auto& item = Sphere("Item", {1, 0, 0}, 0.5f, layer::Default, true);
+    Listen(item);
+    Step(2);
+    EXPECT_TRUE(Journal().empty());
+    item.Object().SetLayer(layer::Pickables);
+    Step(2);
+    EXPECT_EQ(Journal(), (Lines{"Zone enter Item", "Item enter Zone"}));
+}
+
+TEST_F(TriggersTest, ATriggerMeetsABodysSolidsByTheirOwnLayers) {
+    // The carrier's body holds its own box and a shield below it; a bullet meets the shield's layer only.
+    auto& carrier = Box("Carrier", {0, 0, 0}, {1, 1, 1}, layer::PlayerBody);
+    Body(carrier, true);
+    SceneObject& shield = Object("Shield", {0, 0, 0}, layer::Enemies, &carrier.Object());
+    shield.SetLocalPosition({0, 0, 1});
+    shield.AddComponent<BoxCollider>().SetSize({1, 1, 0.2f});
+    Listen(Sphere("Probe", {0, 0, 0.6f}, 0.8f, layer::Bullets, true));
+    Listen(Sphere("Sensor", {0, 0, 0.6f}, 0.8f, layer::Sensors, true));
+    Step(2);
+    std::sort(Journal().begin(), Journal().end());
+    EXPECT_EQ(Journal(), (Lines{"Probe enter Shield", "Sensor enter Carrier", "Sensor enter Shield"}));
 }
 
 }  // namespace
