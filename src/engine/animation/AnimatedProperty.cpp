@@ -22,17 +22,28 @@ public:
     }
     void Write(const float* in) override {
         Vec3 v(in[0], in[1], in[2]);
-        if (_part == Part::Position)
+        if (_part == Part::Position) {
             _target->SetLocalPosition(v);
-        else if (_part == Part::Rotation)
+            _written = v;
+        } else if (_part == Part::Rotation) {
             _target->SetLocalEulerAngles(v);
-        else
+            _writtenRotation = _target->LocalRotation();
+        } else {
             _target->SetLocalScale(v);
+            _written = v;
+        }
+    }
+    uint64_t Version() const override { return _target->LocalTransformStamp(); }
+    void ReadWritten(float* out) const override {
+        Vec3 v = _part == Part::Rotation ? EulerFromQuat(_writtenRotation) : _written;
+        out[0] = v.x, out[1] = v.y, out[2] = v.z;
     }
 
 private:
     Ref<SceneObject> _target;
     Part _part;
+    Vec3 _written{0};
+    Quat _writtenRotation{1, 0, 0, 0};
 };
 
 class ActiveProperty : public AnimatedProperty {
@@ -47,6 +58,7 @@ public:
         bool active = in[0] > 0.5f;
         if (_target->ActiveSelf() != active) _target->SetActive(active);
     }
+    bool WriteRunsHooks() const override { return true; }
 
 private:
     Ref<SceneObject> _target;

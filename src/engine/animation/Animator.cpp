@@ -381,6 +381,7 @@ const std::vector<Animator::BoundTrack>& Animator::Bind(const ClipRef& clip) {
             }
             found = _slotIndex.emplace(key, static_cast<int>(_slots.size())).first;
             _slots.emplace_back();
+            _slots.back().versioned = property->Version() != 0;
             _slots.back().property = std::move(property);
         }
         b.slot = found->second;
@@ -401,16 +402,19 @@ const std::vector<Animator::BoundTrack>& Animator::Bind(const ClipRef& clip) {
     return _bindings.emplace(clip.get(), std::move(bound)).first->second;
 }
 
-void Animator::SampleInto(const AnimationClip& clip, double time, Slot& slot, const BoundTrack& track,
-                          float* out) const {
+float Animator::ClipTime(const AnimationClip& clip, double time) {
     double length = clip.length;
     double t = time;
     if (length > 0) t = clip.loop ? std::fmod(time, length) : std::min(time, length);
+    return static_cast<float>(t);
+}
+
+void Animator::SampleInto(float clipTime, const Slot& slot, const BoundTrack& track, float* out) {
+    bool stepped = slot.property->Stepped();
     for (int i = 0; i < slot.property->Count(); ++i) {
         const Curve* c = track.channels[i];
         if (!c) continue;
-        out[i] = slot.property->Stepped() ? SampleStepped(*c, static_cast<float>(t))
-                                          : c->Evaluate(static_cast<float>(t));
+        out[i] = stepped ? SampleStepped(*c, clipTime) : c->Evaluate(clipTime);
     }
 }
 
@@ -435,6 +439,7 @@ void Animator::ApplyPose() {
             const AnimatorState* s = StateOf(li, p);
             if (!s || !s->clip) return;
             const auto& tracks = Bind(s->clip);
+            float clipTime = ClipTime(*s->clip, p.time);
             for (auto& track : tracks) {
                 if (track.slot < 0) continue;
                 Slot& slot = _slots[static_cast<size_t>(track.slot)];
@@ -448,7 +453,7 @@ void Animator::ApplyPose() {
                     std::copy(std::begin(slot.accum), std::end(slot.accum), slot.to);
                     layerSlots.push_back(track.slot);
                 }
-                SampleInto(*s->clip, p.time, slot, track, intoFrom ? slot.from : slot.to);
+                SampleInto(clipTime, slot, track, intoFrom ? slot.from : slot.to);
             }
         };
         if (run.fading) gather(run.previous, true);
@@ -463,22 +468,42 @@ void Animator::ApplyPose() {
             }
         }
     }
+    bool hooksRan = false;
     for (auto& slot : _slots) {
         if (!slot.touched || !slot.property->Alive()) continue;
         slot.property->Write(slot.accum);
         // Read back what the property holds, so that a rounding setter still reads as ours next frame.
-        slot.property->Read(slot.written);
+        if (!slot.versioned) slot.property->Read(slot.written);
         slot.hasWritten = true;
+        hooksRan = hooksRan || slot.property->WriteRunsHooks();
+    }
+    // Versions taken after the whole pose, so that the writes to the other parts of an object count as
+    // ours; a hook run by a write may have written anything, so after one every slot is read next time.
+    for (auto& slot : _slots) {
+        if (!slot.touched || !slot.versioned) continue;
+        slot.version = !hooksRan && slot.property->Alive() ? slot.property->Version() : 0;
     }
 }
 
 void Animator::TakeRest(Slot& slot) {
-    float now[4] = {};
-    slot.property->Read(now);
-    bool ours = slot.hasWritten;
-    for (int i = 0; ours && i < slot.property->Count(); ++i)
-        ours = std::fabs(now[i] - slot.written[i]) <= 1e-5f;
-    if (!ours) std::copy(std::begin(now), std::end(now), slot.rest);
+    const AnimatedProperty& property = *slot.property;
+    // Untouched since the last pose: it holds what we wrote, and the rest stands.
+    bool unchanged = slot.hasWritten && slot.version != 0 && property.Version() == slot.version;
+    if (!unchanged) {
+        float now[4] = {};
+        property.Read(now);
+        bool ours = slot.hasWritten;
+        if (ours) {
+            float versionedWritten[4] = {};
+            const float* written = slot.written;
+            if (slot.versioned) {
+                property.ReadWritten(versionedWritten);
+                written = versionedWritten;
+            }
+            for (int i = 0; ours && i < property.Count(); ++i) ours = std::fabs(now[i] - written[i]) <= 1e-5f;
+        }
+        if (!ours) std::copy(std::begin(now), std::end(now), slot.rest);
+    }
     std::copy(std::begin(slot.rest), std::end(slot.rest), slot.accum);
 }
 

@@ -98,8 +98,12 @@ private:
         std::unique_ptr<AnimatedProperty> property;
         float accum[4] = {}, from[4] = {}, to[4] = {};
         // What the property held before the animator wrote it, and what it wrote last: a partly weighted
-        // layer blends over the former, unless something else has written the property since.
+        // layer blends over the former, unless something else has written the property since. A property
+        // with a version remembers its last write itself, and `version` is what it read after the pose
+        // (0 when other code ran during the writes): while it stays, the property holds ours unread.
         float rest[4] = {}, written[4] = {};
+        uint64_t version = 0;
+        bool versioned = false;
         bool hasWritten = false;
         bool touched = false;
         int layerStamp = -1;
@@ -130,8 +134,8 @@ private:
     const std::vector<BoundTrack>& Bind(const ClipRef& clip);
     void ApplyPose();
     void TakeRest(Slot& slot);
-    void SampleInto(const AnimationClip& clip, double time, Slot& slot, const BoundTrack& track,
-                    float* out) const;
+    static float ClipTime(const AnimationClip& clip, double time);
+    static void SampleInto(float clipTime, const Slot& slot, const BoundTrack& track, float* out);
     void FireEvent(const ClipEvent& event);
     void Warn(const std::string& message) const;
 

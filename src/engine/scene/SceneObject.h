@@ -90,6 +90,8 @@ public:
     Vec3 TransformDirection(Vec3 local) const { return Rotation() * local; }
     Vec3 InverseTransformDirection(Vec3 world) const { return glm::inverse(Rotation()) * world; }
     void LookAt(Vec3 worldTarget, Vec3 up = axis::Up);
+    /// Grows whenever this object's own position, rotation or scale is written.
+    uint64_t LocalTransformStamp() const { return _transformStamp; }
     /// Grows whenever this object's world pose may have changed (its own or an ancestor's write).
     uint64_t TransformStamp() const {
         uint64_t stamp = _transformStamp;
