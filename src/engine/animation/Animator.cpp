@@ -12,8 +12,14 @@ namespace hf {
 namespace {
 
 float LerpChannel(float a, float b, float t, bool angular) {
+    // Equal finite ends are 0 apart either way; saves the wrap of a channel that no clip keys.
+    if (a == b && std::isfinite(a)) return a + 0.f * t;
     if (angular) return a + DeltaAngle(a, b) * t;
     return a + (b - a) * t;
+}
+
+void Copy4(const float* from, float* to) {
+    to[0] = from[0], to[1] = from[1], to[2] = from[2], to[3] = from[3];
 }
 
 /// The value of the last key at or before `time`: flags jump from key to key.
@@ -380,9 +386,12 @@ const std::vector<Animator::BoundTrack>& Animator::Bind(const ClipRef& clip) {
                 continue;
             }
             found = _slotIndex.emplace(key, static_cast<int>(_slots.size())).first;
-            _slots.emplace_back();
-            _slots.back().versioned = property->Version() != 0;
-            _slots.back().property = std::move(property);
+            Slot& slot = _slots.emplace_back();
+            slot.versioned = property->Version() != 0;
+            slot.count = property->Count();
+            slot.angular = property->Angular();
+            slot.stepped = property->Stepped();
+            slot.property = std::move(property);
         }
         b.slot = found->second;
         const AnimatedProperty& property = *_slots[static_cast<size_t>(b.slot)].property;
@@ -410,11 +419,10 @@ float Animator::ClipTime(const AnimationClip& clip, double time) {
 }
 
 void Animator::SampleInto(float clipTime, const Slot& slot, const BoundTrack& track, float* out) {
-    bool stepped = slot.property->Stepped();
-    for (int i = 0; i < slot.property->Count(); ++i) {
+    for (int i = 0; i < slot.count; ++i) {
         const Curve* c = track.channels[i];
         if (!c) continue;
-        out[i] = stepped ? SampleStepped(*c, clipTime) : c->Evaluate(clipTime);
+        out[i] = slot.stepped ? SampleStepped(*c, clipTime) : c->Evaluate(clipTime);
     }
 }
 
@@ -449,8 +457,8 @@ void Animator::ApplyPose() {
                 }
                 if (slot.layerStamp != li) {
                     slot.layerStamp = li;
-                    std::copy(std::begin(slot.accum), std::end(slot.accum), slot.from);
-                    std::copy(std::begin(slot.accum), std::end(slot.accum), slot.to);
+                    Copy4(slot.accum, slot.from);
+                    Copy4(slot.accum, slot.to);
                     layerSlots.push_back(track.slot);
                 }
                 SampleInto(clipTime, slot, track, intoFrom ? slot.from : slot.to);
@@ -461,8 +469,8 @@ void Animator::ApplyPose() {
         float fade = run.fading && run.fadeDuration > 0 ? Clamp01(run.fadeElapsed / run.fadeDuration) : 1.f;
         for (int index : layerSlots) {
             Slot& slot = _slots[static_cast<size_t>(index)];
-            bool angular = slot.property->Angular();
-            for (int i = 0; i < slot.property->Count(); ++i) {
+            bool angular = slot.angular;
+            for (int i = 0; i < slot.count; ++i) {
                 float value = run.fading ? LerpChannel(slot.from[i], slot.to[i], fade, angular) : slot.to[i];
                 slot.accum[i] = LerpChannel(slot.accum[i], value, run.weight, angular);
             }
@@ -500,11 +508,11 @@ void Animator::TakeRest(Slot& slot) {
                 property.ReadWritten(versionedWritten);
                 written = versionedWritten;
             }
-            for (int i = 0; ours && i < property.Count(); ++i) ours = std::fabs(now[i] - written[i]) <= 1e-5f;
+            for (int i = 0; ours && i < slot.count; ++i) ours = std::fabs(now[i] - written[i]) <= 1e-5f;
         }
-        if (!ours) std::copy(std::begin(now), std::end(now), slot.rest);
+        if (!ours) Copy4(now, slot.rest);
     }
-    std::copy(std::begin(slot.rest), std::end(slot.rest), slot.accum);
+    Copy4(slot.rest, slot.accum);
 }
 
 // --- events ----------------------------------------------------------------------------------------------

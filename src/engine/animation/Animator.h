@@ -104,6 +104,9 @@ private:
         float rest[4] = {}, written[4] = {};
         uint64_t version = 0;
         bool versioned = false;
+        // The property's shape, asked once.
+        int count = 0;
+        bool angular = false, stepped = false;
         bool hasWritten = false;
         bool touched = false;
         int layerStamp = -1;

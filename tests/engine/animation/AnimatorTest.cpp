@@ -213,6 +213,32 @@ TEST_F(AnimationTest, AnOutsideWriteToAnyTransformPartBecomesTheRestOfAHalfWeigh
     }
 }
 
+TEST_F(AnimationTest, AKeyedTurnAboutOneAxisKeepsTheOtherAxesAtTheirRest) {
+    Animator& a = Animated(R"({"type": "AnimatorController", "layers": [{"states": [{"name": "Turn",
+        "clip": {"length": 1, "loop": true,
+                 "curves": [{"path": "Child", "property": "rotation", "y": [[0, 0], [1, 90]]}]}}]}]})");
+    SceneObject& child = *a.Object().Find("Child");
+    struct Case {
+        Vec3 rest;
+        double seconds;
+        float y;
+    };
+    // Each row turns the child from outside, then steps; the clip's time adds up over the rows.
+    std::vector<Case> cases = {{{10, 0, 20}, 0.25, 22.5f},
+                               {{10, 0, 20}, 0.25, 45},
+                               {{30, 0, 40}, 0.25, 67.5f},
+                               {{0, 0, 0}, 0.125, 78.75f}};
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.y);
+        child.SetLocalRotation(QuatFromEuler(c.rest));
+        Step(1, c.seconds);
+        Vec3 e = child.LocalEulerAngles();
+        EXPECT_NEAR(e.x, c.rest.x, 1e-3);
+        EXPECT_NEAR(e.y, c.y, 1e-3);
+        EXPECT_NEAR(e.z, c.rest.z, 1e-3);
+    }
+}
+
 /// Sets its parent's position whenever it is switched on.
 struct Nudge : Component {
     void OnEnabled() override { Object().Parent()->SetLocalPosition({0, 0, 0}); }
