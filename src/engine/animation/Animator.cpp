@@ -75,10 +75,7 @@ void Animator::OnDisabled() {
 void Animator::SetController(AssetRef<AnimatorController> controller) {
     _controller = std::move(controller);
     _built = false;
-    _slots.clear();
-    _slotIndex.clear();
-    _bindings.clear();
-    _boundClips.clear();
+    ForgetBindings();
 }
 
 void Animator::Warn(const std::string& message) const {
@@ -363,7 +360,13 @@ void Animator::Advance(float seconds) {
 // --- the pose --------------------------------------------------------------------------------------------
 
 const std::vector<Animator::BoundTrack>& Animator::Bind(const ClipRef& clip) {
-    if (auto it = _bindings.find(clip.get()); it != _bindings.end()) return it->second;
+    // The few clips an animator plays most are found without hashing.
+    for (auto& [bound, tracks] : _recentBindings)
+        if (bound == clip.get()) return *tracks;
+    if (auto it = _bindings.find(clip.get()); it != _bindings.end()) {
+        RememberBinding(clip.get(), it->second);
+        return it->second;
+    }
     std::vector<BoundTrack> bound;
     for (auto& track : clip->curves) {
         BoundTrack b;
@@ -408,7 +411,23 @@ const std::vector<Animator::BoundTrack>& Animator::Bind(const ClipRef& clip) {
         bound.push_back(b);
     }
     _boundClips.push_back(clip);
-    return _bindings.emplace(clip.get(), std::move(bound)).first->second;
+    const auto& tracks = _bindings.emplace(clip.get(), std::move(bound)).first->second;
+    RememberBinding(clip.get(), tracks);
+    return tracks;
+}
+
+void Animator::RememberBinding(const AnimationClip* clip, const std::vector<BoundTrack>& tracks) {
+    // Entries of the map keep their place until it is cleared, which clears this list too.
+    std::rotate(_recentBindings.rbegin(), _recentBindings.rbegin() + 1, _recentBindings.rend());
+    _recentBindings.front() = {clip, &tracks};
+}
+
+void Animator::ForgetBindings() {
+    _slots.clear();
+    _slotIndex.clear();
+    _bindings.clear();
+    _boundClips.clear();
+    _recentBindings.fill({});
 }
 
 float Animator::ClipTime(const AnimationClip& clip, double time) {
@@ -430,15 +449,14 @@ void Animator::ApplyPose() {
     for (auto& slot : _slots) {
         if (!slot.property->Alive()) {
             // Something below the animator went away; bind afresh next time.
-            _slots.clear();
-            _slotIndex.clear();
-            _bindings.clear();
-            _boundClips.clear();
+            ForgetBindings();
             return;
         }
         slot.touched = false;
         slot.layerStamp = -1;
     }
+    // Until a write runs a hook, those slots stay alive; slots bound during this pose are asked.
+    const size_t checked = _slots.size();
     std::vector<int>& layerSlots = _layerSlots;
     for (int li = 0; li < static_cast<int>(_layers.size()); ++li) {
         LayerRun& run = _layers[static_cast<size_t>(li)];
@@ -477,8 +495,9 @@ void Animator::ApplyPose() {
         }
     }
     bool hooksRan = false;
-    for (auto& slot : _slots) {
-        if (!slot.touched || !slot.property->Alive()) continue;
+    for (size_t i = 0; i < _slots.size(); ++i) {
+        Slot& slot = _slots[i];
+        if (!slot.touched || ((hooksRan || i >= checked) && !slot.property->Alive())) continue;
         slot.property->Write(slot.accum);
         // Read back what the property holds, so that a rounding setter still reads as ours next frame.
         if (!slot.versioned) slot.property->Read(slot.written);
@@ -487,9 +506,10 @@ void Animator::ApplyPose() {
     }
     // Versions taken after the whole pose, so that the writes to the other parts of an object count as
     // ours; a hook run by a write may have written anything, so after one every slot is read next time.
-    for (auto& slot : _slots) {
+    for (size_t i = 0; i < _slots.size(); ++i) {
+        Slot& slot = _slots[i];
         if (!slot.touched || !slot.versioned) continue;
-        slot.version = !hooksRan && slot.property->Alive() ? slot.property->Version() : 0;
+        slot.version = !hooksRan && (i < checked || slot.property->Alive()) ? slot.property->Version() : 0;
     }
 }
 

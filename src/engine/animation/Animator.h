@@ -1,5 +1,6 @@
 #pragma once
 // The animator component: plays a controller's states on its object and the objects below it.
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -135,6 +136,8 @@ private:
     void Enter(int layer, int state, float normalizedTime, float fadeSeconds);
     bool FindLayerAndState(std::string_view stateName, int& layer, int& state) const;
     const std::vector<BoundTrack>& Bind(const ClipRef& clip);
+    void RememberBinding(const AnimationClip* clip, const std::vector<BoundTrack>& tracks);
+    void ForgetBindings();
     void ApplyPose();
     void TakeRest(Slot& slot);
     static float ClipTime(const AnimationClip& clip, double time);
@@ -154,6 +157,7 @@ private:
     std::map<std::pair<const SceneObject*, std::string>, int> _slotIndex;
     std::unordered_map<const AnimationClip*, std::vector<BoundTrack>> _bindings;
     std::vector<ClipRef> _boundClips;  // keeps bound clips alive while their addresses are keys
+    std::array<std::pair<const AnimationClip*, const std::vector<BoundTrack>*>, 4> _recentBindings{};
     std::vector<PendingEvent> _pending;
     std::vector<int> _layerSlots;  // reused by each pose
     mutable std::set<std::string> _warned;

@@ -217,6 +217,8 @@ private:
     Vec3 _localScale{1};
     mutable Mat4 _localToWorld{1};
     mutable bool _worldDirty = true;
+    // Some child's matrix may be clean: only then does marking this object dirty walk its children.
+    mutable bool _cleanChild = false;
     // Stamps of this object's own changes; those seen from outside are the greatest along the parent chain,
     // so a write needs to touch no descendant.
     uint64_t _transformStamp = 0;
