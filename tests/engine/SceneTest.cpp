@@ -161,6 +161,41 @@ TEST_F(SceneTest, WorldPosesAndStampsFollowEveryWriteAboveThem) {
     EXPECT_EQ(leaf.TransformStamp(), seen);
 }
 
+TEST_F(SceneTest, AWriteReachesEveryBranchWhicheverWereReadBefore) {
+    // top -> a -> a1 -> a2, top -> b; each row reads some nodes, moves one, and checks every world position.
+    struct Row {
+        std::vector<const char*> read;
+        const char* moved;
+    };
+    std::vector<Row> rows = {
+        {{}, "top"},    {{"a2"}, "top"}, {{"b"}, "a"},       {{"a1", "b"}, "top"},
+        {{"a2"}, "a1"}, {{"a"}, "top"},  {{"a2", "b"}, "a"}, {{"a2"}, "top"},
+    };
+    auto& top = Rt().CreateObject("top");
+    auto& a = Rt().CreateObject("a", &top);
+    auto& a1 = Rt().CreateObject("a1", &a);
+    auto& a2 = Rt().CreateObject("a2", &a1);
+    auto& b = Rt().CreateObject("b", &top);
+    std::vector<SceneObject*> all = {&top, &a, &a1, &a2, &b};
+    auto named = [&](std::string_view name) -> SceneObject& {
+        return **std::find_if(all.begin(), all.end(), [&](SceneObject* o) { return o->Name() == name; });
+    };
+    for (auto* o : all) o->SetLocalPosition({1, 0, 0});
+    auto expected = [&](const SceneObject& o) {
+        Vec3 p(0);
+        for (const SceneObject* n = &o; n; n = n->Parent()) p += n->LocalPosition();
+        return p;
+    };
+    float step = 1;
+    for (auto& row : rows) {
+        SCOPED_TRACE(row.moved);
+        for (const char* name : row.read) (void)named(name).Position();
+        SceneObject& moved = named(row.moved);
+        moved.SetLocalPosition(moved.LocalPosition() + Vec3(0, step++, 0));
+        for (auto* o : all) EXPECT_NEAR(glm::distance(o->Position(), expected(*o)), 0, 1e-5) << o->Name();
+    }
+}
+
 TEST_F(SceneTest, HierarchyStampGrowsOnReparentingAndOnComponentsAbove) {
     auto& top = Rt().CreateObject("top");
     auto& leaf = Rt().CreateObject("leaf", &top);

@@ -1,5 +1,8 @@
 #include "engine/animation/AnimatedProperty.h"
 
+#include <bit>
+#include <cstdint>
+
 #include "engine/assets/Fields.h"
 
 namespace hf {
@@ -22,17 +25,46 @@ public:
     }
     void Write(const float* in) override {
         Vec3 v(in[0], in[1], in[2]);
-        if (_part == Part::Position)
+        if (_part == Part::Position) {
             _target->SetLocalPosition(v);
-        else if (_part == Part::Rotation)
-            _target->SetLocalEulerAngles(v);
-        else
+            _written = v;
+        } else if (_part == Part::Rotation) {
+            _target->SetLocalRotation(RotationOf(v));
+            _writtenRotation = _target->LocalRotation();
+        } else {
             _target->SetLocalScale(v);
+            _written = v;
+        }
+    }
+    uint64_t Version() const override { return _target->LocalTransformStamp(); }
+    void ReadWritten(float* out) const override {
+        Vec3 v = _part == Part::Rotation ? EulerFromQuat(_writtenRotation) : _written;
+        out[0] = v.x, out[1] = v.y, out[2] = v.z;
     }
 
 private:
+    /// `QuatFromEuler(d)` step for step, keeping the turn about each axis while its angle stays: a clip
+    /// mostly keys one axis and leaves the others at rest.
+    Quat RotationOf(Vec3 d) {
+        for (int i = 0; i < 3; ++i) {
+            if (_haveTurn[i] && std::bit_cast<uint32_t>(d[i]) == std::bit_cast<uint32_t>(_turnAngle[i]))
+                continue;
+            static constexpr Vec3 axes[3] = {axis::Right, axis::Up, axis::Forward};
+            _turn[i] = glm::angleAxis(d[i] * Deg2Rad, axes[i]);
+            _turnAngle[i] = d[i];
+            _haveTurn[i] = true;
+        }
+        // Applied z, then x, then y: the last applied stands leftmost.
+        return _turn[1] * _turn[0] * _turn[2];
+    }
+
     Ref<SceneObject> _target;
     Part _part;
+    Vec3 _written{0};
+    Quat _writtenRotation{1, 0, 0, 0};
+    Quat _turn[3];
+    float _turnAngle[3] = {};
+    bool _haveTurn[3] = {};
 };
 
 class ActiveProperty : public AnimatedProperty {
@@ -47,6 +79,7 @@ public:
         bool active = in[0] > 0.5f;
         if (_target->ActiveSelf() != active) _target->SetActive(active);
     }
+    bool WriteRunsHooks() const override { return true; }
 
 private:
     Ref<SceneObject> _target;

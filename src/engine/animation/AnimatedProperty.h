@@ -1,5 +1,6 @@
 #pragma once
 // The properties that clips write: transforms, active flags and described fields of components.
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -23,6 +24,14 @@ public:
     virtual bool Alive() const = 0;
     virtual void Read(float* out) const = 0;
     virtual void Write(const float* in) = 0;
+    /// Grows whenever what the property holds may have changed, whoever wrote it; 0 for a property that
+    /// cannot tell.
+    virtual uint64_t Version() const { return 0; }
+    /// What `Read` gave right after the last `Write`, for a property with a version: it remembers enough of
+    /// its last write to say so later, and the conversion is only paid for when asked.
+    virtual void ReadWritten(float* out) const { Read(out); }
+    /// Whether a write may run other code (hooks of objects switched on or off).
+    virtual bool WriteRunsHooks() const { return false; }
 };
 
 /// The property named `property` ("position", "rotation", "scale", "active" or "Type.field") of `target`;

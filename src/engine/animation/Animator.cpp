@@ -12,8 +12,14 @@ namespace hf {
 namespace {
 
 float LerpChannel(float a, float b, float t, bool angular) {
+    // Equal finite ends are 0 apart either way; saves the wrap of a channel that no clip keys.
+    if (a == b && std::isfinite(a)) return a + 0.f * t;
     if (angular) return a + DeltaAngle(a, b) * t;
     return a + (b - a) * t;
+}
+
+void Copy4(const float* from, float* to) {
+    to[0] = from[0], to[1] = from[1], to[2] = from[2], to[3] = from[3];
 }
 
 /// The value of the last key at or before `time`: flags jump from key to key.
@@ -69,10 +75,7 @@ void Animator::OnDisabled() {
 void Animator::SetController(AssetRef<AnimatorController> controller) {
     _controller = std::move(controller);
     _built = false;
-    _slots.clear();
-    _slotIndex.clear();
-    _bindings.clear();
-    _boundClips.clear();
+    ForgetBindings();
 }
 
 void Animator::Warn(const std::string& message) const {
@@ -357,7 +360,13 @@ void Animator::Advance(float seconds) {
 // --- the pose --------------------------------------------------------------------------------------------
 
 const std::vector<Animator::BoundTrack>& Animator::Bind(const ClipRef& clip) {
-    if (auto it = _bindings.find(clip.get()); it != _bindings.end()) return it->second;
+    // The few clips an animator plays most are found without hashing.
+    for (auto& [bound, tracks] : _recentBindings)
+        if (bound == clip.get()) return *tracks;
+    if (auto it = _bindings.find(clip.get()); it != _bindings.end()) {
+        RememberBinding(clip.get(), it->second);
+        return it->second;
+    }
     std::vector<BoundTrack> bound;
     for (auto& track : clip->curves) {
         BoundTrack b;
@@ -380,8 +389,12 @@ const std::vector<Animator::BoundTrack>& Animator::Bind(const ClipRef& clip) {
                 continue;
             }
             found = _slotIndex.emplace(key, static_cast<int>(_slots.size())).first;
-            _slots.emplace_back();
-            _slots.back().property = std::move(property);
+            Slot& slot = _slots.emplace_back();
+            slot.versioned = property->Version() != 0;
+            slot.count = property->Count();
+            slot.angular = property->Angular();
+            slot.stepped = property->Stepped();
+            slot.property = std::move(property);
         }
         b.slot = found->second;
         const AnimatedProperty& property = *_slots[static_cast<size_t>(b.slot)].property;
@@ -398,19 +411,37 @@ const std::vector<Animator::BoundTrack>& Animator::Bind(const ClipRef& clip) {
         bound.push_back(b);
     }
     _boundClips.push_back(clip);
-    return _bindings.emplace(clip.get(), std::move(bound)).first->second;
+    const auto& tracks = _bindings.emplace(clip.get(), std::move(bound)).first->second;
+    RememberBinding(clip.get(), tracks);
+    return tracks;
 }
 
-void Animator::SampleInto(const AnimationClip& clip, double time, Slot& slot, const BoundTrack& track,
-                          float* out) const {
+void Animator::RememberBinding(const AnimationClip* clip, const std::vector<BoundTrack>& tracks) {
+    // Entries of the map keep their place until it is cleared, which clears this list too.
+    std::rotate(_recentBindings.rbegin(), _recentBindings.rbegin() + 1, _recentBindings.rend());
+    _recentBindings.front() = {clip, &tracks};
+}
+
+void Animator::ForgetBindings() {
+    _slots.clear();
+    _slotIndex.clear();
+    _bindings.clear();
+    _boundClips.clear();
+    _recentBindings.fill({});
+}
+
+float Animator::ClipTime(const AnimationClip& clip, double time) {
     double length = clip.length;
     double t = time;
     if (length > 0) t = clip.loop ? std::fmod(time, length) : std::min(time, length);
-    for (int i = 0; i < slot.property->Count(); ++i) {
+    return static_cast<float>(t);
+}
+
+void Animator::SampleInto(float clipTime, const Slot& slot, const BoundTrack& track, float* out) {
+    for (int i = 0; i < slot.count; ++i) {
         const Curve* c = track.channels[i];
         if (!c) continue;
-        out[i] = slot.property->Stepped() ? SampleStepped(*c, static_cast<float>(t))
-                                          : c->Evaluate(static_cast<float>(t));
+        out[i] = slot.stepped ? SampleStepped(*c, clipTime) : c->Evaluate(clipTime);
     }
 }
 
@@ -418,15 +449,14 @@ void Animator::ApplyPose() {
     for (auto& slot : _slots) {
         if (!slot.property->Alive()) {
             // Something below the animator went away; bind afresh next time.
-            _slots.clear();
-            _slotIndex.clear();
-            _bindings.clear();
-            _boundClips.clear();
+            ForgetBindings();
             return;
         }
         slot.touched = false;
         slot.layerStamp = -1;
     }
+    // Until a write runs a hook, those slots stay alive; slots bound during this pose are asked.
+    const size_t checked = _slots.size();
     std::vector<int>& layerSlots = _layerSlots;
     for (int li = 0; li < static_cast<int>(_layers.size()); ++li) {
         LayerRun& run = _layers[static_cast<size_t>(li)];
@@ -435,6 +465,7 @@ void Animator::ApplyPose() {
             const AnimatorState* s = StateOf(li, p);
             if (!s || !s->clip) return;
             const auto& tracks = Bind(s->clip);
+            float clipTime = ClipTime(*s->clip, p.time);
             for (auto& track : tracks) {
                 if (track.slot < 0) continue;
                 Slot& slot = _slots[static_cast<size_t>(track.slot)];
@@ -444,11 +475,11 @@ void Animator::ApplyPose() {
                 }
                 if (slot.layerStamp != li) {
                     slot.layerStamp = li;
-                    std::copy(std::begin(slot.accum), std::end(slot.accum), slot.from);
-                    std::copy(std::begin(slot.accum), std::end(slot.accum), slot.to);
+                    Copy4(slot.accum, slot.from);
+                    Copy4(slot.accum, slot.to);
                     layerSlots.push_back(track.slot);
                 }
-                SampleInto(*s->clip, p.time, slot, track, intoFrom ? slot.from : slot.to);
+                SampleInto(clipTime, slot, track, intoFrom ? slot.from : slot.to);
             }
         };
         if (run.fading) gather(run.previous, true);
@@ -456,30 +487,52 @@ void Animator::ApplyPose() {
         float fade = run.fading && run.fadeDuration > 0 ? Clamp01(run.fadeElapsed / run.fadeDuration) : 1.f;
         for (int index : layerSlots) {
             Slot& slot = _slots[static_cast<size_t>(index)];
-            bool angular = slot.property->Angular();
-            for (int i = 0; i < slot.property->Count(); ++i) {
+            bool angular = slot.angular;
+            for (int i = 0; i < slot.count; ++i) {
                 float value = run.fading ? LerpChannel(slot.from[i], slot.to[i], fade, angular) : slot.to[i];
                 slot.accum[i] = LerpChannel(slot.accum[i], value, run.weight, angular);
             }
         }
     }
-    for (auto& slot : _slots) {
-        if (!slot.touched || !slot.property->Alive()) continue;
+    bool hooksRan = false;
+    for (size_t i = 0; i < _slots.size(); ++i) {
+        Slot& slot = _slots[i];
+        if (!slot.touched || ((hooksRan || i >= checked) && !slot.property->Alive())) continue;
         slot.property->Write(slot.accum);
         // Read back what the property holds, so that a rounding setter still reads as ours next frame.
-        slot.property->Read(slot.written);
+        if (!slot.versioned) slot.property->Read(slot.written);
         slot.hasWritten = true;
+        hooksRan = hooksRan || slot.property->WriteRunsHooks();
+    }
+    // Versions taken after the whole pose, so that the writes to the other parts of an object count as
+    // ours; a hook run by a write may have written anything, so after one every slot is read next time.
+    for (size_t i = 0; i < _slots.size(); ++i) {
+        Slot& slot = _slots[i];
+        if (!slot.touched || !slot.versioned) continue;
+        slot.version = !hooksRan && (i < checked || slot.property->Alive()) ? slot.property->Version() : 0;
     }
 }
 
 void Animator::TakeRest(Slot& slot) {
-    float now[4] = {};
-    slot.property->Read(now);
-    bool ours = slot.hasWritten;
-    for (int i = 0; ours && i < slot.property->Count(); ++i)
-        ours = std::fabs(now[i] - slot.written[i]) <= 1e-5f;
-    if (!ours) std::copy(std::begin(now), std::end(now), slot.rest);
-    std::copy(std::begin(slot.rest), std::end(slot.rest), slot.accum);
+    const AnimatedProperty& property = *slot.property;
+    // Untouched since the last pose: it holds what we wrote, and the rest stands.
+    bool unchanged = slot.hasWritten && slot.version != 0 && property.Version() == slot.version;
+    if (!unchanged) {
+        float now[4] = {};
+        property.Read(now);
+        bool ours = slot.hasWritten;
+        if (ours) {
+            float versionedWritten[4] = {};
+            const float* written = slot.written;
+            if (slot.versioned) {
+                property.ReadWritten(versionedWritten);
+                written = versionedWritten;
+            }
+            for (int i = 0; ours && i < slot.count; ++i) ours = std::fabs(now[i] - written[i]) <= 1e-5f;
+        }
+        if (!ours) Copy4(now, slot.rest);
+    }
+    Copy4(slot.rest, slot.accum);
 }
 
 // --- events ----------------------------------------------------------------------------------------------

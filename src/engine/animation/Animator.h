@@ -1,5 +1,6 @@
 #pragma once
 // The animator component: plays a controller's states on its object and the objects below it.
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -98,8 +99,15 @@ private:
         std::unique_ptr<AnimatedProperty> property;
         float accum[4] = {}, from[4] = {}, to[4] = {};
         // What the property held before the animator wrote it, and what it wrote last: a partly weighted
-        // layer blends over the former, unless something else has written the property since.
+        // layer blends over the former, unless something else has written the property since. A property
+        // with a version remembers its last write itself, and `version` is what it read after the pose
+        // (0 when other code ran during the writes): while it stays, the property holds ours unread.
         float rest[4] = {}, written[4] = {};
+        uint64_t version = 0;
+        bool versioned = false;
+        // The property's shape, asked once.
+        int count = 0;
+        bool angular = false, stepped = false;
         bool hasWritten = false;
         bool touched = false;
         int layerStamp = -1;
@@ -128,10 +136,12 @@ private:
     void Enter(int layer, int state, float normalizedTime, float fadeSeconds);
     bool FindLayerAndState(std::string_view stateName, int& layer, int& state) const;
     const std::vector<BoundTrack>& Bind(const ClipRef& clip);
+    void RememberBinding(const AnimationClip* clip, const std::vector<BoundTrack>& tracks);
+    void ForgetBindings();
     void ApplyPose();
     void TakeRest(Slot& slot);
-    void SampleInto(const AnimationClip& clip, double time, Slot& slot, const BoundTrack& track,
-                    float* out) const;
+    static float ClipTime(const AnimationClip& clip, double time);
+    static void SampleInto(float clipTime, const Slot& slot, const BoundTrack& track, float* out);
     void FireEvent(const ClipEvent& event);
     void Warn(const std::string& message) const;
 
@@ -147,6 +157,7 @@ private:
     std::map<std::pair<const SceneObject*, std::string>, int> _slotIndex;
     std::unordered_map<const AnimationClip*, std::vector<BoundTrack>> _bindings;
     std::vector<ClipRef> _boundClips;  // keeps bound clips alive while their addresses are keys
+    std::array<std::pair<const AnimationClip*, const std::vector<BoundTrack>*>, 4> _recentBindings{};
     std::vector<PendingEvent> _pending;
     std::vector<int> _layerSlots;  // reused by each pose
     mutable std::set<std::string> _warned;

@@ -11,8 +11,24 @@ ParticleModule::ParticleModule(Runtime& runtime) : _runtime(runtime) {}
 
 ParticleModule::~ParticleModule() = default;
 
+void ParticleModule::Add(ParticleSystem& s) {
+    if (s._moduleIndex >= 0) return;
+    s._moduleIndex = static_cast<int>(_systems.size());
+    _systems.push_back(&s);
+}
+
 void ParticleModule::Remove(ParticleSystem& s) {
-    std::erase(_systems, &s);
+    if (s._moduleIndex < 0) return;
+    _systems[static_cast<size_t>(s._moduleIndex)] = nullptr;
+    s._moduleIndex = -1;
+    ++_holes;
+}
+
+void ParticleModule::CloseHoles() {
+    if (_holes == 0) return;
+    std::erase(_systems, nullptr);
+    _holes = 0;
+    for (size_t i = 0; i < _systems.size(); ++i) _systems[i]->_moduleIndex = static_cast<int>(i);
 }
 
 void ParticleModule::OnUpdate() {
@@ -23,7 +39,11 @@ void ParticleModule::OnUpdate() {
         }
     // Stop actions switch objects off or destroy them, which changes the list: run them after the pass.
     std::vector<Ref<ParticleSystem>> stopped;
-    for (ParticleSystem* s : _systems) {
+    // Systems that come in during the pass wait for the next one.
+    size_t count = _systems.size();
+    for (size_t i = 0; i < count; ++i) {
+        ParticleSystem* s = _systems[i];
+        if (!s) continue;
         s->Advance();
         if (s->TakeStopped()) stopped.emplace_back(s);
     }
@@ -36,13 +56,17 @@ void ParticleModule::OnUpdate() {
             Runtime::ReportException(&s->Object(), "particle stop action", e);
         }
     }
+    CloseHoles();
 }
 
 void ParticleModule::OnShutdown() {
     if (_passAdded)
         if (auto* render = _runtime.FindModule<RenderSystem>()) render->RemovePass(_passId);
     _passAdded = false;
+    for (ParticleSystem* s : _systems)
+        if (s) s->_moduleIndex = -1;
     _systems.clear();
+    _holes = 0;
 }
 
 void ParticleModule::Draw(const RenderView& view) {
@@ -50,7 +74,7 @@ void ParticleModule::Draw(const RenderView& view) {
     if (!render || !view.camera) return;
     std::vector<QuadInstance> blended, additive;
     for (ParticleSystem* s : _systems) {
-        if (s->Particles().empty()) continue;
+        if (!s || s->Particles().empty()) continue;
         const Mat4& world = s->Object().LocalToWorld();
         float scale = s->WorldSpace() ? 1.f : s->Object().LossyScale().x;
         auto& out = s->Additive() ? additive : blended;

@@ -209,6 +209,8 @@ void ParticleSystem::Simulate(float seconds) {
 }
 
 void ParticleSystem::Advance() {
+    // Nothing to move and nothing to emit: a step would change nothing.
+    if (!_emitting && _particles.empty()) return;
     const hf::Time& t = GetTime();
     Simulate((_useUnscaledTime ? t.unscaledDeltaTime : t.deltaTime) * _simulationSpeed);
 }

@@ -151,6 +151,9 @@ private:
     float _delayLeft = 0;
     float _emitCarry = 0;
     std::vector<bool> _burstsFired;
+    int _moduleIndex = -1;
+
+    friend class ParticleModule;
 };
 
 /// Steps every particle system that is on, at step 6, and draws them as a pass when there is a renderer.
@@ -161,14 +164,17 @@ public:
     void OnUpdate() override;
     void OnShutdown() override;
 
-    void Add(ParticleSystem& s) { _systems.push_back(&s); }
+    void Add(ParticleSystem& s);
     void Remove(ParticleSystem& s);
-    size_t SystemCount() const { return _systems.size(); }
+    size_t SystemCount() const { return _systems.size() - _holes; }
 
 private:
     void Draw(const RenderView& view);
+    void CloseHoles();
     Runtime& _runtime;
+    // In the order they came in; a removed system leaves a hole until the end of the pass.
     std::vector<ParticleSystem*> _systems;
+    size_t _holes = 0;
     int _passId = 0;
     bool _passAdded = false;
 };

@@ -1,6 +1,7 @@
 #include "engine/scene/Runtime.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "engine/core/Log.h"
 #include "engine/scene/RoutineScheduler.h"
@@ -244,11 +245,14 @@ void Runtime::DestroyBatch(std::vector<SceneObject*> objects, std::vector<Compon
     // Whole subtrees, parents first; an object whose ancestor is in the batch goes with it.
     std::vector<Ref<SceneObject>> roots;
     std::vector<Component*> hooks;
+    std::unordered_set<const SceneObject*> inBatch(objects.begin(), objects.end());
+    auto underOther = [&](const SceneObject* o) {
+        for (const SceneObject* p = o->Parent(); p; p = p->Parent())
+            if (inBatch.contains(p)) return true;
+        return false;
+    };
     for (SceneObject* o : objects) {
-        bool underOther = false;
-        for (SceneObject* other : objects)
-            if (other != o && o->IsDescendantOf(*other)) underOther = true;
-        if (underOther) continue;
+        if (underOther(o)) continue;
         roots.emplace_back(o);
         std::vector<SceneObject*> stack{o};
         while (!stack.empty()) {

@@ -198,6 +198,8 @@ void SceneObject::MarkWorldDirtyBelow() {
     // A matrix is only made clean after its parent's, so below a dirty object everything is dirty already.
     if (_worldDirty) return;
     _worldDirty = true;
+    if (!_cleanChild) return;
+    _cleanChild = false;
     for (auto& c : _children) c->MarkWorldDirtyBelow();
 }
 
@@ -226,6 +228,7 @@ const Mat4& SceneObject::LocalToWorld() const {
                      glm::scale(Mat4(1), _localScale);
         _localToWorld = _parent ? _parent->LocalToWorld() * local : local;
         _worldDirty = false;
+        if (_parent) _parent->_cleanChild = true;
     }
     return _localToWorld;
 }

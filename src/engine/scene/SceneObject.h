@@ -90,6 +90,8 @@ public:
     Vec3 TransformDirection(Vec3 local) const { return Rotation() * local; }
     Vec3 InverseTransformDirection(Vec3 world) const { return glm::inverse(Rotation()) * world; }
     void LookAt(Vec3 worldTarget, Vec3 up = axis::Up);
+    /// Grows whenever this object's own position, rotation or scale is written.
+    uint64_t LocalTransformStamp() const { return _transformStamp; }
     /// Grows whenever this object's world pose may have changed (its own or an ancestor's write).
     uint64_t TransformStamp() const {
         uint64_t stamp = _transformStamp;
@@ -215,6 +217,8 @@ private:
     Vec3 _localScale{1};
     mutable Mat4 _localToWorld{1};
     mutable bool _worldDirty = true;
+    // Some child's matrix may be clean: only then does marking this object dirty walk its children.
+    mutable bool _cleanChild = false;
     // Stamps of this object's own changes; those seen from outside are the greatest along the parent chain,
     // so a write needs to touch no descendant.
     uint64_t _transformStamp = 0;

@@ -164,6 +164,107 @@ TEST_F(AnimationTest, ALayerBlendsOverTheOnesBelowByItsWeight) {
     EXPECT_THROW(a.SetLayerWeight(2, 1), ArgumentOutOfRangeError);
 }
 
+TEST_F(AnimationTest, AnOutsideWriteToAnyTransformPartBecomesTheRestOfAHalfWeightedLayer) {
+    struct Case {
+        const char* property;
+        float rest, keyed, moved;
+        Vec3 (*read)(const SceneObject&);
+        void (*write)(SceneObject&, float);
+    };
+    std::vector<Case> cases = {
+        {"position", 2, 4, 0, [](const SceneObject& o) { return o.LocalPosition(); },
+         [](SceneObject& o, float y) {
+             o.SetLocalPosition({0, y, 0});
+         }},
+        {"rotation", 20, 40, 0, [](const SceneObject& o) { return o.LocalEulerAngles(); },
+         [](SceneObject& o, float y) {
+             o.SetLocalRotation(QuatFromEuler({0, y, 0}));
+         }},
+        {"scale", 2, 4, 1, [](const SceneObject& o) { return o.LocalScale(); },
+         [](SceneObject& o, float y) {
+             o.SetLocalScale({1, y, 1});
+         }},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.property);
+        Animator& a = Animated(std::string(R"({"type": "AnimatorController", "layers": [
+            {"name": "Base", "states": [{"name": "Still"}]},
+            {"name": "Over", "weight": 0.5, "states": [{"name": "Lean", "clip": {"length": 1, "loop": true,
+              "curves": [{"path": "Child", "property": ")") +
+                               c.property + R"(", "y": [[0, )" + std::to_string(c.keyed) + "], [1, " +
+                               std::to_string(c.keyed) + "]]}]}}]}]}");
+        SceneObject& child = *a.Object().Find("Child");
+        c.write(child, c.rest);
+        float half = (c.rest + c.keyed) / 2;
+        Step(3);
+        EXPECT_NEAR(c.read(child).y, half, 1e-3);  // over the same rest, frame after frame
+        // A write to another part of the object leaves the rest standing.
+        if (std::string(c.property) == "position")
+            child.SetLocalScale({2, 2, 2});
+        else
+            child.SetLocalPosition({1, 0, 0});
+        Step();
+        EXPECT_NEAR(c.read(child).y, half, 1e-3);
+        c.write(child, c.moved);
+        Step(2);
+        EXPECT_NEAR(c.read(child).y, (c.moved + c.keyed) / 2, 1e-3);
+        a.Object().Destroy();
+        Step();
+    }
+}
+
+TEST_F(AnimationTest, AKeyedTurnAboutOneAxisKeepsTheOtherAxesAtTheirRest) {
+    Animator& a = Animated(R"({"type": "AnimatorController", "layers": [{"states": [{"name": "Turn",
+        "clip": {"length": 1, "loop": true,
+                 "curves": [{"path": "Child", "property": "rotation", "y": [[0, 0], [1, 90]]}]}}]}]})");
+    SceneObject& child = *a.Object().Find("Child");
+    struct Case {
+        Vec3 rest;
+        double seconds;
+        float y;
+    };
+    // Each row turns the child from outside, then steps; the clip's time adds up over the rows.
+    std::vector<Case> cases = {{{10, 0, 20}, 0.25, 22.5f},
+                               {{10, 0, 20}, 0.25, 45},
+                               {{30, 0, 40}, 0.25, 67.5f},
+                               {{0, 0, 0}, 0.125, 78.75f}};
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.y);
+        child.SetLocalRotation(QuatFromEuler(c.rest));
+        Step(1, c.seconds);
+        Vec3 e = child.LocalEulerAngles();
+        EXPECT_NEAR(e.x, c.rest.x, 1e-3);
+        EXPECT_NEAR(e.y, c.y, 1e-3);
+        EXPECT_NEAR(e.z, c.rest.z, 1e-3);
+    }
+}
+
+/// Sets its parent's position whenever it is switched on.
+struct Nudge : Component {
+    void OnEnabled() override { Object().Parent()->SetLocalPosition({0, 0, 0}); }
+};
+
+TEST_F(AnimationTest, AWriteMadeByAHookThatTheClipSwitchedOnBecomesTheRest) {
+    _store->Components().Register<Nudge>();
+    Animator& a = Animated(R"({"type": "AnimatorController", "layers": [
+        {"name": "Base", "states": [{"name": "Still"}]},
+        {"name": "Over", "weight": 0.5, "states": [{"name": "Lift", "clip": {"length": 1, "loop": true,
+          "curves": [{"path": "Child", "property": "position", "y": [[0, 4], [1, 4]]},
+                     {"path": "Child/Flag", "property": "active", "value": [[0, 0], [0.5, 2]]}]}}]}]})");
+    SceneObject& child = *a.Object().Find("Child");
+    SceneObject& flag = Rt().CreateObject("Flag", &child);
+    flag.AddComponent<Nudge>();
+    flag.SetActive(false);
+    child.SetLocalPosition({0, 2, 0});
+    Step(1, 0.25);
+    EXPECT_NEAR(child.LocalPosition().y, 3, 1e-5);
+    Step(1, 0.3);  // the pose writes 3, then the flag comes on (half of 2) and its hook moves the child to 0
+    EXPECT_TRUE(flag.ActiveSelf());
+    EXPECT_NEAR(child.LocalPosition().y, 0, 1e-5);
+    Step(1, 0.1);
+    EXPECT_NEAR(child.LocalPosition().y, 2, 1e-5);
+}
+
 TEST_F(AnimationTest, ClipsKeyTransformsFlagsAndDescribedFields) {
     Write("Animations/Pose", R"({"type": "AnimationClip", "curves": [
         {"property": "position", "x": [[0, 0], [1, 10]]},

@@ -134,6 +134,38 @@ TEST_F(ParticleSystemTest, StopActionsSwitchOffOrDestroyTheObject) {
     EXPECT_EQ(off.ParticleCount(), 3);
 }
 
+TEST_F(ParticleSystemTest, SwitchingSystemsOffAndOnInAnyOrderStepsExactlyThoseThatAreOn) {
+    std::vector<ParticleSystem*> systems;
+    for (int i = 0; i < 4; ++i)
+        systems.push_back(&Make(R"({ "duration": 100, "startLifetime": 100, "rateOverTime": 10 })"));
+    std::vector<double> expected(systems.size(), 0);
+    // Each row switches some systems, then steps a frame.
+    struct Switch {
+        int index;
+        bool on;
+    };
+    std::vector<std::vector<Switch>> rows = {
+        {},           {{0, false}}, {{2, false}}, {{0, true}, {1, false}, {3, false}}, {{2, true}, {1, true}},
+        {{0, false}},
+    };
+    for (size_t row = 0; row < rows.size(); ++row) {
+        SCOPED_TRACE(row);
+        for (auto [index, on] : rows[row]) {
+            systems[static_cast<size_t>(index)]->Object().SetActive(on);
+            if (on) expected[static_cast<size_t>(index)] = 0;  // plays afresh
+        }
+        Step();
+        size_t on = 0;
+        for (size_t i = 0; i < systems.size(); ++i) {
+            if (!systems[i]->Object().ActiveSelf()) continue;
+            ++on;
+            expected[i] += 1.0 / 60.0;
+            EXPECT_NEAR(systems[i]->Time(), expected[i], 1e-5) << "system " << i;
+        }
+        EXPECT_EQ(Rt().Module<ParticleModule>().SystemCount(), on);
+    }
+}
+
 TEST_F(ParticleSystemTest, UnscaledTimePlaysWhileTheGameStandsStill) {
     const char* effect =
         R"({ "duration": 0.5, "startLifetime": 0.4, "bursts": [ { "count": 8 } ], "useUnscaledTime": %s })";
