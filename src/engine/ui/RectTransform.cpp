@@ -1,5 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
+#include <algorithm>
+
 #include "engine/assets/Fields.h"
 #include "engine/scene/Runtime.h"
 #include "engine/ui/Canvas.h"
@@ -9,7 +11,7 @@
 namespace hf {
 
 namespace {
-LayoutGroup* ActiveLayout(const SceneObject& object) {
+LayoutGroup* FirstEnabledLayout(const SceneObject& object) {
     return object.FindComponent<LayoutGroup>([](const LayoutGroup& g) { return g.Enabled(); });
 }
 
@@ -75,7 +77,7 @@ Canvas* RectTransform::GetCanvas() const {
 
 bool RectTransform::DrivenByLayout() const {
     SceneObject* p = Object().Parent();
-    if (!p || !ActiveLayout(*p)) return false;
+    if (!p || !FirstEnabledLayout(*p)) return false;
     if (auto* e = Object().GetComponent<LayoutElement>(); e && e->IgnoreLayout()) return false;
     return Object().ActiveSelf();
 }
@@ -106,7 +108,7 @@ void RectTransform::ApplyParent(const UiRect* parentRect) {
 }
 
 void RectTransform::ArrangeChildren() {
-    if (LayoutGroup* g = ActiveLayout(Object())) g->Arrange(*this);
+    if (LayoutGroup* g = FirstEnabledLayout(Object())) g->Arrange(*this);
 }
 
 void RectTransform::ResolvePath() {
@@ -129,19 +131,46 @@ void RectTransform::ResolveTree() {
 
 void RectTransform::ResolveTree(bool hasParentRect) {
     if (!hasParentRect) ApplyParent(nullptr);
-    // Below the top every node's parent is known, so it is not looked up again for each node of each
-    // canvas every frame. A layout places children only, so a leaf has none to look for.
-    auto resolveChildren = [](RectTransform& node, auto& self) -> void {
-        if (node.Object().Children().empty()) return;
-        node.ArrangeChildren();
-        for (auto& child : node.Object().Children()) {
-            auto* rt = child->GetComponent<RectTransform>();
-            if (!rt) continue;
-            rt->ApplyParent(&node._rect);
-            self(*rt, self);
+    ResolveChildren(Object().HierarchyStamp());
+}
+
+LayoutGroup* RectTransform::ActiveLayout(uint64_t stamp) {
+    if (stamp != _layoutStamp) {
+        _layout = nullptr;
+        _severalLayouts = false;
+        Object().ForEachComponent<LayoutGroup>([&](LayoutGroup& g) {
+            if (_layout) _severalLayouts = true;
+            else _layout = &g;
+        });
+        _layoutStamp = stamp;
+    }
+    if (_severalLayouts) return FirstEnabledLayout(Object());
+    return _layout && _layout->Enabled() ? _layout : nullptr;
+}
+
+void RectTransform::ArrangeChildren(uint64_t stamp) {
+    if (LayoutGroup* g = ActiveLayout(stamp)) g->Arrange(*this);
+}
+
+void RectTransform::ResolveChildren(uint64_t stamp) {
+    // Every node of every canvas is laid out each frame, so a child's rectangle transform is found
+    // through the slot that remembers it rather than by searching its components. A layout places
+    // children only, so a leaf has none to look for.
+    const auto& children = Object().Children();
+    if (children.empty()) return;
+    ArrangeChildren(stamp);
+    if (_childSlots.size() != children.size()) _childSlots.resize(children.size());
+    for (size_t i = 0; i < children.size(); ++i) {
+        const SceneObject* child = children[i].get();
+        uint64_t childStamp = std::max(child->OwnHierarchyStamp(), stamp);
+        ChildSlot& slot = _childSlots[i];
+        if (slot.object != child || slot.stamp != childStamp)
+            slot = {child, childStamp, child->GetComponent<RectTransform>()};
+        if (RectTransform* rt = slot.rect) {
+            rt->ApplyParent(&_rect);
+            rt->ResolveChildren(childStamp);
         }
-    };
-    resolveChildren(*this, resolveChildren);
+    }
 }
 
 UiRect RectTransform::Rect() {

@@ -1,11 +1,14 @@
 #pragma once
 // The rectangle of an interface object inside its parent's rectangle: anchors, pivot, position and size.
+#include <vector>
+
 #include "engine/scene/Component.h"
 #include "engine/ui/UiRect.h"
 
 namespace hf {
 
 class Canvas;
+class LayoutGroup;
 
 /// Places an interface object: its anchors are fractions of the parent's rectangle, its pivot a fraction
 /// of its own, and its object's local position is the pivot's place in the parent. Layout is resolved
@@ -65,7 +68,20 @@ public:
 private:
     friend class Canvas;
     friend class LayoutGroup;
+    /// What the frame's layout found on a child object, valid while the object's hierarchy stamp stays:
+    /// that stamp grows when the child gains or loses a component or moves, and a new object at a freed
+    /// address starts with a greater one.
+    struct ChildSlot {
+        const SceneObject* object = nullptr;
+        uint64_t stamp = 0;
+        RectTransform* rect = nullptr;
+    };
     void ArrangeChildren();
+    /// The same, with this object's hierarchy stamp known, so that its layout groups need no search.
+    void ArrangeChildren(uint64_t stamp);
+    void ResolveChildren(uint64_t stamp);
+    /// The first enabled layout group of this object, the components being the same as at `stamp`.
+    LayoutGroup* ActiveLayout(uint64_t stamp);
     Vec2 AnchorReference(const UiRect& parentRect) const;
 
     Vec2 _anchorMin{0.5f}, _anchorMax{0.5f}, _pivot{0.5f};
@@ -74,6 +90,11 @@ private:
     Vec2 _parentMin{0}, _parentSize{0};
     Vec2 _written{0};
     bool _hasWritten = false;
+    std::vector<ChildSlot> _childSlots;
+    // This object's layout groups as of `_layoutStamp`: none, one, or several (then searched).
+    uint64_t _layoutStamp = 0;
+    LayoutGroup* _layout = nullptr;
+    bool _severalLayouts = false;
 };
 
 }  // namespace hf

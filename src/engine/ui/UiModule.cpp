@@ -48,15 +48,19 @@ std::vector<Canvas*> UiModule::CanvasesInOrder() const {
     for (auto& r : _canvases)
         if (Canvas* c = r.TryGet(); c && c->IsActiveAndEnabled() && c->IsRoot() && c->Rect())
             out.push_back(c);
-    std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) {
+    const auto below = [](Canvas* a, Canvas* b) {
         if (a->SortOrder() != b->SortOrder()) return a->SortOrder() < b->SortOrder();
         return a->EnableSerial() < b->EnableSerial();
-    });
+    };
+    // Canvases are mostly listed in order already (a horde's health bars share one sort order and are
+    // switched on in turn); a stable sort of a sorted list changes nothing.
+    if (!std::is_sorted(out.begin(), out.end(), below)) std::stable_sort(out.begin(), out.end(), below);
     return out;
 }
 
 void UiModule::ResolveLayouts() {
-    for (Canvas* c : CanvasesInOrder()) c->Rect()->ResolveTree(c->HasParentRect());
+    // Listing the canvases has just brought each one's cached answers up to date.
+    for (Canvas* c : CanvasesInOrder()) c->_rect->ResolveTree(c->_hasParentRect);
 }
 
 namespace {
