@@ -56,6 +56,9 @@ public:
     void ResolveTree();
     /// The same, when the caller knows whether a parent rectangle places this one.
     void ResolveTree(bool hasParentRect);
+    /// Asks the processor to fetch, ahead of `ResolveTree`, the memory that it reads at `stage` (0 this
+    /// component, 1 the tree's slots, 2 its objects and components); changes nothing.
+    void PrefetchTree(int stage) const;
 
     // Used by layout groups and canvases.
     /// Computes the rectangle from the parent's, and writes the pivot's place as the local position.
@@ -68,18 +71,28 @@ public:
 private:
     friend class Canvas;
     friend class LayoutGroup;
-    /// What the frame's layout found on a child object, valid while the object's hierarchy stamp stays:
-    /// that stamp grows when the child gains or loses a component or moves, and a new object at a freed
-    /// address starts with a greater one.
-    struct ChildSlot {
+    friend class UiModule;
+    /// `ResolveTree`, with this object's hierarchy stamp known.
+    void ResolveTree(bool hasParentRect, uint64_t stamp);
+    /// What the frame's layout found on one object of the tree below a root, valid while the object's
+    /// hierarchy stamp stays: that stamp grows when the object or one above it gains or loses a component
+    /// or moves, and a new object at a freed address starts with a greater one.
+    struct TreeSlot {
         const SceneObject* object = nullptr;
         uint64_t stamp = 0;
         RectTransform* rect = nullptr;
+        // The slots of the object's children, next to one another (only when `rect` is set).
+        uint32_t first = 0, count = 0;
     };
+    /// Places a root: a screen canvas fills the screen, anything else keeps its own size.
+    void ApplyRoot(Canvas* canvas);
     void ArrangeChildren();
     /// The same, with this object's hierarchy stamp known, so that its layout groups need no search.
     void ArrangeChildren(uint64_t stamp);
-    void ResolveChildren(uint64_t stamp);
+    /// Whether the slots still match the objects, their children and their components.
+    bool TreeSlotsHold() const;
+    void RebuildTreeSlots(uint64_t stamp);
+    void ResolveSlot(const TreeSlot& slot);
     /// The first enabled layout group of this object, the components being the same as at `stamp`.
     LayoutGroup* ActiveLayout(uint64_t stamp);
     Vec2 AnchorReference(const UiRect& parentRect) const;
@@ -90,7 +103,10 @@ private:
     Vec2 _parentMin{0}, _parentSize{0};
     Vec2 _written{0};
     bool _hasWritten = false;
-    std::vector<ChildSlot> _childSlots;
+    // The tree below this object, breadth first, when the frame lays it out from here.
+    std::vector<TreeSlot> _treeSlots;
+    // The object's own canvas, found with the slots.
+    Canvas* _rootCanvas = nullptr;
     // This object's layout groups as of `_layoutStamp`: none, one, or several (then searched).
     uint64_t _layoutStamp = 0;
     LayoutGroup* _layout = nullptr;

@@ -45,6 +45,7 @@ void UiModule::RemoveCanvas(Canvas& canvas) {
 
 std::vector<Canvas*> UiModule::CanvasesInOrder() const {
     std::vector<Canvas*> out;
+    out.reserve(_canvases.size());
     for (auto& r : _canvases)
         if (Canvas* c = r.TryGet(); c && c->IsActiveAndEnabled() && c->IsRoot() && c->Rect())
             out.push_back(c);
@@ -52,15 +53,28 @@ std::vector<Canvas*> UiModule::CanvasesInOrder() const {
         if (a->SortOrder() != b->SortOrder()) return a->SortOrder() < b->SortOrder();
         return a->EnableSerial() < b->EnableSerial();
     };
-    // Canvases are mostly listed in order already (a horde's health bars share one sort order and are
-    // switched on in turn); a stable sort of a sorted list changes nothing.
-    if (!std::is_sorted(out.begin(), out.end(), below)) std::stable_sort(out.begin(), out.end(), below);
-    return out;
+    // Enable serials are unique, so the order is the one sorted arrangement of these canvases: the last
+    // one still holds while the same canvases are listed and it is still sorted (orders may change).
+    if (out != _listed || !std::is_sorted(_ordered.begin(), _ordered.end(), below)) {
+        _listed = out;
+        std::stable_sort(out.begin(), out.end(), below);
+        _ordered = out;
+        return out;
+    }
+    return _ordered;
 }
 
 void UiModule::ResolveLayouts() {
     // Listing the canvases has just brought each one's cached answers up to date.
-    for (Canvas* c : CanvasesInOrder()) c->_rect->ResolveTree(c->_hasParentRect);
+    std::vector<Canvas*> canvases = CanvasesInOrder();
+    // A horde's canvases lie all over memory: fetching the next ones' trees while laying out this one
+    // keeps the processor from waiting on each object in turn.
+    constexpr size_t Ahead[] = {6, 4, 2};
+    for (size_t i = 0; i < canvases.size(); ++i) {
+        for (int stage = 0; stage < 3; ++stage)
+            if (i + Ahead[stage] < canvases.size()) canvases[i + Ahead[stage]]->_rect->PrefetchTree(stage);
+        canvases[i]->_rect->ResolveTree(canvases[i]->_hasParentRect, canvases[i]->_rootStamp);
+    }
 }
 
 namespace {
@@ -142,6 +156,8 @@ void UiModule::ReleaseGraphics() {
 void UiModule::OnShutdown() {
     _events.Clear();
     _canvases.clear();
+    _listed.clear();
+    _ordered.clear();
 }
 
 void UiModule::Draw(const UiDrawTarget& target) {

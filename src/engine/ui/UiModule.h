@@ -78,6 +78,9 @@ private:
     EventSystem _events;
     FontLibrary _fonts;
     std::vector<Ref<Canvas>> _canvases;
+    // The listed root canvases of the last call to `CanvasesInOrder`, and the same in drawing order.
+    mutable std::vector<Canvas*> _listed;
+    mutable std::vector<Canvas*> _ordered;
     uint64_t _canvasSerial = 0;
     std::unique_ptr<ScreenMetrics> _screen;
     std::unique_ptr<UiRenderer> _renderer;

@@ -66,6 +66,25 @@ TEST_F(EventSystemTest, ACanvasUnderAnotherDrawsWithItsRootWhereverItMoves) {
     EXPECT_EQ(roots(), (Names{"Outer"}));
 }
 
+TEST_F(EventSystemTest, CanvasesOfOneSortOrderListInTheOrderTheyWereSwitchedOn) {
+    std::vector<SceneObject*> canvases;
+    for (const char* name : {"A", "B", "C"}) canvases.push_back(&MakeCanvas(0, name));
+    const auto listed = [&] {
+        std::string names;
+        for (Canvas* c : Ui().CanvasesInOrder()) names += c->Object().Name();
+        return names;
+    };
+    EXPECT_EQ(listed(), "ABC");
+    // The same canvases, switched on again in another order between two listings.
+    canvases[0]->SetActive(false);
+    canvases[0]->SetActive(true);
+    EXPECT_EQ(listed(), "BCA");
+    canvases[2]->GetComponent<Canvas>()->SetSortOrder(-1);
+    EXPECT_EQ(listed(), "CBA");
+    canvases[1]->SetActive(false);
+    EXPECT_EQ(listed(), "CA");
+}
+
 TEST_F(EventSystemTest, ABlockerSwallowsATouch) {
     int clicks = 0;
     SceneObject& canvas = MakeCanvas();
