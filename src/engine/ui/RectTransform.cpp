@@ -6,6 +6,7 @@
 #include "engine/scene/Runtime.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Prefetch.h"
 #include "engine/ui/UiModule.h"
 
 namespace hf {
@@ -144,13 +145,6 @@ void RectTransform::ResolveTree(bool hasParentRect, uint64_t stamp) {
     if (!hasParentRect) ApplyRoot(_rootCanvas);
     ResolveSlot(_treeSlots[0]);
 }
-
-namespace {
-void PrefetchBytes(const void* at, size_t size) {
-    const char* p = static_cast<const char*>(at);
-    for (size_t offset = 0; offset < size; offset += 64) __builtin_prefetch(p + offset);
-}
-}  // namespace
 
 void RectTransform::PrefetchTree(int stage) const {
     switch (stage) {

@@ -5,6 +5,7 @@
 #include "engine/platform/KeyboardInput.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Prefetch.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiRenderer.h"
@@ -43,12 +44,27 @@ void UiModule::RemoveCanvas(Canvas& canvas) {
     std::erase(_canvases, ref);
 }
 
+void UiModule::ListRootCanvases(std::vector<Canvas*>& out) const {
+    out.clear();
+    // Each canvas, its life record and its object lie apart in memory; fetch them a few canvases ahead.
+    constexpr size_t CanvasAhead = 8, ObjectAhead = 4;
+    for (size_t i = 0; i < _canvases.size(); ++i) {
+        if (i + CanvasAhead < _canvases.size()) {
+            const Ref<Canvas>& ahead = _canvases[i + CanvasAhead];
+            PrefetchBytes(ahead.Token().get(), sizeof(LifeToken));
+            PrefetchBytes(ahead.RawUnchecked(), sizeof(Canvas));
+        }
+        if (i + ObjectAhead < _canvases.size())
+            if (Canvas* ahead = _canvases[i + ObjectAhead].TryGet())
+                PrefetchBytes(&ahead->Object(), sizeof(SceneObject));
+        if (Canvas* c = _canvases[i].TryGet(); c && c->IsActiveAndEnabled() && c->IsRoot() && c->Rect())
+            out.push_back(c);
+    }
+}
+
 std::vector<Canvas*> UiModule::CanvasesInOrder() const {
     std::vector<Canvas*> out;
-    out.reserve(_canvases.size());
-    for (auto& r : _canvases)
-        if (Canvas* c = r.TryGet(); c && c->IsActiveAndEnabled() && c->IsRoot() && c->Rect())
-            out.push_back(c);
+    ListRootCanvases(out);
     const auto below = [](Canvas* a, Canvas* b) {
         if (a->SortOrder() != b->SortOrder()) return a->SortOrder() < b->SortOrder();
         return a->EnableSerial() < b->EnableSerial();
@@ -65,10 +81,12 @@ std::vector<Canvas*> UiModule::CanvasesInOrder() const {
 }
 
 void UiModule::ResolveLayouts() {
-    // Listing the canvases has just brought each one's cached answers up to date.
-    std::vector<Canvas*> canvases = CanvasesInOrder();
-    // A horde's canvases lie all over memory: fetching the next ones' trees while laying out this one
-    // keeps the processor from waiting on each object in turn.
+    // The trees of root canvases share no object, so they are laid out in the order they are listed, not
+    // sorted. Listing them has just brought each one's cached answers up to date.
+    std::vector<Canvas*>& canvases = _layoutList;
+    ListRootCanvases(canvases);
+    // Fetching the next canvases' trees while laying out this one keeps the processor from waiting on
+    // each object in turn.
     constexpr size_t Ahead[] = {6, 4, 2};
     for (size_t i = 0; i < canvases.size(); ++i) {
         for (int stage = 0; stage < 3; ++stage)
@@ -158,6 +176,7 @@ void UiModule::OnShutdown() {
     _canvases.clear();
     _listed.clear();
     _ordered.clear();
+    _layoutList.clear();
 }
 
 void UiModule::Draw(const UiDrawTarget& target) {

@@ -74,6 +74,9 @@ public:
     void OnShutdown() override;
 
 private:
+    /// The root canvases that are switched on and have a rectangle, in the order they were added.
+    void ListRootCanvases(std::vector<Canvas*>& out) const;
+
     Runtime& _runtime;
     EventSystem _events;
     FontLibrary _fonts;
@@ -81,6 +84,7 @@ private:
     // The listed root canvases of the last call to `CanvasesInOrder`, and the same in drawing order.
     mutable std::vector<Canvas*> _listed;
     mutable std::vector<Canvas*> _ordered;
+    std::vector<Canvas*> _layoutList;
     uint64_t _canvasSerial = 0;
     std::unique_ptr<ScreenMetrics> _screen;
     std::unique_ptr<UiRenderer> _renderer;
