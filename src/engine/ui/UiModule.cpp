@@ -44,7 +44,14 @@ void UiModule::RemoveCanvas(Canvas& canvas) {
     std::erase(_canvases, ref);
 }
 
-void UiModule::ListRootCanvases(std::vector<Canvas*>& out) const {
+namespace {
+bool DrawsBelow(const Canvas* a, const Canvas* b) {
+    if (a->SortOrder() != b->SortOrder()) return a->SortOrder() < b->SortOrder();
+    return a->EnableSerial() < b->EnableSerial();
+}
+}  // namespace
+
+void UiModule::ListRootCanvases(std::vector<Canvas*>& out, bool screenOnly) const {
     out.clear();
     // Each canvas, its life record and its object lie apart in memory; fetch them a few canvases ahead.
     constexpr size_t CanvasAhead = 8, ObjectAhead = 4;
@@ -57,23 +64,20 @@ void UiModule::ListRootCanvases(std::vector<Canvas*>& out) const {
         if (i + ObjectAhead < _canvases.size())
             if (Canvas* ahead = _canvases[i + ObjectAhead].TryGet())
                 PrefetchBytes(&ahead->Object(), sizeof(SceneObject));
-        if (Canvas* c = _canvases[i].TryGet(); c && c->IsActiveAndEnabled() && c->IsRoot() && c->Rect())
-            out.push_back(c);
+        Canvas* c = _canvases[i].TryGet();
+        if (!c || (screenOnly && c->Mode() == CanvasMode::World)) continue;
+        if (c->IsActiveAndEnabled() && c->IsRoot() && c->Rect()) out.push_back(c);
     }
 }
 
 std::vector<Canvas*> UiModule::CanvasesInOrder() const {
     std::vector<Canvas*> out;
-    ListRootCanvases(out);
-    const auto below = [](Canvas* a, Canvas* b) {
-        if (a->SortOrder() != b->SortOrder()) return a->SortOrder() < b->SortOrder();
-        return a->EnableSerial() < b->EnableSerial();
-    };
+    ListRootCanvases(out, false);
     // Enable serials are unique, so the order is the one sorted arrangement of these canvases: the last
     // one still holds while the same canvases are listed and it is still sorted (orders may change).
-    if (out != _listed || !std::is_sorted(_ordered.begin(), _ordered.end(), below)) {
+    if (out != _listed || !std::is_sorted(_ordered.begin(), _ordered.end(), DrawsBelow)) {
         _listed = out;
-        std::stable_sort(out.begin(), out.end(), below);
+        std::stable_sort(out.begin(), out.end(), DrawsBelow);
         _ordered = out;
         return out;
     }
@@ -84,7 +88,7 @@ void UiModule::ResolveLayouts() {
     // The trees of root canvases share no object, so they are laid out in the order they are listed, not
     // sorted. Listing them has just brought each one's cached answers up to date.
     std::vector<Canvas*>& canvases = _layoutList;
-    ListRootCanvases(canvases);
+    ListRootCanvases(canvases, false);
     // Fetching the next canvases' trees while laying out this one keeps the processor from waiting on
     // each object in turn.
     constexpr size_t Ahead[] = {6, 4, 2};
@@ -134,9 +138,11 @@ std::vector<UiDrawItem> UiModule::Collect(Canvas& canvas) {
 }
 
 SceneObject* UiModule::Raycast(Vec2 point) {
-    auto canvases = CanvasesInOrder();
+    // World canvases take no touches; leaving them out before sorting keeps the others' order.
+    std::vector<Canvas*> canvases;
+    ListRootCanvases(canvases, true);
+    std::stable_sort(canvases.begin(), canvases.end(), DrawsBelow);
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
-        if ((*it)->Mode() == CanvasMode::World) continue;
         auto items = Collect(**it);
         for (auto item = items.rbegin(); item != items.rend(); ++item) {
             Graphic* g = item->graphic;

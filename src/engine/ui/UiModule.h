@@ -74,8 +74,9 @@ public:
     void OnShutdown() override;
 
 private:
-    /// The root canvases that are switched on and have a rectangle, in the order they were added.
-    void ListRootCanvases(std::vector<Canvas*>& out) const;
+    /// The root canvases that are switched on and have a rectangle, in the order they were added; only
+    /// overlay and camera canvases with `screenOnly`.
+    void ListRootCanvases(std::vector<Canvas*>& out, bool screenOnly) const;
 
     Runtime& _runtime;
     EventSystem _events;

@@ -85,6 +85,23 @@ TEST_F(EventSystemTest, CanvasesOfOneSortOrderListInTheOrderTheyWereSwitchedOn) 
     EXPECT_EQ(listed(), "CA");
 }
 
+TEST_F(EventSystemTest, AWorldCanvasTakesNoTouchesWhateverItsSortOrder) {
+    int screen = 0, world = 0;
+    MakeButton(MakeCanvas(0, "Screen"), "OnScreen", {0, 0}, {300, 300}, &screen);
+    // Over the same point in world units, and sorted above.
+    SceneObject& panel = Rt().CreateObject("Panel");
+    panel.SetLocalPosition({540, 1180, 0});
+    panel.AddComponent<RectTransform>().SetSizeDelta({1000, 1000});
+    Canvas& canvas = panel.AddComponent<Canvas>();
+    canvas.SetMode(CanvasMode::World);
+    canvas.SetSortOrder(10);
+    MakeButton(panel, "InWorld", {0, 0}, {1000, 1000}, &world);
+    Tap(At({0, 0}));
+    EXPECT_EQ(screen, 1);
+    EXPECT_EQ(world, 0);
+    EXPECT_EQ(Ui().Raycast(At({0, 0}))->Name(), "OnScreen");
+}
+
 TEST_F(EventSystemTest, ABlockerSwallowsATouch) {
     int clicks = 0;
     SceneObject& canvas = MakeCanvas();
