@@ -103,14 +103,15 @@ private:
     Vec2 _parentMin{0}, _parentSize{0};
     Vec2 _written{0};
     bool _hasWritten = false;
+    // This object's layout groups as of `_layoutStamp`: none, one, or several (then searched). Next to
+    // the fields above, which the frame's layout reads with them.
+    bool _severalLayouts = false;
+    uint64_t _layoutStamp = 0;
+    LayoutGroup* _layout = nullptr;
     // The tree below this object, breadth first, when the frame lays it out from here.
     std::vector<TreeSlot> _treeSlots;
     // The object's own canvas, found with the slots.
     Canvas* _rootCanvas = nullptr;
-    // This object's layout groups as of `_layoutStamp`: none, one, or several (then searched).
-    uint64_t _layoutStamp = 0;
-    LayoutGroup* _layout = nullptr;
-    bool _severalLayouts = false;
 };
 
 }  // namespace hf

@@ -53,8 +53,9 @@ bool DrawsBelow(const Canvas* a, const Canvas* b) {
 
 void UiModule::ListRootCanvases(std::vector<Canvas*>& out, bool screenOnly) const {
     out.clear();
-    // Each canvas, its life record and its object lie apart in memory; fetch them a few canvases ahead.
-    constexpr size_t CanvasAhead = 8, ObjectAhead = 4;
+    // Each canvas, its life record, its object and the object's parent (whose stamp tells whether the
+    // canvas is still a root) lie apart in memory; fetch them a few canvases ahead.
+    constexpr size_t CanvasAhead = 9, ObjectAhead = 6, ParentAhead = 3;
     for (size_t i = 0; i < _canvases.size(); ++i) {
         if (i + CanvasAhead < _canvases.size()) {
             const Ref<Canvas>& ahead = _canvases[i + CanvasAhead];
@@ -64,6 +65,9 @@ void UiModule::ListRootCanvases(std::vector<Canvas*>& out, bool screenOnly) cons
         if (i + ObjectAhead < _canvases.size())
             if (Canvas* ahead = _canvases[i + ObjectAhead].TryGet())
                 PrefetchBytes(&ahead->Object(), sizeof(SceneObject));
+        if (i + ParentAhead < _canvases.size())
+            if (Canvas* ahead = _canvases[i + ParentAhead].TryGet())
+                PrefetchBytes(ahead->Object().Parent(), sizeof(SceneObject));
         Canvas* c = _canvases[i].TryGet();
         if (!c || (screenOnly && c->Mode() == CanvasMode::World)) continue;
         if (c->IsActiveAndEnabled() && c->IsRoot() && c->Rect()) out.push_back(c);
