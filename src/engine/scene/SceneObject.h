@@ -107,6 +107,9 @@ public:
             if (o->_hierarchyStamp > stamp) stamp = o->_hierarchyStamp;
         return stamp;
     }
+    /// This object's own part of `HierarchyStamp`: the whole is the greatest of these up the parent chain,
+    /// so a walk down the tree can carry it without climbing back up for each object.
+    uint64_t OwnHierarchyStamp() const { return _hierarchyStamp; }
 
     // Components.
     template <class T, class... A>

@@ -1,15 +1,18 @@
 #include "engine/ui/RectTransform.h"
 
+#include <algorithm>
+
 #include "engine/assets/Fields.h"
 #include "engine/scene/Runtime.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Prefetch.h"
 #include "engine/ui/UiModule.h"
 
 namespace hf {
 
 namespace {
-LayoutGroup* ActiveLayout(const SceneObject& object) {
+LayoutGroup* FirstEnabledLayout(const SceneObject& object) {
     return object.FindComponent<LayoutGroup>([](const LayoutGroup& g) { return g.Enabled(); });
 }
 
@@ -75,23 +78,27 @@ Canvas* RectTransform::GetCanvas() const {
 
 bool RectTransform::DrivenByLayout() const {
     SceneObject* p = Object().Parent();
-    if (!p || !ActiveLayout(*p)) return false;
+    if (!p || !FirstEnabledLayout(*p)) return false;
     if (auto* e = Object().GetComponent<LayoutElement>(); e && e->IgnoreLayout()) return false;
     return Object().ActiveSelf();
 }
 
-void RectTransform::ApplyParent(const UiRect* parentRect) {
+void RectTransform::ApplyRoot(Canvas* canvas) {
     AnchoredPosition();
-    if (!parentRect) {
-        Canvas* canvas = Object().GetComponent<Canvas>();
-        if (canvas && canvas->Mode() != CanvasMode::World) {
-            canvas->DriveRoot(*this, ScreenUnitsOf(*this));
-            return;
-        }
-        // A free root: its size delta is its size, around its own position.
-        _rect = {-_pivot * _sizeDelta, (Vec2(1) - _pivot) * _sizeDelta};
+    if (canvas && canvas->Mode() != CanvasMode::World) {
+        canvas->DriveRoot(*this, ScreenUnitsOf(*this));
         return;
     }
+    // A free root: its size delta is its size, around its own position.
+    _rect = {-_pivot * _sizeDelta, (Vec2(1) - _pivot) * _sizeDelta};
+}
+
+void RectTransform::ApplyParent(const UiRect* parentRect) {
+    if (!parentRect) {
+        ApplyRoot(Object().GetComponent<Canvas>());
+        return;
+    }
+    AnchoredPosition();
     Vec2 parentSize = parentRect->Size();
     Vec2 size = (_anchorMax - _anchorMin) * parentSize + _sizeDelta;
     Vec2 pivotAt = AnchorReference(*parentRect) + _anchoredPosition;
@@ -106,7 +113,7 @@ void RectTransform::ApplyParent(const UiRect* parentRect) {
 }
 
 void RectTransform::ArrangeChildren() {
-    if (LayoutGroup* g = ActiveLayout(Object())) g->Arrange(*this);
+    if (LayoutGroup* g = FirstEnabledLayout(Object())) g->Arrange(*this);
 }
 
 void RectTransform::ResolvePath() {
@@ -128,20 +135,98 @@ void RectTransform::ResolveTree() {
 }
 
 void RectTransform::ResolveTree(bool hasParentRect) {
-    if (!hasParentRect) ApplyParent(nullptr);
-    // Below the top every node's parent is known, so it is not looked up again for each node of each
-    // canvas every frame. A layout places children only, so a leaf has none to look for.
-    auto resolveChildren = [](RectTransform& node, auto& self) -> void {
-        if (node.Object().Children().empty()) return;
-        node.ArrangeChildren();
-        for (auto& child : node.Object().Children()) {
-            auto* rt = child->GetComponent<RectTransform>();
-            if (!rt) continue;
-            rt->ApplyParent(&node._rect);
-            self(*rt, self);
+    ResolveTree(hasParentRect, Object().HierarchyStamp());
+}
+
+void RectTransform::ResolveTree(bool hasParentRect, uint64_t stamp) {
+    // Every node of every canvas is laid out each frame, so the tree's rectangle transforms are kept in
+    // slots, checked against the objects at each frame rather than found by searching components.
+    if (_treeSlots.empty() || _treeSlots[0].stamp != stamp || !TreeSlotsHold()) RebuildTreeSlots(stamp);
+    if (!hasParentRect) ApplyRoot(_rootCanvas);
+    ResolveSlot(_treeSlots[0]);
+}
+
+void RectTransform::PrefetchTree(int stage) const {
+    switch (stage) {
+        case 0:
+            PrefetchBytes(this, sizeof(RectTransform));
+            break;
+        case 1:
+            PrefetchBytes(_treeSlots.data(), _treeSlots.size() * sizeof(TreeSlot));
+            break;
+        default:
+            // The slots may name objects that are gone until they are checked, so only addresses are used.
+            for (const TreeSlot& slot : _treeSlots) {
+                PrefetchBytes(slot.object, sizeof(SceneObject));
+                if (slot.rect) PrefetchBytes(slot.rect, sizeof(RectTransform));
+            }
+            break;
+    }
+}
+
+bool RectTransform::TreeSlotsHold() const {
+    for (const TreeSlot& slot : _treeSlots) {
+        if (!slot.rect) continue;
+        const auto& children = slot.object->Children();
+        if (children.size() != slot.count) return false;
+        for (uint32_t i = 0; i < slot.count; ++i) {
+            const TreeSlot& c = _treeSlots[slot.first + i];
+            const SceneObject* child = children[i].get();
+            if (c.object != child || c.stamp != std::max(child->OwnHierarchyStamp(), slot.stamp))
+                return false;
         }
-    };
-    resolveChildren(*this, resolveChildren);
+    }
+    return true;
+}
+
+void RectTransform::RebuildTreeSlots(uint64_t stamp) {
+    _treeSlots.clear();
+    _treeSlots.push_back({&Object(), stamp, this});
+    _rootCanvas = Object().GetComponent<Canvas>();
+    for (size_t i = 0; i < _treeSlots.size(); ++i) {
+        if (!_treeSlots[i].rect) continue;
+        const SceneObject* object = _treeSlots[i].object;
+        uint64_t parentStamp = _treeSlots[i].stamp;
+        _treeSlots[i].first = static_cast<uint32_t>(_treeSlots.size());
+        _treeSlots[i].count = static_cast<uint32_t>(object->Children().size());
+        // A child without a rectangle transform keeps its slot, so that the children still line up, but
+        // nothing below it is laid out.
+        for (auto& child : object->Children())
+            _treeSlots.push_back({child.get(), std::max(child->OwnHierarchyStamp(), parentStamp),
+                                  child->GetComponent<RectTransform>()});
+    }
+}
+
+void RectTransform::ResolveSlot(const TreeSlot& slot) {
+    // A layout places children only, so a leaf has none to look for.
+    if (slot.count == 0) return;
+    slot.rect->ArrangeChildren(slot.stamp);
+    for (uint32_t i = 0; i < slot.count; ++i) {
+        const TreeSlot& child = _treeSlots[slot.first + i];
+        if (!child.rect) continue;
+        child.rect->ApplyParent(&slot.rect->_rect);
+        ResolveSlot(child);
+    }
+}
+
+LayoutGroup* RectTransform::ActiveLayout(uint64_t stamp) {
+    if (stamp != _layoutStamp) {
+        _layout = nullptr;
+        _severalLayouts = false;
+        Object().ForEachComponent<LayoutGroup>([&](LayoutGroup& g) {
+            if (_layout)
+                _severalLayouts = true;
+            else
+                _layout = &g;
+        });
+        _layoutStamp = stamp;
+    }
+    if (_severalLayouts) return FirstEnabledLayout(Object());
+    return _layout && _layout->Enabled() ? _layout : nullptr;
+}
+
+void RectTransform::ArrangeChildren(uint64_t stamp) {
+    if (LayoutGroup* g = ActiveLayout(stamp)) g->Arrange(*this);
 }
 
 UiRect RectTransform::Rect() {

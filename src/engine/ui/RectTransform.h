@@ -1,11 +1,14 @@
 #pragma once
 // The rectangle of an interface object inside its parent's rectangle: anchors, pivot, position and size.
+#include <vector>
+
 #include "engine/scene/Component.h"
 #include "engine/ui/UiRect.h"
 
 namespace hf {
 
 class Canvas;
+class LayoutGroup;
 
 /// Places an interface object: its anchors are fractions of the parent's rectangle, its pivot a fraction
 /// of its own, and its object's local position is the pivot's place in the parent. Layout is resolved
@@ -53,6 +56,9 @@ public:
     void ResolveTree();
     /// The same, when the caller knows whether a parent rectangle places this one.
     void ResolveTree(bool hasParentRect);
+    /// Asks the processor to fetch, ahead of `ResolveTree`, the memory that it reads at `stage` (0 this
+    /// component, 1 the tree's slots, 2 its objects and components); changes nothing.
+    void PrefetchTree(int stage) const;
 
     // Used by layout groups and canvases.
     /// Computes the rectangle from the parent's, and writes the pivot's place as the local position.
@@ -65,7 +71,30 @@ public:
 private:
     friend class Canvas;
     friend class LayoutGroup;
+    friend class UiModule;
+    /// `ResolveTree`, with this object's hierarchy stamp known.
+    void ResolveTree(bool hasParentRect, uint64_t stamp);
+    /// What the frame's layout found on one object of the tree below a root, valid while the object's
+    /// hierarchy stamp stays: that stamp grows when the object or one above it gains or loses a component
+    /// or moves, and a new object at a freed address starts with a greater one.
+    struct TreeSlot {
+        const SceneObject* object = nullptr;
+        uint64_t stamp = 0;
+        RectTransform* rect = nullptr;
+        // The slots of the object's children, next to one another (only when `rect` is set).
+        uint32_t first = 0, count = 0;
+    };
+    /// Places a root: a screen canvas fills the screen, anything else keeps its own size.
+    void ApplyRoot(Canvas* canvas);
     void ArrangeChildren();
+    /// The same, with this object's hierarchy stamp known, so that its layout groups need no search.
+    void ArrangeChildren(uint64_t stamp);
+    /// Whether the slots still match the objects, their children and their components.
+    bool TreeSlotsHold() const;
+    void RebuildTreeSlots(uint64_t stamp);
+    void ResolveSlot(const TreeSlot& slot);
+    /// The first enabled layout group of this object, the components being the same as at `stamp`.
+    LayoutGroup* ActiveLayout(uint64_t stamp);
     Vec2 AnchorReference(const UiRect& parentRect) const;
 
     Vec2 _anchorMin{0.5f}, _anchorMax{0.5f}, _pivot{0.5f};
@@ -74,6 +103,15 @@ private:
     Vec2 _parentMin{0}, _parentSize{0};
     Vec2 _written{0};
     bool _hasWritten = false;
+    // This object's layout groups as of `_layoutStamp`: none, one, or several (then searched). Next to
+    // the fields above, which the frame's layout reads with them.
+    bool _severalLayouts = false;
+    uint64_t _layoutStamp = 0;
+    LayoutGroup* _layout = nullptr;
+    // The tree below this object, breadth first, when the frame lays it out from here.
+    std::vector<TreeSlot> _treeSlots;
+    // The object's own canvas, found with the slots.
+    Canvas* _rootCanvas = nullptr;
 };
 
 }  // namespace hf

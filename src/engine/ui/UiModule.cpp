@@ -5,6 +5,7 @@
 #include "engine/platform/KeyboardInput.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Prefetch.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiRenderer.h"
@@ -43,20 +44,63 @@ void UiModule::RemoveCanvas(Canvas& canvas) {
     std::erase(_canvases, ref);
 }
 
+namespace {
+bool DrawsBelow(const Canvas* a, const Canvas* b) {
+    if (a->SortOrder() != b->SortOrder()) return a->SortOrder() < b->SortOrder();
+    return a->EnableSerial() < b->EnableSerial();
+}
+}  // namespace
+
+void UiModule::ListRootCanvases(std::vector<Canvas*>& out, bool screenOnly) const {
+    out.clear();
+    // Each canvas, its life record, its object and the object's parent (whose stamp tells whether the
+    // canvas is still a root) lie apart in memory; fetch them a few canvases ahead.
+    constexpr size_t CanvasAhead = 9, ObjectAhead = 6, ParentAhead = 3;
+    for (size_t i = 0; i < _canvases.size(); ++i) {
+        if (i + CanvasAhead < _canvases.size()) {
+            const Ref<Canvas>& ahead = _canvases[i + CanvasAhead];
+            PrefetchBytes(ahead.Token().get(), sizeof(LifeToken));
+            PrefetchBytes(ahead.RawUnchecked(), sizeof(Canvas));
+        }
+        if (i + ObjectAhead < _canvases.size())
+            if (Canvas* ahead = _canvases[i + ObjectAhead].TryGet())
+                PrefetchBytes(&ahead->Object(), sizeof(SceneObject));
+        if (i + ParentAhead < _canvases.size())
+            if (Canvas* ahead = _canvases[i + ParentAhead].TryGet())
+                PrefetchBytes(ahead->Object().Parent(), sizeof(SceneObject));
+        Canvas* c = _canvases[i].TryGet();
+        if (!c || (screenOnly && c->Mode() == CanvasMode::World)) continue;
+        if (c->IsActiveAndEnabled() && c->IsRoot() && c->Rect()) out.push_back(c);
+    }
+}
+
 std::vector<Canvas*> UiModule::CanvasesInOrder() const {
     std::vector<Canvas*> out;
-    for (auto& r : _canvases)
-        if (Canvas* c = r.TryGet(); c && c->IsActiveAndEnabled() && c->IsRoot() && c->Rect())
-            out.push_back(c);
-    std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) {
-        if (a->SortOrder() != b->SortOrder()) return a->SortOrder() < b->SortOrder();
-        return a->EnableSerial() < b->EnableSerial();
-    });
-    return out;
+    ListRootCanvases(out, false);
+    // Enable serials are unique, so the order is the one sorted arrangement of these canvases: the last
+    // one still holds while the same canvases are listed and it is still sorted (orders may change).
+    if (out != _listed || !std::is_sorted(_ordered.begin(), _ordered.end(), DrawsBelow)) {
+        _listed = out;
+        std::stable_sort(out.begin(), out.end(), DrawsBelow);
+        _ordered = out;
+        return out;
+    }
+    return _ordered;
 }
 
 void UiModule::ResolveLayouts() {
-    for (Canvas* c : CanvasesInOrder()) c->Rect()->ResolveTree(c->HasParentRect());
+    // The trees of root canvases share no object, so they are laid out in the order they are listed, not
+    // sorted. Listing them has just brought each one's cached answers up to date.
+    std::vector<Canvas*>& canvases = _layoutList;
+    ListRootCanvases(canvases, false);
+    // Fetching the next canvases' trees while laying out this one keeps the processor from waiting on
+    // each object in turn.
+    constexpr size_t Ahead[] = {6, 4, 2};
+    for (size_t i = 0; i < canvases.size(); ++i) {
+        for (int stage = 0; stage < 3; ++stage)
+            if (i + Ahead[stage] < canvases.size()) canvases[i + Ahead[stage]]->_rect->PrefetchTree(stage);
+        canvases[i]->_rect->ResolveTree(canvases[i]->_hasParentRect, canvases[i]->_rootStamp);
+    }
 }
 
 namespace {
@@ -98,9 +142,11 @@ std::vector<UiDrawItem> UiModule::Collect(Canvas& canvas) {
 }
 
 SceneObject* UiModule::Raycast(Vec2 point) {
-    auto canvases = CanvasesInOrder();
+    // World canvases take no touches; leaving them out before sorting keeps the others' order.
+    std::vector<Canvas*> canvases;
+    ListRootCanvases(canvases, true);
+    std::stable_sort(canvases.begin(), canvases.end(), DrawsBelow);
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
-        if ((*it)->Mode() == CanvasMode::World) continue;
         auto items = Collect(**it);
         for (auto item = items.rbegin(); item != items.rend(); ++item) {
             Graphic* g = item->graphic;
@@ -138,6 +184,9 @@ void UiModule::ReleaseGraphics() {
 void UiModule::OnShutdown() {
     _events.Clear();
     _canvases.clear();
+    _listed.clear();
+    _ordered.clear();
+    _layoutList.clear();
 }
 
 void UiModule::Draw(const UiDrawTarget& target) {

@@ -74,10 +74,18 @@ public:
     void OnShutdown() override;
 
 private:
+    /// The root canvases that are switched on and have a rectangle, in the order they were added; only
+    /// overlay and camera canvases with `screenOnly`.
+    void ListRootCanvases(std::vector<Canvas*>& out, bool screenOnly) const;
+
     Runtime& _runtime;
     EventSystem _events;
     FontLibrary _fonts;
     std::vector<Ref<Canvas>> _canvases;
+    // The listed root canvases of the last call to `CanvasesInOrder`, and the same in drawing order.
+    mutable std::vector<Canvas*> _listed;
+    mutable std::vector<Canvas*> _ordered;
+    std::vector<Canvas*> _layoutList;
     uint64_t _canvasSerial = 0;
     std::unique_ptr<ScreenMetrics> _screen;
     std::unique_ptr<UiRenderer> _renderer;

@@ -66,6 +66,42 @@ TEST_F(EventSystemTest, ACanvasUnderAnotherDrawsWithItsRootWhereverItMoves) {
     EXPECT_EQ(roots(), (Names{"Outer"}));
 }
 
+TEST_F(EventSystemTest, CanvasesOfOneSortOrderListInTheOrderTheyWereSwitchedOn) {
+    std::vector<SceneObject*> canvases;
+    for (const char* name : {"A", "B", "C"}) canvases.push_back(&MakeCanvas(0, name));
+    const auto listed = [&] {
+        std::string names;
+        for (Canvas* c : Ui().CanvasesInOrder()) names += c->Object().Name();
+        return names;
+    };
+    EXPECT_EQ(listed(), "ABC");
+    // The same canvases, switched on again in another order between two listings.
+    canvases[0]->SetActive(false);
+    canvases[0]->SetActive(true);
+    EXPECT_EQ(listed(), "BCA");
+    canvases[2]->GetComponent<Canvas>()->SetSortOrder(-1);
+    EXPECT_EQ(listed(), "CBA");
+    canvases[1]->SetActive(false);
+    EXPECT_EQ(listed(), "CA");
+}
+
+TEST_F(EventSystemTest, AWorldCanvasTakesNoTouchesWhateverItsSortOrder) {
+    int screen = 0, world = 0;
+    MakeButton(MakeCanvas(0, "Screen"), "OnScreen", {0, 0}, {300, 300}, &screen);
+    // Over the same point in world units, and sorted above.
+    SceneObject& panel = Rt().CreateObject("Panel");
+    panel.SetLocalPosition({540, 1180, 0});
+    panel.AddComponent<RectTransform>().SetSizeDelta({1000, 1000});
+    Canvas& canvas = panel.AddComponent<Canvas>();
+    canvas.SetMode(CanvasMode::World);
+    canvas.SetSortOrder(10);
+    MakeButton(panel, "InWorld", {0, 0}, {1000, 1000}, &world);
+    Tap(At({0, 0}));
+    EXPECT_EQ(screen, 1);
+    EXPECT_EQ(world, 0);
+    EXPECT_EQ(Ui().Raycast(At({0, 0}))->Name(), "OnScreen");
+}
+
 TEST_F(EventSystemTest, ABlockerSwallowsATouch) {
     int clicks = 0;
     SceneObject& canvas = MakeCanvas();

@@ -74,6 +74,129 @@ TEST_F(RectTransformTest, EachFrameLaysOutAWorldCanvasByTheRectanglesItHasNow) {
     EXPECT_TRUE(Ui().CanvasesInOrder().empty());
 }
 
+TEST_F(RectTransformTest, EachFrameLaysOutTheTreeAsItStandsNow) {
+    // The frame remembers where the rectangles of a canvas's tree are; each case changes the tree after a
+    // frame and expects the next frame to lay out what is there now.
+    struct Tree {
+        SceneObject* canvas;
+        SceneObject* wide;    // 300 x 100, holding `item`
+        SceneObject* narrow;  // 50 x 40, empty
+        SceneObject* item;    // stretched over its parent
+    };
+    struct Case {
+        const char* name;
+        std::function<RectTransform*(Tree&)> change;  // the rectangle to look at afterwards
+        Vec2 size;
+    };
+    const auto stretched = [](SceneObject& o) -> RectTransform& {
+        auto& r = o.AddComponent<RectTransform>();
+        r.Stretch();
+        return r;
+    };
+    const Case cases[] = {
+        {"an object gains a rectangle",
+         [&](Tree& tree) {
+             SceneObject& bare = Rt().CreateObject("Bare", tree.narrow);
+             Step();
+             return &stretched(bare);
+         },
+         {50, 40}},
+        {"a rectangle is replaced",
+         [&](Tree& tree) {
+             tree.item->GetComponent<RectTransform>()->Destroy();
+             return &stretched(*tree.item);
+         },
+         {300, 100}},
+        {"an object moves to another parent",
+         [&](Tree& tree) {
+             tree.item->SetParent(tree.narrow, false);
+             return tree.item->GetComponent<RectTransform>();
+         },
+         {50, 40}},
+        {"an object takes the place of a destroyed one",
+         [&](Tree& tree) {
+             tree.item->Destroy();
+             Step();
+             return &stretched(Rt().CreateObject("Next", tree.wide));
+         },
+         {300, 100}},
+        {"an object without a rectangle gains one above another",
+         [&](Tree& tree) {
+             SceneObject& bare = Rt().CreateObject("Bare", tree.wide);
+             RectTransform& below = stretched(Rt().CreateObject("Below", &bare));
+             Step();
+             stretched(bare);
+             return &below;
+         },
+         {300, 100}},
+        {"a layout group comes",
+         [&](Tree& tree) {
+             MakeRect(*tree.narrow, "First", {0, 0}, {10, 10});
+             Step();
+             auto& g = tree.narrow->AddComponent<HorizontalLayoutGroup>();
+             g.SetControlChildSize(true, true);
+             g.SetChildForceExpand(true, true);
+             return MakeRect(*tree.narrow, "Second", {0, 0}, {10, 10}).GetComponent<RectTransform>();
+         },
+         {25, 40}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Tree tree{};
+        tree.canvas = &Rt().CreateObject("Panel");
+        tree.canvas->AddComponent<RectTransform>().SetSizeDelta({400, 400});
+        tree.canvas->AddComponent<Canvas>().SetMode(CanvasMode::World);
+        tree.wide = &MakeRect(*tree.canvas, "Wide", {0, 0}, {300, 100});
+        tree.narrow = &MakeRect(*tree.canvas, "Narrow", {0, 0}, {50, 40});
+        tree.item = &Rt().CreateObject("Item", tree.wide);
+        stretched(*tree.item);
+        Step();
+        RectTransform* looked = c.change(tree);
+        Step();
+        EXPECT_EQ(looked->CachedRect().Size(), c.size);
+        tree.canvas->Destroy();
+        Step();
+    }
+}
+
+TEST_F(RectTransformTest, ALayoutGroupSwitchedOffOrDestroyedStopsPlacing) {
+    SceneObject& canvas = Rt().CreateObject("Panel");
+    canvas.AddComponent<RectTransform>().SetSizeDelta({400, 400});
+    canvas.AddComponent<Canvas>().SetMode(CanvasMode::World);
+    SceneObject& row = MakeRect(canvas, "Row", {0, 0}, {400, 100});
+    auto* first = MakeRect(row, "First", {0, 0}, {100, 100}).GetComponent<RectTransform>();
+    auto& group = row.AddComponent<HorizontalLayoutGroup>();
+    const auto placedAt = [&] {
+        Step();
+        return first->CachedRect().min.x + first->Object().LocalPosition().x;
+    };
+    EXPECT_EQ(placedAt(), -200);  // the group puts it at the row's left
+    first->SetAnchoredPosition({50, 0});
+    first->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    group.SetEnabled(false);
+    EXPECT_EQ(placedAt(), 0);
+    group.SetEnabled(true);
+    EXPECT_EQ(placedAt(), -200);
+    first->SetAnchoredPosition({50, 0});
+    first->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    group.Destroy();
+    EXPECT_EQ(placedAt(), 0);
+}
+
+TEST_F(RectTransformTest, ARootThatBecomesAScreenCanvasFillsTheScreen) {
+    SceneObject& root = Rt().CreateObject("Root");
+    auto& rect = root.AddComponent<RectTransform>();
+    rect.SetSizeDelta({100, 100});
+    SceneObject& fill = Rt().CreateObject("Fill", &root);
+    auto& filled = fill.AddComponent<RectTransform>();
+    filled.Stretch();
+    rect.ResolveTree();
+    EXPECT_EQ(filled.CachedRect().Size(), Vec2(100, 100));
+    root.AddComponent<Canvas>();
+    Step();
+    EXPECT_EQ(filled.CachedRect().Size(), Vec2(1080, 2360));
+}
+
 TEST_F(RectTransformTest, MovingTheTransformMovesTheAnchoredPosition) {
     SceneObject& canvas = MakeCanvas();
     SceneObject& o = MakeRect(canvas, "Moved", {0, 0}, {100, 100});
