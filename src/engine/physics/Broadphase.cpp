@@ -98,22 +98,8 @@ void Broadphase::MeetFew(btDbvtProxy* proxy, bool mayPair) {
     // pair made from now on comes with at least one overlap of its own.
     const int enough = m_paircache->getNumOverlappingPairs() + 1;
     if (m_newpairs >= enough) return;
-    for (const btDbvt& set : m_sets) {
-        if (!set.m_root) continue;
-        _stack.resize(0);
-        _stack.push_back(set.m_root);
-        while (_stack.size() > 0) {
-            const btDbvtNode* node = _stack[_stack.size() - 1];
-            _stack.pop_back();
-            if (!Intersect(node->volume, box)) continue;
-            if (node->isinternal()) {
-                _stack.push_back(node->childs[0]);
-                _stack.push_back(node->childs[1]);
-            } else if (node != proxy->leaf && ++m_newpairs >= enough) {
-                return;
-            }
-        }
-    }
+    WalkLeaves([&](const btDbvtNode* node) { return Intersect(node->volume, box); },
+               [&](const btDbvtNode* node) { return node == proxy->leaf || ++m_newpairs < enough; });
 }
 
 btBroadphaseProxy* Broadphase::createProxy(const btVector3& aabbMin, const btVector3& aabbMax, int shapeType,
@@ -205,25 +191,16 @@ void Broadphase::Keep(uint64_t groups) {
     const uint64_t fresh = groups & ~_kept;
     if (!fresh) return;
     _kept |= fresh;
-    for (const btDbvt& set : m_sets) {
-        if (!set.m_root) continue;
-        _stack.resize(0);
-        _stack.push_back(set.m_root);
-        while (_stack.size() > 0) {
-            const btDbvtNode* node = _stack[_stack.size() - 1];
-            _stack.pop_back();
-            if (node->isinternal()) {
-                _stack.push_back(node->childs[0]);
-                _stack.push_back(node->childs[1]);
-                continue;
-            }
-            auto* proxy = static_cast<btDbvtProxy*>(node->data);
-            IndexEntry* entry = _world.EntryOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
-            if (entry && entry->group >= 0 && ((fresh >> entry->group) & 1))
-                entry->leaf =
-                    _index[static_cast<size_t>(entry->group)].insert(Widened(proxy->leaf->volume), proxy);
-        }
-    }
+    WalkLeaves([](const btDbvtNode*) { return true; },
+               [&](const btDbvtNode* node) {
+                   auto* proxy = static_cast<btDbvtProxy*>(node->data);
+                   IndexEntry* entry =
+                       _world.EntryOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+                   if (entry && entry->group >= 0 && ((fresh >> entry->group) & 1))
+                       entry->leaf = _index[static_cast<size_t>(entry->group)].insert(
+                           Widened(proxy->leaf->volume), proxy);
+                   return true;
+               });
 }
 
 void Broadphase::aabbTest(const btVector3& aabbMin, const btVector3& aabbMax,

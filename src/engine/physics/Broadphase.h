@@ -72,6 +72,27 @@ private:
     void Unindex(btBroadphaseProxy* proxy);
     /// Keeps the groups of `groups` from now on, filling those not kept yet.
     void Keep(uint64_t groups);
+    /// Walks the main trees depth first, into the nodes that `enter` accepts, handing each leaf to `leaf`
+    /// until it returns false.
+    template <class Enter, class Leaf>
+    void WalkLeaves(Enter&& enter, Leaf&& leaf) {
+        for (const btDbvt& set : m_sets) {
+            if (!set.m_root) continue;
+            _stack.resize(0);
+            _stack.push_back(set.m_root);
+            while (_stack.size() > 0) {
+                const btDbvtNode* node = _stack[_stack.size() - 1];
+                _stack.pop_back();
+                if (!enter(node)) continue;
+                if (node->isinternal()) {
+                    _stack.push_back(node->childs[0]);
+                    _stack.push_back(node->childs[1]);
+                } else if (!leaf(node)) {
+                    return;
+                }
+            }
+        }
+    }
 
     const PhysicsWorld& _world;
     std::array<btDbvt, GroupCount> _index;
