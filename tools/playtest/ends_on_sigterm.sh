@@ -6,9 +6,10 @@ tool=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export TMPDIR=$work
-# A level at 240 frames a second takes the tool several seconds even on a fast machine: the signal comes
-# while it plays; every other mode is given more than it can do in the time.
-for mode in "level 1 --fps 240" "monkey --frames 100000000" "campaign" "gallery --shots $work/shots" \
+# The last level at 240 frames a second takes the tool about ten seconds on a fast machine (the first one
+# can end in under two): the signal comes while it plays; every other mode is given more than it can do in
+# the time.
+for mode in "level 7 --fps 240" "monkey --frames 100000000" "campaign" "gallery --shots $work/shots" \
     "bench 40 --frames 300 100000000"; do
     # The software GL driver of a drawn run keeps allocations that the leak checker cannot place.
     options=${ASAN_OPTIONS:-}
