@@ -470,6 +470,21 @@ bool PhysicsWorld::MayTouch(const ColliderState& self, const btCollisionObject* 
     }
 }
 
+bool PhysicsWorld::Found(const ColliderState& self, const btCollisionObject* other, uint64_t mark) const {
+    switch (other->getUserIndex()) {
+        case StaticObject:
+        case TriggerObject:
+            return static_cast<const ColliderState*>(other->getUserPointer())->mark == mark;
+        case BodyObject: {
+            auto* b = static_cast<const BodyState*>(other->getUserPointer());
+            return std::all_of(b->solids.begin(), b->solids.end(),
+                               [&](const ColliderState* s) { return s->mark == mark || !Touches(self, *s); });
+        }
+        default:
+            return false;
+    }
+}
+
 bool PhysicsWorld::Touches(const ColliderState& self, const ColliderState& other) const {
     if (&self == &other) return false;
     if (self.body && self.body == other.body) return false;

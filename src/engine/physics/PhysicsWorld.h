@@ -131,6 +131,8 @@ public:
     bool SimulationPair(const btCollisionObject* a, const btCollisionObject* b) const;
     bool MayTouch(const ColliderState& self, const btCollisionObject* other) const;
     bool Touches(const ColliderState& self, const ColliderState& other) const;
+    /// Whether every collider of the object that the trigger could touch bears the mark.
+    bool Found(const ColliderState& self, const btCollisionObject* other, uint64_t mark) const;
     /// Whether the simulation could keep any pair of this object: triggers, bodies without solids and
     /// solids that meet no dynamic body's layer never make one.
     bool MayPair(const btCollisionObject* object) const;
