@@ -263,6 +263,7 @@ void PhysicsWorld::Bind(ColliderState& c) {
     c.layerStamp = o.LayerStamp();
     c.stamp = o.TransformStamp();
     c.scale = o.LossyScale();
+    c.center = col.Center();
     c.parent = o.Parent();
     SetBody(c, FindBody(o));
     c.shape = MakeShape(col, c.scale);
@@ -278,7 +279,7 @@ void PhysicsWorld::Bind(ColliderState& c) {
     c.object->setUserIndex(c.trigger ? TriggerObject : StaticObject);
     c.object->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT |
                                 (c.trigger ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0));
-    Pose p = ShapePose(o, col.Center());
+    Pose p = ShapePose(o, c.center);
     c.object->setWorldTransform(ToBt(p.position, p.rotation));
     c.prevPose = c.object->getWorldTransform();
     _world->addCollisionObject(c.object.get());
@@ -318,7 +319,7 @@ void PhysicsWorld::ConfigureBody(BodyState& b) {
     btTransform bodyInverse = ToBt(o.Position(), o.Rotation()).inverse();
     for (ColliderState* c : b.solids) {
         SceneObject& co = c->collider->Object();
-        Pose world = ShapePose(co, c->collider->Center());
+        Pose world = ShapePose(co, c->center);
         btTransform rel = bodyInverse * ToBt(world.position, world.rotation);
         c->relPosition = FromBt(rel.getOrigin());
         c->relRotation = FromBt(rel.getRotation());
@@ -517,14 +518,14 @@ void PhysicsWorld::UpdatePose(ColliderState& c) {
         if (!c.body) return;
         SceneObject& bo = *c.body->owner;
         if (&bo == &o) return;
-        Pose world = ShapePose(o, c.collider->Center());
+        Pose world = ShapePose(o, c.center);
         btTransform rel = ToBt(bo.Position(), bo.Rotation()).inverse() * ToBt(world.position, world.rotation);
         if (glm::length(FromBt(rel.getOrigin()) - c.relPosition) > 1e-4f ||
             AngleBetween(FromBt(rel.getRotation()), c.relRotation) > 0.01f)
             MarkDirty(*c.body);
         return;
     }
-    Pose p = ShapePose(o, c.collider->Center());
+    Pose p = ShapePose(o, c.center);
     c.object->setWorldTransform(ToBt(p.position, p.rotation));
     _world->updateSingleAabb(c.object.get());
 }

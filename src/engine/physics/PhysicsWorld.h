@@ -31,6 +31,7 @@ struct ColliderState {
     uint32_t layerStamp = 0;
     uint64_t stamp = 0;
     Vec3 scale{1};
+    Vec3 center{0};                       // the collider's own: a new one binds it again
     const SceneObject* parent = nullptr;  // re-parenting binds it again
     Vec3 relPosition{0};                  // solids: pose in the body's space
     Quat relRotation{1, 0, 0, 0};
