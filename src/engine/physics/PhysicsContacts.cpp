@@ -70,9 +70,9 @@ struct SweepCallback : btCollisionWorld::ConvexResultCallback {
 
 void PhysicsWorld::QueryTriggers() {
     _freshPairs.clear();
-    for (size_t i = 0; i < _colliders.size(); ++i) {
-        ColliderState& t = *_colliders[i];
-        if (!t.trigger || !t.object || !IsActive(t)) continue;
+    for (ColliderState* trigger : _triggers) {
+        if (!trigger || !IsActive(*trigger)) continue;
+        ColliderState& t = *trigger;
         TriggerHits(t);
         for (const Hit& h : _hits)
             _freshPairs.push_back({PairKey(t.id, h.other->id), &t, h.other, false, false, {}});

@@ -102,6 +102,7 @@ void PhysicsWorld::Shutdown() {
     _dirtyBodies.clear();
     _bodies.clear();
     _colliders.clear();
+    _triggers.clear();
     for (auto& list : _standalone) list.clear();
     _solids.fill(0);
 }
@@ -125,6 +126,7 @@ void PhysicsWorld::Register(Collider& collider) {
     state->index = _colliders.size();
     collider._state = state.get();
     _colliders.push_back(std::move(state));
+    _triggers.push_back(nullptr);
     _colliders.back()->dirty = false;
     MarkDirty(*_colliders.back());
 }
@@ -139,8 +141,10 @@ void PhysicsWorld::Unregister(Collider& collider) {
     collider._state = nullptr;
     size_t index = c->index;
     std::swap(_colliders[index], _colliders.back());
+    std::swap(_triggers[index], _triggers.back());
     _colliders[index]->index = index;
     _colliders.pop_back();
+    _triggers.pop_back();
     // The collider can still be read while its exits are delivered.
     for (auto& e : exits) Deliver(e);
 }
@@ -237,6 +241,7 @@ void PhysicsWorld::Unbind(ColliderState& c) {
     if (c.object) {
         _world->removeCollisionObject(c.object.get());
         c.object.reset();
+        _triggers[c.index] = nullptr;
     }
     if (c.body && !c.trigger) {
         DetachBody(*c.body);
@@ -284,6 +289,7 @@ void PhysicsWorld::Bind(ColliderState& c) {
     c.prevPose = c.object->getWorldTransform();
     _world->addCollisionObject(c.object.get());
     c.object->setActivationState(ISLAND_SLEEPING);
+    if (c.trigger) _triggers[c.index] = &c;
     Index(c);
 }
 
@@ -553,8 +559,8 @@ void PhysicsWorld::SyncIn() {
 
 void PhysicsWorld::Step(float dt) {
     SyncIn();
-    for (auto& c : _colliders)
-        if (c->trigger && c->object) c->prevPose = c->object->getWorldTransform();
+    for (ColliderState* c : _triggers)
+        if (c) c->prevPose = c->object->getWorldTransform();
     for (auto& bp : _bodies) {
         BodyState& b = *bp;
         if (!b.hasTargetPosition && !b.hasTargetRotation) continue;
@@ -566,8 +572,8 @@ void PhysicsWorld::Step(float dt) {
     }
     _world->stepSimulation(dt, 0, dt);
     WriteBack();
-    for (auto& c : _colliders)
-        if (c->trigger && c->owner->TransformStamp() != c->stamp) UpdatePose(*c);
+    for (ColliderState* c : _triggers)
+        if (c && c->owner->TransformStamp() != c->stamp) UpdatePose(*c);
     Flush();
     QueryTriggers();
     QueryCollisions();

@@ -213,6 +213,9 @@ private:
     btCollisionObject _queryObject;
 
     std::vector<std::unique_ptr<ColliderState>> _colliders;
+    // Beside each collider of `_colliders`, the collider again while it is a bound trigger, else null: the
+    // walks over the triggers every step read this short list, not the state of every collider.
+    std::vector<ColliderState*> _triggers;
     std::vector<std::unique_ptr<BodyState>> _bodies;
     std::vector<ColliderState*> _dirtyColliders;
     std::vector<BodyState*> _dirtyBodies;

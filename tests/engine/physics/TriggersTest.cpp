@@ -83,6 +83,29 @@ TEST_F(TriggersTest, AFastTriggerReportsEachSolidOfABodyWhereItFirstMetIt) {
               (Lines{"Bullet enter Log", "Bullet enter Claw", "Bullet enter Shell", "Bullet enter Wall"}));
 }
 
+TEST_F(TriggersTest, TriggersKeepReportingWhileOtherCollidersComeAndGoAndChangeKind) {
+    // The world moves its last collider into the slot of one that goes; a collider may turn into a trigger
+    // and back. Each trigger reports as long as it is one, and only then.
+    auto& visitor = Box("Visitor", {0, 0, 0}, {1, 1, 1}, layer::PlayerBody);
+    Body(visitor, true);
+    auto& first = Sphere("First", {0, 0, 0}, 1, layer::Sensors, true);
+    auto& plain = Sphere("Plain", {0, 0, 0}, 1, layer::Sensors);
+    Listen(plain);
+    Listen(Sphere("Last", {0, 0, 0}, 1, layer::Sensors, true));
+    Step(2);
+    Rt().DestroyImmediate(first.Object());
+    plain.SetTrigger(true);
+    Step(2);
+    EXPECT_EQ(Journal(), (Lines{"Last enter Visitor", "Plain enter Visitor"}));
+    Journal().clear();
+    plain.SetTrigger(false);
+    Step(2);
+    EXPECT_EQ(Journal(), (Lines{"Plain exit Visitor"}));
+    visitor.Object().SetPosition({5, 0, 0});
+    Step(2);
+    EXPECT_EQ(Journal(), (Lines{"Plain exit Visitor", "Last exit Visitor"}));
+}
+
 TEST_F(TriggersTest, ATriggerReportsAnExitWhenItsVisitorIsDestroyed) {
     Listen(Sphere("Zone", {0, 0, 0}, 2, layer::Sensors, true));
     auto& visitor = Box("Visitor", {1, 0, 0}, {1, 1, 1}, layer::PlayerBody);
