@@ -1,18 +1,26 @@
 #include "engine/physics/RepeatInsertBroadphase.h"
 
+#include <bit>
 #include <cmath>
-#include <cstring>
+#include <cstdint>
 
 namespace hf::detail {
 
 namespace {
 
+static_assert(sizeof(btScalar) == sizeof(uint32_t));
+
+bool SameBits(btScalar a, btScalar b) {
+    return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b);
+}
+
 /// Whether a new box is the leaf's own to the bit, and finite, so that every sum of its bounds is too.
 bool Repeats(const btDbvtVolume& leaf, const btVector3& mins, const btVector3& maxs) {
     for (int i = 0; i < 3; ++i)
-        if (!std::isfinite(mins[i]) || !std::isfinite(maxs[i])) return false;
-    return std::memcmp(&leaf.Mins()[0], &mins[0], 3 * sizeof(btScalar)) == 0 &&
-           std::memcmp(&leaf.Maxs()[0], &maxs[0], 3 * sizeof(btScalar)) == 0;
+        if (!std::isfinite(mins[i]) || !std::isfinite(maxs[i]) || !SameBits(leaf.Mins()[i], mins[i]) ||
+            !SameBits(leaf.Maxs()[i], maxs[i]))
+            return false;
+    return true;
 }
 
 }  // namespace

@@ -2,8 +2,9 @@
 
 #include <btBulletCollisionCommon.h>
 
+#include <bit>
 #include <cstddef>
-#include <cstring>
+#include <cstdint>
 #include <memory>
 #include <random>
 #include <string>
@@ -66,8 +67,10 @@ void ExpectSameTree(const btDbvtNode* a, const btDbvtNode* b, const Arena& arena
     ASSERT_EQ(a->isleaf(), b->isleaf()) << path;
     ASSERT_EQ(arenaA.Offset(a), arenaB.Offset(b)) << path;
     for (int i = 0; i < 3; ++i) {
-        ASSERT_EQ(std::memcmp(&a->volume.Mins()[i], &b->volume.Mins()[i], sizeof(btScalar)), 0) << path;
-        ASSERT_EQ(std::memcmp(&a->volume.Maxs()[i], &b->volume.Maxs()[i], sizeof(btScalar)), 0) << path;
+        ASSERT_EQ(std::bit_cast<uint32_t>(a->volume.Mins()[i]), std::bit_cast<uint32_t>(b->volume.Mins()[i]))
+            << path;
+        ASSERT_EQ(std::bit_cast<uint32_t>(a->volume.Maxs()[i]), std::bit_cast<uint32_t>(b->volume.Maxs()[i]))
+            << path;
     }
     if (a->isleaf()) {
         ASSERT_EQ(Uid(a), Uid(b)) << path;
