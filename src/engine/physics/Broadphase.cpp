@@ -109,7 +109,7 @@ btBroadphaseProxy* Broadphase::createProxy(const btVector3& aabbMin, const btVec
     const bool mayPair = _world.MayPair(object);
     const bool deferred = m_deferedcollide;
     if (!mayPair) m_deferedcollide = true;
-    auto* proxy = static_cast<btDbvtProxy*>(btDbvtBroadphase::createProxy(
+    auto* proxy = static_cast<btDbvtProxy*>(RepeatInsertBroadphase::createProxy(
         aabbMin, aabbMax, shapeType, userPtr, collisionFilterGroup, collisionFilterMask, dispatcher));
     m_deferedcollide = deferred;
     if (!mayPair && !deferred) MeetFew(proxy, false);
@@ -128,7 +128,7 @@ void Broadphase::destroyProxy(btBroadphaseProxy* proxy, btDispatcher* dispatcher
         std::erase(_pairing, proxy);
     }
     Unindex(proxy);
-    btDbvtBroadphase::destroyProxy(proxy, dispatcher);
+    RepeatInsertBroadphase::destroyProxy(proxy, dispatcher);
 }
 
 void Broadphase::setAabb(btBroadphaseProxy* absProxy, const btVector3& aabbMin, const btVector3& aabbMax,
@@ -147,7 +147,7 @@ void Broadphase::setAabb(btBroadphaseProxy* absProxy, const btVector3& aabbMin, 
     const bool fixed = proxy->stage == STAGECOUNT;
     const btDbvtVolume before = proxy->leaf->volume;
     if (!walks) m_deferedcollide = true;
-    btDbvtBroadphase::setAabb(proxy, aabbMin, aabbMax, dispatcher);
+    RepeatInsertBroadphase::setAabb(proxy, aabbMin, aabbMax, dispatcher);
     m_deferedcollide = deferred;
     if (mayPair && !walks && !deferred && (fixed || !SameBox(before, proxy->leaf->volume)))
         MeetFew(proxy, true);

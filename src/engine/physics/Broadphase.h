@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/physics/RepeatInsertBroadphase.h"
+
 namespace hf::detail {
 
 class PhysicsWorld;
@@ -33,7 +35,7 @@ struct IndexEntry {
 /// main tree's own test of its box, so the query meets the same proxies, only in another order: trigger
 /// hits are sorted afterwards, so they come out the same. A group is kept from the first query that needs
 /// it, so the bullets that no trigger looks for cost nothing there.
-class Broadphase : public btDbvtBroadphase {
+class Broadphase : public RepeatInsertBroadphase {
 public:
     /// The group of the bodies with solid colliders; groups below it are layers.
     static constexpr int BodyGroup = 32;

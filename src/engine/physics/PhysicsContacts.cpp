@@ -20,7 +20,8 @@ struct TouchCallback : btCollisionWorld::ContactResultCallback {
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         auto* other = static_cast<const btCollisionObject*>(proxy->m_clientObject);
         if (other == query) return false;
-        if (self) return world.MayTouch(*self, other);
+        // What an earlier test of this query found already need not be tested again.
+        if (self) return world.MayTouch(*self, other) && !world.Found(*self, other, mark);
         return other->getUserIndex() != 0;
     }
     btScalar addSingleResult(btManifoldPoint&, const btCollisionObjectWrapper* w0, int, int i0,
@@ -49,7 +50,9 @@ struct SweepCallback : btCollisionWorld::ConvexResultCallback {
         : world(w), self(s), out(o) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         auto* other = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        return other != self.object.get() && world.MayTouch(self, other);
+        // What the trigger touched where it started is met there first, whatever the sweep would find.
+        return other != self.object.get() && world.MayTouch(self, other) &&
+               !world.Found(self, other, touched);
     }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool) override {
         int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
@@ -60,15 +63,16 @@ struct SweepCallback : btCollisionWorld::ConvexResultCallback {
     PhysicsWorld& world;
     const ColliderState& self;
     std::vector<std::pair<ColliderState*, float>>& out;
+    uint64_t touched = 0;  // the mark of what the trigger touched where it started
 };
 
 }  // namespace
 
 void PhysicsWorld::QueryTriggers() {
     _freshPairs.clear();
-    for (size_t i = 0; i < _colliders.size(); ++i) {
-        ColliderState& t = *_colliders[i];
-        if (!t.trigger || !t.object || !IsActive(t)) continue;
+    for (ColliderState* trigger : _triggers) {
+        if (!trigger || !IsActive(*trigger)) continue;
+        ColliderState& t = *trigger;
         TriggerHits(t);
         for (const Hit& h : _hits)
             _freshPairs.push_back({PairKey(t.id, h.other->id), &t, h.other, false, false, {}});
@@ -93,6 +97,7 @@ void PhysicsWorld::TriggerHits(ColliderState& t) {
                                    (uint64_t(1) << Broadphase::BodyGroup));
     uint64_t mark = NextMark();
     float travel = (end.getOrigin() - t.prevPose.getOrigin()).length();
+    uint64_t found = NextMark();
     if (travel > ThinnestHalf(*t.shape)) {
         // Too fast to be seen at its two ends alone: what it passes on the way counts too.
         obj->setWorldTransform(t.prevPose);
@@ -103,10 +108,13 @@ void PhysicsWorld::TriggerHits(ColliderState& t) {
         for (ColliderState* c : touching) swept.emplace_back(c, 0.f);
         touching.clear();
         SweepCallback sweep(*this, t, swept);
+        sweep.touched = mark;
         _world->convexSweepTest(t.shape.get(), t.prevPose, end, sweep);
+        // Whatever the start or the sweep met is met before the end, where it need not be tested again.
+        for (auto& [c, f] : swept) c->mark = found;
     }
     TouchCallback now(*this, &t, obj, AllLayers, 1, touching);
-    now.mark = NextMark();
+    now.mark = found;
     _world->contactTest(obj, now);
     for (ColliderState* c : touching) swept.emplace_back(c, 1.f);
     // Nearest first; ties by registration, so that the order never depends on the broadphase.

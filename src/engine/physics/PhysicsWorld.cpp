@@ -102,6 +102,7 @@ void PhysicsWorld::Shutdown() {
     _dirtyBodies.clear();
     _bodies.clear();
     _colliders.clear();
+    _triggers.clear();
     for (auto& list : _standalone) list.clear();
     _solids.fill(0);
 }
@@ -125,6 +126,7 @@ void PhysicsWorld::Register(Collider& collider) {
     state->index = _colliders.size();
     collider._state = state.get();
     _colliders.push_back(std::move(state));
+    _triggers.push_back(nullptr);
     _colliders.back()->dirty = false;
     MarkDirty(*_colliders.back());
 }
@@ -139,8 +141,10 @@ void PhysicsWorld::Unregister(Collider& collider) {
     collider._state = nullptr;
     size_t index = c->index;
     std::swap(_colliders[index], _colliders.back());
+    std::swap(_triggers[index], _triggers.back());
     _colliders[index]->index = index;
     _colliders.pop_back();
+    _triggers.pop_back();
     // The collider can still be read while its exits are delivered.
     for (auto& e : exits) Deliver(e);
 }
@@ -237,6 +241,7 @@ void PhysicsWorld::Unbind(ColliderState& c) {
     if (c.object) {
         _world->removeCollisionObject(c.object.get());
         c.object.reset();
+        _triggers[c.index] = nullptr;
     }
     if (c.body && !c.trigger) {
         DetachBody(*c.body);
@@ -263,6 +268,7 @@ void PhysicsWorld::Bind(ColliderState& c) {
     c.layerStamp = o.LayerStamp();
     c.stamp = o.TransformStamp();
     c.scale = o.LossyScale();
+    c.center = col.Center();
     c.parent = o.Parent();
     SetBody(c, FindBody(o));
     c.shape = MakeShape(col, c.scale);
@@ -278,11 +284,12 @@ void PhysicsWorld::Bind(ColliderState& c) {
     c.object->setUserIndex(c.trigger ? TriggerObject : StaticObject);
     c.object->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT |
                                 (c.trigger ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0));
-    Pose p = ShapePose(o, col.Center());
+    Pose p = ShapePose(o, c.center);
     c.object->setWorldTransform(ToBt(p.position, p.rotation));
     c.prevPose = c.object->getWorldTransform();
     _world->addCollisionObject(c.object.get());
     c.object->setActivationState(ISLAND_SLEEPING);
+    if (c.trigger) _triggers[c.index] = &c;
     Index(c);
 }
 
@@ -318,7 +325,7 @@ void PhysicsWorld::ConfigureBody(BodyState& b) {
     btTransform bodyInverse = ToBt(o.Position(), o.Rotation()).inverse();
     for (ColliderState* c : b.solids) {
         SceneObject& co = c->collider->Object();
-        Pose world = ShapePose(co, c->collider->Center());
+        Pose world = ShapePose(co, c->center);
         btTransform rel = bodyInverse * ToBt(world.position, world.rotation);
         c->relPosition = FromBt(rel.getOrigin());
         c->relRotation = FromBt(rel.getRotation());
@@ -470,6 +477,21 @@ bool PhysicsWorld::MayTouch(const ColliderState& self, const btCollisionObject* 
     }
 }
 
+bool PhysicsWorld::Found(const ColliderState& self, const btCollisionObject* other, uint64_t mark) const {
+    switch (other->getUserIndex()) {
+        case StaticObject:
+        case TriggerObject:
+            return static_cast<const ColliderState*>(other->getUserPointer())->mark == mark;
+        case BodyObject: {
+            auto* b = static_cast<const BodyState*>(other->getUserPointer());
+            return std::all_of(b->solids.begin(), b->solids.end(),
+                               [&](const ColliderState* s) { return s->mark == mark || !Touches(self, *s); });
+        }
+        default:
+            return false;
+    }
+}
+
 bool PhysicsWorld::Touches(const ColliderState& self, const ColliderState& other) const {
     if (&self == &other) return false;
     if (self.body && self.body == other.body) return false;
@@ -502,14 +524,14 @@ void PhysicsWorld::UpdatePose(ColliderState& c) {
         if (!c.body) return;
         SceneObject& bo = *c.body->owner;
         if (&bo == &o) return;
-        Pose world = ShapePose(o, c.collider->Center());
+        Pose world = ShapePose(o, c.center);
         btTransform rel = ToBt(bo.Position(), bo.Rotation()).inverse() * ToBt(world.position, world.rotation);
         if (glm::length(FromBt(rel.getOrigin()) - c.relPosition) > 1e-4f ||
             AngleBetween(FromBt(rel.getRotation()), c.relRotation) > 0.01f)
             MarkDirty(*c.body);
         return;
     }
-    Pose p = ShapePose(o, c.collider->Center());
+    Pose p = ShapePose(o, c.center);
     c.object->setWorldTransform(ToBt(p.position, p.rotation));
     _world->updateSingleAabb(c.object.get());
 }
@@ -537,8 +559,8 @@ void PhysicsWorld::SyncIn() {
 
 void PhysicsWorld::Step(float dt) {
     SyncIn();
-    for (auto& c : _colliders)
-        if (c->trigger && c->object) c->prevPose = c->object->getWorldTransform();
+    for (ColliderState* c : _triggers)
+        if (c) c->prevPose = c->object->getWorldTransform();
     for (auto& bp : _bodies) {
         BodyState& b = *bp;
         if (!b.hasTargetPosition && !b.hasTargetRotation) continue;
@@ -550,8 +572,8 @@ void PhysicsWorld::Step(float dt) {
     }
     _world->stepSimulation(dt, 0, dt);
     WriteBack();
-    for (auto& c : _colliders)
-        if (c->trigger && c->owner->TransformStamp() != c->stamp) UpdatePose(*c);
+    for (ColliderState* c : _triggers)
+        if (c && c->owner->TransformStamp() != c->stamp) UpdatePose(*c);
     Flush();
     QueryTriggers();
     QueryCollisions();

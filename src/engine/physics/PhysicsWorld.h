@@ -31,6 +31,7 @@ struct ColliderState {
     uint32_t layerStamp = 0;
     uint64_t stamp = 0;
     Vec3 scale{1};
+    Vec3 center{0};                       // the collider's own: a new one binds it again
     const SceneObject* parent = nullptr;  // re-parenting binds it again
     Vec3 relPosition{0};                  // solids: pose in the body's space
     Quat relRotation{1, 0, 0, 0};
@@ -131,6 +132,8 @@ public:
     bool SimulationPair(const btCollisionObject* a, const btCollisionObject* b) const;
     bool MayTouch(const ColliderState& self, const btCollisionObject* other) const;
     bool Touches(const ColliderState& self, const ColliderState& other) const;
+    /// Whether every collider of the object that the trigger could touch bears the mark.
+    bool Found(const ColliderState& self, const btCollisionObject* other, uint64_t mark) const;
     /// Whether the simulation could keep any pair of this object: triggers, bodies without solids and
     /// solids that meet no dynamic body's layer never make one.
     bool MayPair(const btCollisionObject* object) const;
@@ -210,6 +213,9 @@ private:
     btCollisionObject _queryObject;
 
     std::vector<std::unique_ptr<ColliderState>> _colliders;
+    // Beside each collider of `_colliders`, the collider again while it is a bound trigger, else null: the
+    // walks over the triggers every step read this short list, not the state of every collider.
+    std::vector<ColliderState*> _triggers;
     std::vector<std::unique_ptr<BodyState>> _bodies;
     std::vector<ColliderState*> _dirtyColliders;
     std::vector<BodyState*> _dirtyBodies;

@@ -9,6 +9,31 @@ namespace {
 
 class QueriesTest : public PhysicsTest {};
 
+TEST_F(QueriesTest, AColliderGivenANewCentreIsFoundThereWhenItsObjectMoves) {
+    // A standalone box, a trigger and a solid of a body: each moves its centre, then its object moves.
+    enum Kind { Standalone, Trigger, Solid };
+    for (Kind kind : {Standalone, Trigger, Solid}) {
+        SCOPED_TRACE(kind);
+        auto& box = Box("Crate", {0, 0, 0}, {1, 1, 1}, layer::Walls, kind == Trigger);
+        if (kind == Solid) Body(box, true);
+        Step(2);
+        box.SetCenter({5, 0, 0});
+        Step(2);
+        box.Object().SetPosition({0, 0, 10});
+        Step(2);
+        auto names = [&](Vec3 at) {
+            std::vector<std::string> found;
+            for (Collider* c : World().OverlapSphere(at, 0.2f, LayerBit(layer::Walls)))
+                found.push_back(c->Object().Name());
+            return found;
+        };
+        EXPECT_EQ(names({5, 0, 10}), (std::vector<std::string>{"Crate"}));
+        EXPECT_TRUE(names({0, 0, 10}).empty());
+        EXPECT_TRUE(names({5, 0, 0}).empty());
+        Rt().DestroyImmediate(box.Object());
+    }
+}
+
 TEST_F(QueriesTest, RaysAndOverlapsSeeOnlyTheLayersOfTheirMask) {
     Box("Ground", {0, -0.5f, 0}, {40, 1, 40}, layer::Ground);
     Body(Box("Enemy", {5, 0.5f, 0}, {1, 1, 1}, layer::Enemies), true);

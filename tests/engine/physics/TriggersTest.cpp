@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <tuple>
 
 #include "PhysicsFixture.h"
 #include "engine/core/Random.h"
@@ -60,6 +61,49 @@ TEST_F(TriggersTest, AFastTriggerReportsWhatItPassesNearestFirst) {
     Step(6);
     EXPECT_EQ(Journal(),
               (Lines{"Bullet enter Enemy", "Bullet enter Wall", "Bullet exit Enemy", "Bullet exit Wall"}));
+}
+
+TEST_F(TriggersTest, AFastTriggerReportsEachSolidOfABodyWhereItFirstMetIt) {
+    // In its first step the bullet starts inside the log and the crab's claw, passes the crab's shell and
+    // ends in the wall. The shell counts although the claw of the same body was met at the start already,
+    // and the log and the wall, met at two points of the step, count once, by the first.
+    Box("Log", {10.3f, 1, 0}, {1, 2, 0.4f}, layer::Enemies);
+    auto& crab = Object("Crab", {10.3f, 1, 0}, layer::Enemies);
+    crab.AddComponent<Rigidbody>().SetKinematic(true);
+    for (auto [name, x, size] : {std::tuple{"Claw", -0.4f, 0.2f}, std::tuple{"Shell", 0.f, 0.1f}}) {
+        SceneObject& part = Object(name, {0, 0, 0}, layer::Enemies, &crab);
+        part.SetLocalPosition({x, 0, 0});
+        part.AddComponent<BoxCollider>().SetSize({size, size, size});
+    }
+    Box("Wall", {10.7f, 1, 0}, {0.05f, 3, 4}, layer::Walls);
+    Listen(Bullet(9.9f, 40));
+    Step(2);
+    ASSERT_GE(Journal().size(), 4u);
+    EXPECT_EQ(Lines(Journal().begin(), Journal().begin() + 4),
+              (Lines{"Bullet enter Log", "Bullet enter Claw", "Bullet enter Shell", "Bullet enter Wall"}));
+}
+
+TEST_F(TriggersTest, TriggersKeepReportingWhileOtherCollidersComeAndGoAndChangeKind) {
+    // The world moves its last collider into the slot of one that goes; a collider may turn into a trigger
+    // and back. Each trigger reports as long as it is one, and only then.
+    auto& visitor = Box("Visitor", {0, 0, 0}, {1, 1, 1}, layer::PlayerBody);
+    Body(visitor, true);
+    auto& first = Sphere("First", {0, 0, 0}, 1, layer::Sensors, true);
+    auto& plain = Sphere("Plain", {0, 0, 0}, 1, layer::Sensors);
+    Listen(plain);
+    Listen(Sphere("Last", {0, 0, 0}, 1, layer::Sensors, true));
+    Step(2);
+    Rt().DestroyImmediate(first.Object());
+    plain.SetTrigger(true);
+    Step(2);
+    EXPECT_EQ(Journal(), (Lines{"Last enter Visitor", "Plain enter Visitor"}));
+    Journal().clear();
+    plain.SetTrigger(false);
+    Step(2);
+    EXPECT_EQ(Journal(), (Lines{"Plain exit Visitor"}));
+    visitor.Object().SetPosition({5, 0, 0});
+    Step(2);
+    EXPECT_EQ(Journal(), (Lines{"Plain exit Visitor", "Last exit Visitor"}));
 }
 
 TEST_F(TriggersTest, ATriggerReportsAnExitWhenItsVisitorIsDestroyed) {

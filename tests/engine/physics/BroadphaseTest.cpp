@@ -1,0 +1,215 @@
+#include <gtest/gtest.h>
+
+#include <btBulletCollisionCommon.h>
+
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/physics/RepeatInsertBroadphase.h"
+
+namespace hf::test {
+namespace {
+
+/// Hands out Bullet's memory from one block, front to back, freeing nothing. Two broadphases that make the
+/// same calls each in an arena of their own get their nodes at the same offsets, so the tree's reorders,
+/// which compare node addresses, go alike in both.
+class Arena {
+public:
+    explicit Arena(size_t size) : _block(new std::byte[size]), _size(size) {}
+    void* Allocate(size_t size, int alignment) {
+        const auto align = static_cast<size_t>(alignment);
+        size_t at = (_used + align - 1) / align * align;
+        if (at + size > _size) return nullptr;
+        _used = at + size;
+        return _block.get() + at;
+    }
+    std::ptrdiff_t Offset(const void* p) const { return static_cast<const std::byte*>(p) - _block.get(); }
+
+private:
+    std::unique_ptr<std::byte[]> _block;
+    size_t _size;
+    size_t _used = 0;
+};
+
+Arena* current = nullptr;
+
+void* ArenaAllocate(size_t size, int alignment) {
+    return current->Allocate(size, alignment);
+}
+void ArenaFree(void*) {}
+
+/// Sends Bullet's allocations to an arena for as long as it stands.
+struct InArena {
+    explicit InArena(Arena& arena) {
+        current = &arena;
+        btAlignedAllocSetCustomAligned(ArenaAllocate, ArenaFree);
+    }
+    ~InArena() {
+        btAlignedAllocSetCustomAligned(nullptr, nullptr);
+        current = nullptr;
+    }
+};
+
+int Uid(const btDbvtNode* leaf) {
+    return static_cast<const btBroadphaseProxy*>(leaf->data)->m_uniqueId;
+}
+
+/// Compares two trees node for node: shape, volumes to the bit, leaves' proxies and where each node lies.
+void ExpectSameTree(const btDbvtNode* a, const btDbvtNode* b, const Arena& arenaA, const Arena& arenaB,
+                    std::string& path) {
+    ASSERT_EQ(a == nullptr, b == nullptr) << path;
+    if (!a) return;
+    ASSERT_EQ(a->isleaf(), b->isleaf()) << path;
+    ASSERT_EQ(arenaA.Offset(a), arenaB.Offset(b)) << path;
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_EQ(std::bit_cast<uint32_t>(a->volume.Mins()[i]), std::bit_cast<uint32_t>(b->volume.Mins()[i]))
+            << path;
+        ASSERT_EQ(std::bit_cast<uint32_t>(a->volume.Maxs()[i]), std::bit_cast<uint32_t>(b->volume.Maxs()[i]))
+            << path;
+    }
+    if (a->isleaf()) {
+        ASSERT_EQ(Uid(a), Uid(b)) << path;
+        return;
+    }
+    for (int child = 0; child < 2 && !testing::Test::HasFatalFailure(); ++child) {
+        path.push_back(static_cast<char>('0' + child));
+        ExpectSameTree(a->childs[child], b->childs[child], arenaA, arenaB, path);
+        path.pop_back();
+    }
+}
+
+void ExpectSameTrees(btDbvtBroadphase& a, btDbvtBroadphase& b, const Arena& arenaA, const Arena& arenaB) {
+    for (int set = 0; set < 2 && !testing::Test::HasFatalFailure(); ++set) {
+        std::string path = "set" + std::to_string(set) + " ";
+        ExpectSameTree(a.m_sets[set].m_root, b.m_sets[set].m_root, arenaA, arenaB, path);
+    }
+}
+
+void ExpectSamePairs(btDbvtBroadphase& a, btDbvtBroadphase& b) {
+    btBroadphasePairArray& pairsA = a.getOverlappingPairCache()->getOverlappingPairArray();
+    btBroadphasePairArray& pairsB = b.getOverlappingPairCache()->getOverlappingPairArray();
+    ASSERT_EQ(pairsA.size(), pairsB.size());
+    for (int i = 0; i < pairsA.size(); ++i) {
+        ASSERT_EQ(pairsA[i].m_pProxy0->m_uniqueId, pairsB[i].m_pProxy0->m_uniqueId) << "pair " << i;
+        ASSERT_EQ(pairsA[i].m_pProxy1->m_uniqueId, pairsB[i].m_pProxy1->m_uniqueId) << "pair " << i;
+    }
+}
+
+struct Box {
+    btVector3 mins, maxs;
+};
+
+/// A gun's burst: runs of boxes alike to the bit, a bullet's and its body's, near the others.
+std::vector<Box> Palette() {
+    std::vector<Box> boxes;
+    for (float x : {0.f, 0.5f, 3.f}) {
+        btVector3 at(x, 1, 2);
+        boxes.push_back({at - btVector3(0.05f, 0.05f, 0.05f), at + btVector3(0.05f, 0.05f, 0.05f)});
+        boxes.push_back({at - btVector3(0.1f, 0.1f, 0.3f), at + btVector3(0.1f, 0.1f, 0.3f)});
+    }
+    boxes.push_back({btVector3(-1, 0, -1), btVector3(1, 2, 1)});
+    return boxes;
+}
+
+TEST(RepeatInsertBroadphaseTest, BuildsTheTreesAndPairsOfThePlainBroadphase) {
+    // Both fed the same creates (mostly in runs of one box, with and without the pair walk), moves (often
+    // of the last one made, to a box the next create repeats), destroys and pair updates.
+    const std::vector<Box> palette = Palette();
+    for (unsigned seed = 1; seed <= 6; ++seed) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        Arena arenaA(64 << 20), arenaB(64 << 20);
+        btDbvtBroadphase* plain = nullptr;
+        hf::detail::RepeatInsertBroadphase* shortcut = nullptr;
+        {
+            InArena in(arenaA);
+            plain = new btDbvtBroadphase();
+        }
+        {
+            InArena in(arenaB);
+            shortcut = new hf::detail::RepeatInsertBroadphase();
+        }
+        std::mt19937 random(seed);
+        auto chance = [&](int percent) { return static_cast<int>(random() % 100) < percent; };
+        std::vector<btBroadphaseProxy*> proxiesA, proxiesB;
+        Box box = palette[0];
+        // Proxies need a client object; the pair cache reads only its address.
+        static int client[1];
+        for (int step = 0; step < 1500; ++step) {
+            SCOPED_TRACE(testing::Message() << "step " << step);
+            const int roll = static_cast<int>(random() % 100);
+            if (roll < 50 || proxiesA.size() < 4) {
+                if (chance(15)) box = palette[random() % palette.size()];
+                if (chance(5)) {
+                    btVector3 at(float(random() % 200) * 0.05f, 1, float(random() % 200) * 0.05f);
+                    box = {at - btVector3(0.2f, 0.2f, 0.2f), at + btVector3(0.2f, 0.2f, 0.2f)};
+                }
+                const bool deferred = chance(80);
+                plain->m_deferedcollide = shortcut->m_deferedcollide = deferred;
+                {
+                    InArena in(arenaA);
+                    proxiesA.push_back(plain->createProxy(box.mins, box.maxs, 0, client, 1, -1, nullptr));
+                }
+                {
+                    InArena in(arenaB);
+                    proxiesB.push_back(shortcut->createProxy(box.mins, box.maxs, 0, client, 1, -1, nullptr));
+                }
+                plain->m_deferedcollide = shortcut->m_deferedcollide = false;
+            } else if (roll < 75) {
+                const size_t i = chance(50) ? proxiesA.size() - 1 : random() % proxiesA.size();
+                if (chance(50)) box = palette[random() % palette.size()];
+                const btVector3 shift(float(random() % 5) * 0.1f, 0, 0);
+                const Box moved = chance(50) ? box : Box{box.mins + shift, box.maxs + shift};
+                {
+                    InArena in(arenaA);
+                    plain->setAabb(proxiesA[i], moved.mins, moved.maxs, nullptr);
+                }
+                {
+                    InArena in(arenaB);
+                    shortcut->setAabb(proxiesB[i], moved.mins, moved.maxs, nullptr);
+                }
+            } else if (roll < 90) {
+                const size_t i = chance(40) ? proxiesA.size() - 1 : random() % proxiesA.size();
+                {
+                    InArena in(arenaA);
+                    plain->destroyProxy(proxiesA[i], nullptr);
+                }
+                {
+                    InArena in(arenaB);
+                    shortcut->destroyProxy(proxiesB[i], nullptr);
+                }
+                proxiesA.erase(proxiesA.begin() + static_cast<std::ptrdiff_t>(i));
+                proxiesB.erase(proxiesB.begin() + static_cast<std::ptrdiff_t>(i));
+            } else {
+                {
+                    InArena in(arenaA);
+                    plain->calculateOverlappingPairs(nullptr);
+                }
+                {
+                    InArena in(arenaB);
+                    shortcut->calculateOverlappingPairs(nullptr);
+                }
+                ExpectSamePairs(*plain, *shortcut);
+            }
+            ExpectSameTrees(*plain, *shortcut, arenaA, arenaB);
+            if (HasFatalFailure()) break;
+        }
+        EXPECT_GT(proxiesA.size(), 50u);
+        {
+            InArena in(arenaA);
+            delete plain;
+        }
+        {
+            InArena in(arenaB);
+            delete shortcut;
+        }
+        if (HasFatalFailure()) return;
+    }
+}
+
+}  // namespace
+}  // namespace hf::test
