@@ -138,7 +138,6 @@ private:
     void Unregister(Component& c);
     void AddToLists(Component& c);
     void RemoveFromLists(Component& c);
-    void QueueStart(Component& c);
     void QueueDestroy(SceneObject& object);
     void QueueDestroy(Component& component);
     void RunStarts();
@@ -147,6 +146,15 @@ private:
     void ForEachHook(std::vector<Component*>& list, F&& call);
     void ProcessDestroyQueue();
     void DestroyBatch(std::vector<SceneObject*> objects, std::vector<Component*> components);
+    /// The components whose hooks a destroy batch runs. Plain pointers hold while nothing is freed; a batch
+    /// that begins inside those hooks may free them, so it first turns the open batches' lists into refs.
+    struct HookBatch {
+        std::vector<Component*> raw;
+        std::vector<Ref<Component>> pinned;
+        bool isPinned = false;
+        Component* At(size_t i) const { return isPinned ? pinned[i].TryGet() : raw[i]; }
+    };
+    void FreeRoots(const std::vector<Ref<SceneObject>>& roots);
 
     RuntimeOptions _options;
     Time _time;
@@ -158,6 +166,9 @@ private:
     std::vector<Component*> _physicsList, _frameList, _lateList, _appList, _startQueue;
     std::vector<Ref<SceneObject>> _destroyObjects;
     std::vector<Ref<Component>> _destroyComponents;
+    // One per depth of batches that run inside others' hooks; kept to reuse their room.
+    std::vector<std::unique_ptr<HookBatch>> _hookBatches;
+    size_t _openBatches = 0;
     size_t _liveObjects = 0;
     bool _paused = false;
     bool _quitRequested = false;
