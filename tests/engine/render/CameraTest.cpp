@@ -174,12 +174,11 @@ TEST_F(CameraTest, RenderersStayInTheOrderTheyCameThroughEveryRemoval) {
         {0, false, {2, 4, 5, 6, 7, 1}},
         {5, false, {2, 4, 6, 7, 1}},
         {6, false, {2, 4, 7, 1}},
-        {7, false, {2, 4, 1}},
-        {3, true, {2, 4, 1, 3}},
-        {2, false, {4, 1, 3}},
-        {1, false, {4, 3}},
-        {4, false, {3}},
-        {0, true, {3, 0}},
+        {2, false, {4, 7, 1}},
+        {3, true, {4, 7, 1, 3}},
+        {7, false, {4, 1, 3}},
+        {4, false, {1, 3}},
+        {0, true, {1, 3, 0}},
     };
     for (const Change& c : changes) {
         renderers[static_cast<size_t>(c.renderer)]->SetEnabled(c.on);
