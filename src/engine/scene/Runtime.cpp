@@ -249,12 +249,7 @@ void Runtime::DestroyImmediate(SceneObject& object) {
 
 void Runtime::DestroyBatch(std::vector<SceneObject*> objects, std::vector<Component*> components) {
     // A batch that begins inside the hooks of others may free what those hold: they follow refs from now on.
-    for (size_t depth = 0; depth < _openBatches; ++depth) {
-        HookBatch& open = *_hookBatches[depth];
-        if (open.isPinned) continue;
-        open.pinned.assign(open.raw.begin(), open.raw.end());
-        open.isPinned = true;
-    }
+    for (size_t depth = 0; depth < _openBatches; ++depth) _hookBatches[depth]->Pin();
     if (_openBatches == _hookBatches.size()) _hookBatches.push_back(std::make_unique<HookBatch>());
     HookBatch& batch = *_hookBatches[_openBatches];
     struct Close {
@@ -262,7 +257,9 @@ void Runtime::DestroyBatch(std::vector<SceneObject*> objects, std::vector<Compon
         size_t& open;
         ~Close() {
             batch.raw.clear();
+            batch.rawRoots.clear();
             batch.pinned.clear();
+            batch.pinnedRoots.clear();
             batch.isPinned = false;
             --open;
         }
@@ -270,7 +267,6 @@ void Runtime::DestroyBatch(std::vector<SceneObject*> objects, std::vector<Compon
     ++_openBatches;
 
     // Whole subtrees, parents first; an object whose ancestor is in the batch goes with it.
-    std::vector<Ref<SceneObject>> roots;
     for (SceneObject* o : objects) o->_inDestroyBatch = true;
     auto underOther = [](const SceneObject* o) {
         for (const SceneObject* p = o->Parent(); p; p = p->Parent())
@@ -280,7 +276,7 @@ void Runtime::DestroyBatch(std::vector<SceneObject*> objects, std::vector<Compon
     std::vector<SceneObject*> stack;
     for (SceneObject* o : objects) {
         if (underOther(o)) continue;
-        roots.emplace_back(o);
+        batch.rawRoots.push_back(o);
         stack.assign(1, o);
         while (!stack.empty()) {
             SceneObject* cur = stack.back();
@@ -316,53 +312,67 @@ void Runtime::DestroyBatch(std::vector<SceneObject*> objects, std::vector<Compon
         auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == c; });
         if (it != list.end()) list.erase(it);
     }
-    FreeRoots(roots);
+    FreeRoots(batch);
 }
 
-void Runtime::FreeRoots(const std::vector<Ref<SceneObject>>& roots) {
+void Runtime::HookBatch::Pin() {
+    if (isPinned) return;
+    pinned.assign(raw.begin(), raw.end());
+    pinnedRoots.assign(rawRoots.begin(), rawRoots.end());
+    isPinned = true;
+}
+
+void Runtime::FreeRoots(const HookBatch& batch) {
+    const size_t count = batch.rawRoots.size();
     // Freed in the batch's order, as if each root were detached and dropped in turn; but every list of
     // siblings is closed up in one pass, which keeps the order of those that stay.
     std::vector<SceneObject*> marked;
-    for (size_t i = 0; i < roots.size(); ++i) {
-        SceneObject* o = roots[i].TryGet();
+    for (size_t i = 0; i < count; ++i) {
+        SceneObject* o = batch.Root(i);
         if (!o || o->_destroySlot >= 0) continue;
         o->_destroySlot = static_cast<int>(i);
         marked.push_back(o);
     }
     // A hook may have moved a root below another one: when that one goes first, this goes inside it.
-    std::vector<SceneObject*> leaving, staying;
-    std::vector<std::vector<std::unique_ptr<SceneObject>>*> lists;
+    using List = std::vector<std::unique_ptr<SceneObject>>;
+    std::vector<std::pair<List*, SceneObject*>> leaving;
+    std::vector<SceneObject*> staying;
     for (SceneObject* o : marked) {
         bool inside = false;
         for (const SceneObject* p = o->_parent; p && !inside; p = p->_parent)
             inside = p->_destroySlot >= 0 && p->_destroySlot < o->_destroySlot;
-        if (inside || (!o->_parent && !o->_scene)) {
+        if (inside || (!o->_parent && !o->_scene))
             staying.push_back(o);
-            continue;
-        }
-        leaving.push_back(o);
-        lists.push_back(o->_parent ? &o->_parent->_children : &o->_scene->_roots);
+        else
+            leaving.emplace_back(o->_parent ? &o->_parent->_children : &o->_scene->_roots, o);
     }
     for (SceneObject* o : staying) o->_destroySlot = -1;
-    std::sort(lists.begin(), lists.end());
-    lists.erase(std::unique(lists.begin(), lists.end()), lists.end());
-    std::vector<std::unique_ptr<SceneObject>> owned(roots.size());
-    for (auto* list : lists) {
+    // Grouped by list; within one, looked up by address, so that the siblings that stay are not read.
+    std::sort(leaving.begin(), leaving.end());
+    std::vector<std::unique_ptr<SceneObject>> owned(count);
+    std::vector<SceneObject*> goners;
+    for (size_t first = 0; first < leaving.size();) {
+        List& list = *leaving[first].first;
+        goners.clear();
+        size_t end = first;
+        for (; end < leaving.size() && leaving[end].first == &list; ++end)
+            goners.push_back(leaving[end].second);
+        first = end;
         size_t kept = 0;
-        for (size_t i = 0; i < list->size(); ++i) {
-            std::unique_ptr<SceneObject>& p = (*list)[i];
-            if (p->_destroySlot >= 0) {
+        for (size_t i = 0; i < list.size(); ++i) {
+            std::unique_ptr<SceneObject>& p = list[i];
+            if (std::binary_search(goners.begin(), goners.end(), p.get())) {
                 size_t slot = static_cast<size_t>(p->_destroySlot);
                 p->_destroySlot = -1;
                 p->_parent = nullptr;
                 p->_scene = nullptr;
                 owned[slot] = std::move(p);
             } else {
-                if (kept != i) (*list)[kept] = std::move(p);
+                if (kept != i) list[kept] = std::move(p);
                 ++kept;
             }
         }
-        list->resize(kept);
+        list.resize(kept);
     }
     for (auto& o : owned) o.reset();
 }

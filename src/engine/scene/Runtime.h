@@ -150,11 +150,15 @@ private:
     /// that begins inside those hooks may free them, so it first turns the open batches' lists into refs.
     struct HookBatch {
         std::vector<Component*> raw;
+        std::vector<SceneObject*> rawRoots;
         std::vector<Ref<Component>> pinned;
+        std::vector<Ref<SceneObject>> pinnedRoots;
         bool isPinned = false;
         Component* At(size_t i) const { return isPinned ? pinned[i].TryGet() : raw[i]; }
+        SceneObject* Root(size_t i) const { return isPinned ? pinnedRoots[i].TryGet() : rawRoots[i]; }
+        void Pin();
     };
-    void FreeRoots(const std::vector<Ref<SceneObject>>& roots);
+    void FreeRoots(const HookBatch& batch);
 
     RuntimeOptions _options;
     Time _time;
