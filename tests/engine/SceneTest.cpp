@@ -170,6 +170,24 @@ TEST_F(SceneTest, ABatchFreesInItsOrderAndKeepsTheOrderOfTheSiblingsThatStay) {
     Step();
     EXPECT_EQ(Names(root.Children()), (std::vector<std::string>{"c2", "c4", "c7"}));
     EXPECT_EQ(Names(Rt().Scenes().Active().Roots()), (std::vector<std::string>{"root", "r1", "r3"}));
+    // Many from one long list, as a crowd's bullets go.
+    Tombstone::freed.clear();
+    auto& crowd = Rt().CreateObject("crowd");
+    std::vector<SceneObject*> many;
+    for (int i = 0; i < 90; ++i) {
+        many.push_back(&Rt().CreateObject("m" + std::to_string(i), &crowd));
+        many.back()->AddComponent<Tombstone>();
+    }
+    std::vector<std::string> freed, stay;
+    for (int i = 89; i >= 0; --i)
+        if (i % 3 != 2) {
+            many[static_cast<size_t>(i)]->Destroy();
+            freed.push_back("m" + std::to_string(i));
+        }
+    for (int i = 0; i < 90; i += 3) stay.push_back("m" + std::to_string(i + 2));
+    Step();
+    EXPECT_EQ(Tombstone::freed, freed);
+    EXPECT_EQ(Names(crowd.Children()), stay);
 }
 
 TEST_F(SceneTest, ARootThatAHookMovesBelowAnotherGoesAsItWouldAlone) {

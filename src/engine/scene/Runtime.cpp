@@ -1,6 +1,7 @@
 #include "engine/scene/Runtime.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/core/Log.h"
 #include "engine/scene/RoutineScheduler.h"
@@ -347,21 +348,37 @@ void Runtime::FreeRoots(const HookBatch& batch) {
             leaving.emplace_back(o->_parent ? &o->_parent->_children : &o->_scene->_roots, o);
     }
     for (SceneObject* o : staying) o->_destroySlot = -1;
-    // Grouped by list; within one, looked up by address, so that the siblings that stay are not read.
+    // Grouped by list; within one, looked up by address in a small open table, so that the siblings that
+    // stay are not read. Nothing walks the table: addresses decide no order.
     std::sort(leaving.begin(), leaving.end());
     std::vector<std::unique_ptr<SceneObject>> owned(count);
-    std::vector<SceneObject*> goners;
+    std::vector<const SceneObject*> table;
     for (size_t first = 0; first < leaving.size();) {
         List& list = *leaving[first].first;
-        goners.clear();
         size_t end = first;
-        for (; end < leaving.size() && leaving[end].first == &list; ++end)
-            goners.push_back(leaving[end].second);
-        first = end;
+        while (end < leaving.size() && leaving[end].first == &list) ++end;
+        int bits = 4;
+        while ((size_t(1) << bits) < 2 * (end - first)) ++bits;
+        const size_t mask = (size_t(1) << bits) - 1;
+        auto home = [bits](const SceneObject* o) {
+            return static_cast<size_t>((reinterpret_cast<uintptr_t>(o) * 0x9E3779B97F4A7C15ull) >>
+                                       (64 - bits));
+        };
+        table.assign(mask + 1, nullptr);
+        for (; first < end; ++first) {
+            size_t at = home(leaving[first].second);
+            while (table[at]) at = (at + 1) & mask;
+            table[at] = leaving[first].second;
+        }
+        auto goes = [&](const SceneObject* o) {
+            for (size_t at = home(o); table[at]; at = (at + 1) & mask)
+                if (table[at] == o) return true;
+            return false;
+        };
         size_t kept = 0;
         for (size_t i = 0; i < list.size(); ++i) {
             std::unique_ptr<SceneObject>& p = list[i];
-            if (std::binary_search(goners.begin(), goners.end(), p.get())) {
+            if (goes(p.get())) {
                 size_t slot = static_cast<size_t>(p->_destroySlot);
                 p->_destroySlot = -1;
                 p->_parent = nullptr;
