@@ -135,8 +135,7 @@ void PhysicsWorld::Unregister(Collider& collider) {
     std::vector<Event> exits;
     DropPairs(*c, exits);
     Unbind(*c);
-    // Only a dirty collider waits in the list: the flush clears the flag of all it takes.
-    if (c->dirty) std::erase(_dirtyColliders, c);
+    std::erase(_dirtyColliders, c);
     collider._state = nullptr;
     size_t index = c->index;
     std::swap(_colliders[index], _colliders.back());
@@ -176,7 +175,7 @@ void PhysicsWorld::Unregister(Rigidbody& rigidbody) {
         SetBody(*c, nullptr);
         MarkDirty(*c);
     }
-    if (b->dirty) std::erase(_dirtyBodies, b);
+    std::erase(_dirtyBodies, b);
     rigidbody._velocity = FromBt(b->body ? b->body->getLinearVelocity() : btVector3(0, 0, 0));
     rigidbody._state = nullptr;
     size_t index = b->index;
