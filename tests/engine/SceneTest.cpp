@@ -388,6 +388,22 @@ TEST_F(SceneTest, ComponentsAreFoundByEveryClassTheyAre) {
         }
 }
 
+TEST_F(SceneTest, ModulesAreFoundByTheirTypeInTheirOwnRuntimeOnly) {
+    struct First : RuntimeModule {};
+    struct Second : RuntimeModule {};
+    EXPECT_EQ(Rt().FindModule<First>(), nullptr);
+    auto& first = Rt().AddModule(std::make_unique<First>(), 10);
+    EXPECT_EQ(Rt().FindModule<First>(), &first);
+    EXPECT_EQ(Rt().FindModule<const First>(), &first);
+    EXPECT_EQ(Rt().FindModule<Second>(), nullptr);
+    // A new runtime starts without the modules of the last one.
+    Restart();
+    EXPECT_EQ(Rt().FindModule<First>(), nullptr);
+    auto& second = Rt().AddModule(std::make_unique<Second>(), 10);
+    EXPECT_EQ(Rt().FindModule<Second>(), &second);
+    EXPECT_EQ(Rt().FindModule<First>(), nullptr);
+}
+
 TEST_F(SceneTest, ScaledTimeIsCappedAndScaled) {
     Step(1, 1.0);
     EXPECT_NEAR(Rt().GetTime().time, 1.0 / 3.0, 1e-9);

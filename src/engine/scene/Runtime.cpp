@@ -38,7 +38,7 @@ Runtime::~Runtime() {
     _routines.reset();
     // Modules go in reverse order of priority: drawing before the window, and so on.
     while (!_modules.empty()) _modules.erase(std::prev(_modules.end()));
-    _moduleByType.clear();
+    _moduleBySlot.clear();
     _scenes.reset();
     // Process-wide state goes with the runtime, so that one process can launch the game again.
     Random::Gameplay().Seed(1);
@@ -49,8 +49,14 @@ void Runtime::ReportException(const SceneObject* object, const char* where, cons
     Log::Error("{} of {}: {}", where, object ? object->Path() : std::string("(no object)"), e.what());
 }
 
-void Runtime::AddModuleRaw(std::unique_ptr<RuntimeModule> module, std::type_index type, int order) {
-    _moduleByType[type] = module.get();
+size_t detail::NextModuleSlot() {
+    static size_t slots = 0;
+    return slots++;
+}
+
+void Runtime::AddModuleRaw(std::unique_ptr<RuntimeModule> module, size_t slot, int order) {
+    if (slot >= _moduleBySlot.size()) _moduleBySlot.resize(slot + 1, nullptr);
+    _moduleBySlot[slot] = module.get();
     _modules.emplace(order, std::move(module));
 }
 

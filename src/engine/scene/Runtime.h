@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -16,6 +17,16 @@
 namespace hf {
 
 class RoutineScheduler;
+
+namespace detail {
+/// A new slot in the runtimes' tables of modules by type.
+size_t NextModuleSlot();
+template <class T>
+size_t ModuleSlot() {
+    static const size_t slot = NextModuleSlot();
+    return slot;
+}
+}  // namespace detail
 
 /// A part of the engine that joins the frame: physics, navigation, animation, drawing, sound, input.
 class RuntimeModule {
@@ -102,13 +113,15 @@ public:
     template <class T>
     T& AddModule(std::unique_ptr<T> module, int order) {
         T& ref = *module;
-        AddModuleRaw(std::unique_ptr<RuntimeModule>(module.release()), typeid(T), order);
+        AddModuleRaw(std::unique_ptr<RuntimeModule>(module.release()),
+                     detail::ModuleSlot<std::remove_cv_t<T>>(), order);
         return ref;
     }
+    /// Components ask for their modules on every switch: a look-up by a slot of the type, not by its name.
     template <class T>
     T* FindModule() const {
-        auto it = _moduleByType.find(typeid(T));
-        return it == _moduleByType.end() ? nullptr : static_cast<T*>(it->second);
+        const size_t slot = detail::ModuleSlot<std::remove_cv_t<T>>();
+        return slot < _moduleBySlot.size() ? static_cast<T*>(_moduleBySlot[slot]) : nullptr;
     }
     template <class T>
     T& Module() const {
@@ -132,7 +145,7 @@ private:
     friend struct ComponentAccess;
     friend struct SceneObjectAccess;
 
-    void AddModuleRaw(std::unique_ptr<RuntimeModule> module, std::type_index type, int order);
+    void AddModuleRaw(std::unique_ptr<RuntimeModule> module, size_t slot, int order);
     // Hook lists.
     void Register(Component& c);
     void Unregister(Component& c);
@@ -166,7 +179,7 @@ private:
     std::unique_ptr<SceneManager> _scenes;
     std::unique_ptr<RoutineScheduler> _routines;
     std::multimap<int, std::unique_ptr<RuntimeModule>> _modules;
-    std::unordered_map<std::type_index, RuntimeModule*> _moduleByType;
+    std::vector<RuntimeModule*> _moduleBySlot;
     std::vector<Component*> _physicsList, _frameList, _lateList, _appList, _startQueue;
     std::vector<Ref<SceneObject>> _destroyObjects;
     std::vector<Ref<Component>> _destroyComponents;
