@@ -110,6 +110,144 @@ TEST_F(SceneTest, AllDestroyHooksOfABatchRunBeforeMemoryIsFreed) {
     EXPECT_TRUE(saw);
 }
 
+std::vector<std::string> Started() {
+    std::vector<std::string> out;
+    for (auto& line : journal)
+        if (line.ends_with(".started")) out.push_back(line.substr(0, line.size() - 8));
+    return out;
+}
+
+TEST_F(SceneTest, StartsComeOnceInTheOrderComponentsLastCameAlive) {
+    Probe& a = MakeProbe("a");
+    Probe& b = MakeProbe("b");
+    MakeProbe("c");
+    b.SetEnabled(false);
+    b.SetEnabled(true);  // leaves its place and joins again at the end
+    MakeProbe("d").SetEnabled(false);
+    Step();
+    EXPECT_EQ(Started(), (std::vector<std::string>{"a", "c", "b"}));
+    // A started component holds no place in the queue: destroying it takes no start from another.
+    journal.clear();
+    MakeProbe("e");
+    a.Object().Destroy();
+    Step();
+    EXPECT_EQ(Started(), (std::vector<std::string>{"e"}));
+}
+
+/// Notes in `freed` when its memory goes.
+struct Tombstone : Component {
+    static inline std::vector<std::string> freed;
+    SceneObject* moveUnder = nullptr;
+    ~Tombstone() override { freed.push_back(Object().Name()); }
+    void OnDestroyed() override {
+        if (moveUnder) Object().SetParent(moveUnder, true);
+    }
+};
+
+std::vector<std::string> Names(const std::vector<std::unique_ptr<SceneObject>>& list) {
+    std::vector<std::string> out;
+    for (auto& o : list) out.push_back(o->Name());
+    return out;
+}
+
+TEST_F(SceneTest, ABatchFreesInItsOrderAndKeepsTheOrderOfTheSiblingsThatStay) {
+    Tombstone::freed.clear();
+    auto& root = Rt().CreateObject("root");
+    std::vector<SceneObject*> kids, roots;
+    for (int i = 0; i < 8; ++i) kids.push_back(&Rt().CreateObject("c" + std::to_string(i), &root));
+    for (int i = 0; i < 4; ++i) roots.push_back(&Rt().CreateObject("r" + std::to_string(i)));
+    for (SceneObject* o : kids) o->AddComponent<Tombstone>();
+    for (SceneObject* o : roots) o->AddComponent<Tombstone>();
+    for (SceneObject* o : {kids[5], kids[1], roots[2], kids[6], kids[0]}) o->Destroy();
+    Step();
+    EXPECT_EQ(Tombstone::freed, (std::vector<std::string>{"c5", "c1", "r2", "c6", "c0"}));
+    EXPECT_EQ(Names(root.Children()), (std::vector<std::string>{"c2", "c3", "c4", "c7"}));
+    EXPECT_EQ(Names(Rt().Scenes().Active().Roots()), (std::vector<std::string>{"root", "r0", "r1", "r3"}));
+    EXPECT_EQ(kids[7]->SiblingIndex(), 3);
+    // What stays can be destroyed later like any other.
+    kids[3]->Destroy();
+    roots[0]->Destroy();
+    Step();
+    EXPECT_EQ(Names(root.Children()), (std::vector<std::string>{"c2", "c4", "c7"}));
+    EXPECT_EQ(Names(Rt().Scenes().Active().Roots()), (std::vector<std::string>{"root", "r1", "r3"}));
+    // Many from one long list, as a crowd's bullets go.
+    Tombstone::freed.clear();
+    auto& crowd = Rt().CreateObject("crowd");
+    std::vector<SceneObject*> many;
+    for (int i = 0; i < 90; ++i) {
+        many.push_back(&Rt().CreateObject("m" + std::to_string(i), &crowd));
+        many.back()->AddComponent<Tombstone>();
+    }
+    std::vector<std::string> freed, stay;
+    for (int i = 89; i >= 0; --i)
+        if (i % 3 != 2) {
+            many[static_cast<size_t>(i)]->Destroy();
+            freed.push_back("m" + std::to_string(i));
+        }
+    for (int i = 0; i < 90; i += 3) stay.push_back("m" + std::to_string(i + 2));
+    Step();
+    EXPECT_EQ(Tombstone::freed, freed);
+    EXPECT_EQ(Names(crowd.Children()), stay);
+}
+
+TEST_F(SceneTest, ARootThatAHookMovesBelowAnotherGoesAsItWouldAlone) {
+    struct Case {
+        const char* name;
+        bool firstTakesSecond;
+        std::vector<std::string> freed;
+    };
+    const Case cases[] = {
+        // The first goes first, with everything below it by then.
+        {"the first takes the second in", true, {"a-kid", "b-kid", "b", "a"}},
+        // The first leaves the second's children before the second goes.
+        {"the second takes the first in", false, {"a-kid", "a", "b-kid", "b"}},
+    };
+    for (const Case& c : cases) {
+        Tombstone::freed.clear();
+        auto& a = Rt().CreateObject("a");
+        auto& b = Rt().CreateObject("b");
+        Rt().CreateObject("a-kid", &a).AddComponent<Tombstone>();
+        Rt().CreateObject("b-kid", &b).AddComponent<Tombstone>();
+        auto& ta = a.AddComponent<Tombstone>();
+        auto& tb = b.AddComponent<Tombstone>();
+        if (c.firstTakesSecond)
+            ta.moveUnder = nullptr, tb.moveUnder = &a;
+        else
+            ta.moveUnder = &b, tb.moveUnder = nullptr;
+        a.Destroy();
+        b.Destroy();
+        Step();
+        EXPECT_EQ(Tombstone::freed, c.freed) << c.name;
+        EXPECT_EQ(Rt().Scenes().Active().FindRoot("a"), nullptr) << c.name;
+        EXPECT_EQ(Rt().Scenes().Active().FindRoot("b"), nullptr) << c.name;
+    }
+}
+
+TEST_F(SceneTest, AHookThatFreesAnotherOfItsBatchLeavesItsSuccessorAlone) {
+    // X's hook frees Y at once and makes Z, whose memory may well be Y's: the batch must not take Z
+    // for Y.
+    struct Freer : Component {
+        SceneObject* victim = nullptr;
+        void OnDisabled() override {
+            GetRuntime().DestroyImmediate(*victim);
+            GetRuntime().CreateObject("z").AddComponent<Probe>("z");
+        }
+    };
+    auto& x = Rt().CreateObject("x");
+    Probe& y = MakeProbe("y");
+    x.AddComponent<Freer>().victim = &y.Object();
+    Step();
+    journal.clear();
+    x.Destroy();
+    y.Object().Destroy();
+    Step();
+    EXPECT_EQ(journal, (std::vector<std::string>{"y.disabled", "y.destroyed", "z.created", "z.enabled"}));
+    SceneObject* z = Rt().Scenes().Active().FindRoot("z");
+    ASSERT_NE(z, nullptr);
+    EXPECT_FALSE(z->IsDestroyed());
+    EXPECT_TRUE(z->GetComponent<Probe>()->IsActiveAndEnabled());
+}
+
 TEST_F(SceneTest, SiblingOrderAndReparenting) {
     auto& root = Rt().CreateObject("root");
     auto& a = Rt().CreateObject("a", &root);
@@ -248,6 +386,22 @@ TEST_F(SceneTest, ComponentsAreFoundByEveryClassTheyAre) {
             EXPECT_EQ(o.GetComponent<Louder>() != nullptr, std::count(c.kinds.begin(), c.kinds.end(), 2) > 0);
             EXPECT_EQ(o.GetComponent<Component>(), o.Components().front().get());
         }
+}
+
+TEST_F(SceneTest, ModulesAreFoundByTheirTypeInTheirOwnRuntimeOnly) {
+    struct First : RuntimeModule {};
+    struct Second : RuntimeModule {};
+    EXPECT_EQ(Rt().FindModule<First>(), nullptr);
+    auto& first = Rt().AddModule(std::make_unique<First>(), 10);
+    EXPECT_EQ(Rt().FindModule<First>(), &first);
+    EXPECT_EQ(Rt().FindModule<const First>(), &first);
+    EXPECT_EQ(Rt().FindModule<Second>(), nullptr);
+    // A new runtime starts without the modules of the last one.
+    Restart();
+    EXPECT_EQ(Rt().FindModule<First>(), nullptr);
+    auto& second = Rt().AddModule(std::make_unique<Second>(), 10);
+    EXPECT_EQ(Rt().FindModule<Second>(), &second);
+    EXPECT_EQ(Rt().FindModule<First>(), nullptr);
 }
 
 TEST_F(SceneTest, ScaledTimeIsCappedAndScaled) {

@@ -95,11 +95,27 @@ RenderView RenderSystem::MakeView() const {
     return v;
 }
 
+void RenderSystem::Add(Renderer& r) {
+    if (r._systemIndex >= 0) return;
+    r._systemIndex = static_cast<int>(_renderers.size());
+    _renderers.push_back(&r);
+}
+
+void RenderSystem::Remove(Renderer& r) {
+    if (r._systemIndex < 0) return;
+    _renderers[static_cast<size_t>(r._systemIndex)] = nullptr;
+    r._systemIndex = -1;
+    if (++_rendererHoles * 2 < _renderers.size()) return;
+    std::erase(_renderers, nullptr);
+    _rendererHoles = 0;
+    for (size_t i = 0; i < _renderers.size(); ++i) _renderers[i]->_systemIndex = static_cast<int>(i);
+}
+
 std::vector<const Renderer*> RenderSystem::VisibleRenderers(const Camera& camera) const {
     std::vector<const Renderer*> out;
     Frustum frustum = camera.ViewFrustum();
     for (const Renderer* r : _renderers) {
-        if (!r->IsActiveAndEnabled() || !r->GetMesh()) continue;
+        if (!r || !r->IsActiveAndEnabled() || !r->GetMesh()) continue;
         if (!(camera.CullingMask() & (1u << static_cast<unsigned>(r->Object().Layer())))) continue;
         if (!frustum.Intersects(r->WorldBounds())) continue;
         out.push_back(r);

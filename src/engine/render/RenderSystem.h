@@ -85,8 +85,8 @@ public:
     // Registration by the components.
     void Add(Camera& c) { _cameras.push_back(&c); }
     void Remove(Camera& c) { std::erase(_cameras, &c); }
-    void Add(Renderer& r) { _renderers.push_back(&r); }
-    void Remove(Renderer& r) { std::erase(_renderers, &r); }
+    void Add(Renderer& r);
+    void Remove(Renderer& r);
     void Add(SunLight& s) { _suns.push_back(&s); }
     void Remove(SunLight& s) { std::erase(_suns, &s); }
     void Add(BlobShadow& b) { _shadows.push_back(&b); }
@@ -116,7 +116,9 @@ private:
     std::shared_ptr<const Material> _defaultMaterial;
     std::shared_ptr<const Material> _behindMaterial;
     std::vector<Camera*> _cameras;
+    // In the order they came; one that leaves leaves a hole, closed up once holes are half the list.
     std::vector<Renderer*> _renderers;
+    size_t _rendererHoles = 0;
     std::vector<SunLight*> _suns;
     std::vector<BlobShadow*> _shadows;
     std::vector<Pass> _passes;

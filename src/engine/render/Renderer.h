@@ -45,10 +45,12 @@ public:
     void OnDisabled() override;
 
 private:
+    friend class RenderSystem;
     AssetRef<Material> _material;
     std::shared_ptr<Material> _instance;
     Color _tint{1, 1, 1, 1};
     Color _occludedTint{0, 0, 0, 0};
+    int _systemIndex = -1;  // place in the render system's list while registered
 };
 
 /// Draws a model asset.

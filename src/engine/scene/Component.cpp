@@ -48,6 +48,7 @@ void Component::StopRoutine(RoutineHandle& handle) {
 }
 
 void Component::StopAllRoutines() {
+    if (_routines.empty()) return;
     auto routines = std::move(_routines);
     _routines.clear();
     for (auto& weak : routines)

@@ -124,6 +124,7 @@ private:
     bool _destroyed = false;
     bool _awaitingInjection = false;
     int _listIndex[4] = {-1, -1, -1, -1};  // position in the runtime's hook lists
+    int _startIndex = -1;                  // position in the runtime's start queue
     std::vector<std::weak_ptr<detail::RoutineState>> _routines;
 };
 

@@ -1,7 +1,7 @@
 #include "engine/scene/Runtime.h"
 
 #include <algorithm>
-#include <unordered_set>
+#include <cstdint>
 
 #include "engine/core/Log.h"
 #include "engine/scene/RoutineScheduler.h"
@@ -38,7 +38,7 @@ Runtime::~Runtime() {
     _routines.reset();
     // Modules go in reverse order of priority: drawing before the window, and so on.
     while (!_modules.empty()) _modules.erase(std::prev(_modules.end()));
-    _moduleByType.clear();
+    _moduleBySlot.clear();
     _scenes.reset();
     // Process-wide state goes with the runtime, so that one process can launch the game again.
     Random::Gameplay().Seed(1);
@@ -49,8 +49,14 @@ void Runtime::ReportException(const SceneObject* object, const char* where, cons
     Log::Error("{} of {}: {}", where, object ? object->Path() : std::string("(no object)"), e.what());
 }
 
-void Runtime::AddModuleRaw(std::unique_ptr<RuntimeModule> module, std::type_index type, int order) {
-    _moduleByType[type] = module.get();
+size_t detail::NextModuleSlot() {
+    static size_t slots = 0;
+    return slots++;
+}
+
+void Runtime::AddModuleRaw(std::unique_ptr<RuntimeModule> module, size_t slot, int order) {
+    if (slot >= _moduleBySlot.size()) _moduleBySlot.resize(slot + 1, nullptr);
+    _moduleBySlot[slot] = module.get();
     _modules.emplace(order, std::move(module));
 }
 
@@ -88,7 +94,11 @@ void Runtime::AddToLists(Component& c) {
     add(_frameList, FrameList, h.frame);
     add(_lateList, LateList, h.lateFrame);
     add(_appList, AppList, h.application);
-    if (!c._started) _startQueue.push_back(&c);
+    // Once in the queue is enough: the first place is where it starts.
+    if (!c._started && c._startIndex < 0) {
+        c._startIndex = static_cast<int>(_startQueue.size());
+        _startQueue.push_back(&c);
+    }
 }
 
 void Runtime::RemoveFromLists(Component& c) {
@@ -100,7 +110,10 @@ void Runtime::RemoveFromLists(Component& c) {
             c._listIndex[id] = -1;
         }
     }
-    std::replace(_startQueue.begin(), _startQueue.end(), &c, static_cast<Component*>(nullptr));
+    if (c._startIndex >= 0) {
+        _startQueue[static_cast<size_t>(c._startIndex)] = nullptr;
+        c._startIndex = -1;
+    }
 }
 
 template <class F>
@@ -121,13 +134,12 @@ void Runtime::ForEachHook(std::vector<Component*>& list, F&& call) {
     }
 }
 
-void Runtime::QueueStart(Component& c) {
-    _startQueue.push_back(&c);
-}
-
 void Runtime::RunStarts() {
     auto queue = std::move(_startQueue);
     _startQueue.clear();
+    // What is taken out is no longer in the queue: one enabled again during the starts joins the next.
+    for (Component* c : queue)
+        if (c) c->_startIndex = -1;
     for (Component* c : queue) {
         if (!c || c->_started) continue;
         if (!c->IsActiveAndEnabled() || c->_awaitingInjection) continue;
@@ -223,6 +235,7 @@ void Runtime::ProcessDestroyQueue() {
     // Hooks may destroy more; go on until nothing is queued.
     while (!_destroyObjects.empty() || !_destroyComponents.empty()) {
         std::vector<SceneObject*> objects;
+        objects.reserve(_destroyObjects.size());
         for (auto& r : _destroyObjects)
             if (auto* o = r.TryGet()) objects.push_back(o);
         std::vector<Component*> components;
@@ -242,32 +255,50 @@ void Runtime::DestroyImmediate(SceneObject& object) {
 }
 
 void Runtime::DestroyBatch(std::vector<SceneObject*> objects, std::vector<Component*> components) {
+    // A batch that begins inside the hooks of others may free what those hold: they follow refs from now on.
+    for (size_t depth = 0; depth < _openBatches; ++depth) _hookBatches[depth]->Pin();
+    if (_openBatches == _hookBatches.size()) _hookBatches.push_back(std::make_unique<HookBatch>());
+    HookBatch& batch = *_hookBatches[_openBatches];
+    struct Close {
+        HookBatch& batch;
+        size_t& open;
+        ~Close() {
+            batch.raw.clear();
+            batch.rawRoots.clear();
+            batch.pinned.clear();
+            batch.pinnedRoots.clear();
+            batch.isPinned = false;
+            --open;
+        }
+    } close{batch, _openBatches};
+    ++_openBatches;
+
     // Whole subtrees, parents first; an object whose ancestor is in the batch goes with it.
-    std::vector<Ref<SceneObject>> roots;
-    std::vector<Component*> hooks;
-    std::unordered_set<const SceneObject*> inBatch(objects.begin(), objects.end());
-    auto underOther = [&](const SceneObject* o) {
+    for (SceneObject* o : objects) o->_inDestroyBatch = true;
+    auto underOther = [](const SceneObject* o) {
         for (const SceneObject* p = o->Parent(); p; p = p->Parent())
-            if (inBatch.contains(p)) return true;
+            if (p->_inDestroyBatch) return true;
         return false;
     };
+    std::vector<SceneObject*> stack;
     for (SceneObject* o : objects) {
         if (underOther(o)) continue;
-        roots.emplace_back(o);
-        std::vector<SceneObject*> stack{o};
+        batch.rawRoots.push_back(o);
+        stack.assign(1, o);
         while (!stack.empty()) {
             SceneObject* cur = stack.back();
             stack.pop_back();
-            for (auto& c : cur->_components) hooks.push_back(c.get());
+            for (auto& c : cur->_components) batch.raw.push_back(c.get());
             for (auto it = cur->_children.rbegin(); it != cur->_children.rend(); ++it)
                 stack.push_back(it->get());
         }
     }
-    for (Component* c : components) hooks.push_back(c);
+    for (SceneObject* o : objects) o->_inDestroyBatch = false;
+    batch.raw.insert(batch.raw.end(), components.begin(), components.end());
+    const size_t count = batch.raw.size();
     // Every hook of the batch runs before any memory is freed.
-    std::vector<Ref<Component>> alive(hooks.begin(), hooks.end());
-    for (auto& ref : alive) {
-        Component* c = ref.TryGet();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = batch.At(i);
         if (!c || !c->_created) continue;
         if (c->_enabledCalled) {
             RemoveFromLists(*c);
@@ -275,25 +306,98 @@ void Runtime::DestroyBatch(std::vector<SceneObject*> objects, std::vector<Compon
             Guarded(*c, "OnDisabled", [&] { c->OnDisabled(); });
         }
     }
-    for (auto& ref : alive) {
-        Component* c = ref.TryGet();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = batch.At(i);
         if (!c || !c->_created) continue;
         c->_created = false;
         Guarded(*c, "OnDestroyed", [&] { c->OnDestroyed(); });
     }
-    for (Component* c : components) {
-        SceneObject& owner = c->Object();
-        auto& list = owner._components;
+    for (size_t i = count - components.size(); i < count; ++i) {
+        Component* c = batch.At(i);
+        if (!c) continue;
+        auto& list = c->Object()._components;
         auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == c; });
         if (it != list.end()) list.erase(it);
     }
-    for (auto& r : roots) {
-        SceneObject* o = r.TryGet();
-        if (!o) continue;
-        // Detaching hands back the owner; dropping it frees the subtree.
-        auto owned = o->DetachFromParent();
-        owned.reset();
+    FreeRoots(batch);
+}
+
+void Runtime::HookBatch::Pin() {
+    if (isPinned) return;
+    pinned.assign(raw.begin(), raw.end());
+    pinnedRoots.assign(rawRoots.begin(), rawRoots.end());
+    isPinned = true;
+}
+
+void Runtime::FreeRoots(const HookBatch& batch) {
+    const size_t count = batch.rawRoots.size();
+    // Freed in the batch's order, as if each root were detached and dropped in turn; but every list of
+    // siblings is closed up in one pass, which keeps the order of those that stay.
+    std::vector<SceneObject*> marked;
+    for (size_t i = 0; i < count; ++i) {
+        SceneObject* o = batch.Root(i);
+        if (!o || o->_destroySlot >= 0) continue;
+        o->_destroySlot = static_cast<int>(i);
+        marked.push_back(o);
     }
+    // A hook may have moved a root below another one: when that one goes first, this goes inside it.
+    using List = std::vector<std::unique_ptr<SceneObject>>;
+    std::vector<std::pair<List*, SceneObject*>> leaving;
+    std::vector<SceneObject*> staying;
+    for (SceneObject* o : marked) {
+        bool inside = false;
+        for (const SceneObject* p = o->_parent; p && !inside; p = p->_parent)
+            inside = p->_destroySlot >= 0 && p->_destroySlot < o->_destroySlot;
+        if (inside || (!o->_parent && !o->_scene))
+            staying.push_back(o);
+        else
+            leaving.emplace_back(o->_parent ? &o->_parent->_children : &o->_scene->_roots, o);
+    }
+    for (SceneObject* o : staying) o->_destroySlot = -1;
+    // Grouped by list; within one, looked up by address in a small open table, so that the siblings that
+    // stay are not read. Nothing walks the table: addresses decide no order.
+    std::sort(leaving.begin(), leaving.end());
+    std::vector<std::unique_ptr<SceneObject>> owned(count);
+    std::vector<const SceneObject*> table;
+    for (size_t first = 0; first < leaving.size();) {
+        List& list = *leaving[first].first;
+        size_t end = first;
+        while (end < leaving.size() && leaving[end].first == &list) ++end;
+        int bits = 4;
+        while ((size_t(1) << bits) < 2 * (end - first)) ++bits;
+        const size_t mask = (size_t(1) << bits) - 1;
+        auto home = [bits](const SceneObject* o) {
+            return static_cast<size_t>((reinterpret_cast<uintptr_t>(o) * 0x9E3779B97F4A7C15ull) >>
+                                       (64 - bits));
+        };
+        table.assign(mask + 1, nullptr);
+        for (; first < end; ++first) {
+            size_t at = home(leaving[first].second);
+            while (table[at]) at = (at + 1) & mask;
+            table[at] = leaving[first].second;
+        }
+        auto goes = [&](const SceneObject* o) {
+            for (size_t at = home(o); table[at]; at = (at + 1) & mask)
+                if (table[at] == o) return true;
+            return false;
+        };
+        size_t kept = 0;
+        for (size_t i = 0; i < list.size(); ++i) {
+            std::unique_ptr<SceneObject>& p = list[i];
+            if (goes(p.get())) {
+                size_t slot = static_cast<size_t>(p->_destroySlot);
+                p->_destroySlot = -1;
+                p->_parent = nullptr;
+                p->_scene = nullptr;
+                owned[slot] = std::move(p);
+            } else {
+                if (kept != i) list[kept] = std::move(p);
+                ++kept;
+            }
+        }
+        list.resize(kept);
+    }
+    for (auto& o : owned) o.reset();
 }
 
 // --- application ---------------------------------------------------------------------------------------

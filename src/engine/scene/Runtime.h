@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -16,6 +17,16 @@
 namespace hf {
 
 class RoutineScheduler;
+
+namespace detail {
+/// A new slot in the runtimes' tables of modules by type.
+size_t NextModuleSlot();
+template <class T>
+size_t ModuleSlot() {
+    static const size_t slot = NextModuleSlot();
+    return slot;
+}
+}  // namespace detail
 
 /// A part of the engine that joins the frame: physics, navigation, animation, drawing, sound, input.
 class RuntimeModule {
@@ -102,13 +113,15 @@ public:
     template <class T>
     T& AddModule(std::unique_ptr<T> module, int order) {
         T& ref = *module;
-        AddModuleRaw(std::unique_ptr<RuntimeModule>(module.release()), typeid(T), order);
+        AddModuleRaw(std::unique_ptr<RuntimeModule>(module.release()),
+                     detail::ModuleSlot<std::remove_cv_t<T>>(), order);
         return ref;
     }
+    /// Components ask for their modules on every switch: a look-up by a slot of the type, not by its name.
     template <class T>
     T* FindModule() const {
-        auto it = _moduleByType.find(typeid(T));
-        return it == _moduleByType.end() ? nullptr : static_cast<T*>(it->second);
+        const size_t slot = detail::ModuleSlot<std::remove_cv_t<T>>();
+        return slot < _moduleBySlot.size() ? static_cast<T*>(_moduleBySlot[slot]) : nullptr;
     }
     template <class T>
     T& Module() const {
@@ -132,13 +145,12 @@ private:
     friend struct ComponentAccess;
     friend struct SceneObjectAccess;
 
-    void AddModuleRaw(std::unique_ptr<RuntimeModule> module, std::type_index type, int order);
+    void AddModuleRaw(std::unique_ptr<RuntimeModule> module, size_t slot, int order);
     // Hook lists.
     void Register(Component& c);
     void Unregister(Component& c);
     void AddToLists(Component& c);
     void RemoveFromLists(Component& c);
-    void QueueStart(Component& c);
     void QueueDestroy(SceneObject& object);
     void QueueDestroy(Component& component);
     void RunStarts();
@@ -147,6 +159,19 @@ private:
     void ForEachHook(std::vector<Component*>& list, F&& call);
     void ProcessDestroyQueue();
     void DestroyBatch(std::vector<SceneObject*> objects, std::vector<Component*> components);
+    /// The components whose hooks a destroy batch runs. Plain pointers hold while nothing is freed; a batch
+    /// that begins inside those hooks may free them, so it first turns the open batches' lists into refs.
+    struct HookBatch {
+        std::vector<Component*> raw;
+        std::vector<SceneObject*> rawRoots;
+        std::vector<Ref<Component>> pinned;
+        std::vector<Ref<SceneObject>> pinnedRoots;
+        bool isPinned = false;
+        Component* At(size_t i) const { return isPinned ? pinned[i].TryGet() : raw[i]; }
+        SceneObject* Root(size_t i) const { return isPinned ? pinnedRoots[i].TryGet() : rawRoots[i]; }
+        void Pin();
+    };
+    void FreeRoots(const HookBatch& batch);
 
     RuntimeOptions _options;
     Time _time;
@@ -154,10 +179,13 @@ private:
     std::unique_ptr<SceneManager> _scenes;
     std::unique_ptr<RoutineScheduler> _routines;
     std::multimap<int, std::unique_ptr<RuntimeModule>> _modules;
-    std::unordered_map<std::type_index, RuntimeModule*> _moduleByType;
+    std::vector<RuntimeModule*> _moduleBySlot;
     std::vector<Component*> _physicsList, _frameList, _lateList, _appList, _startQueue;
     std::vector<Ref<SceneObject>> _destroyObjects;
     std::vector<Ref<Component>> _destroyComponents;
+    // One per depth of batches that run inside others' hooks; kept to reuse their room.
+    std::vector<std::unique_ptr<HookBatch>> _hookBatches;
+    size_t _openBatches = 0;
     size_t _liveObjects = 0;
     bool _paused = false;
     bool _quitRequested = false;

@@ -210,6 +210,9 @@ private:
     bool _activeInHierarchy = true;
     bool _dormant = false;
     bool _destroyed = false;
+    // Scratch of the destroy batch: queued in it, and its place among the batch's roots (-1 elsewhere).
+    bool _inDestroyBatch = false;
+    int _destroySlot = -1;
     Scene* _scene = nullptr;  // set on roots only
     SceneObject* _parent = nullptr;
     std::vector<std::unique_ptr<SceneObject>> _children;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 
 #include "engine/render/RenderFixture.h"
@@ -145,6 +146,43 @@ TEST_F(CameraTest, CullingKeepsWhatTheCameraSees) {
     for (size_t i = 0; i < std::size(cases); ++i) {
         bool seen = std::find(visible.begin(), visible.end(), renderers[i]) != visible.end();
         EXPECT_EQ(seen, cases[i].visible) << cases[i].name;
+    }
+}
+
+TEST_F(CameraTest, RenderersStayInTheOrderTheyCameThroughEveryRemoval) {
+    Camera& cam = MakeCamera({20, 28, -20}, {0, 0, 0});
+    std::vector<MeshRenderer*> renderers;
+    for (int i = 0; i < 8; ++i) renderers.push_back(&MakeRenderer("Models/Sample/Rock", {0, 0, 0}));
+    auto order = [&] {
+        std::vector<int> out;
+        for (const Renderer* r : _render->VisibleRenderers(cam))
+            out.push_back(
+                static_cast<int>(std::find(renderers.begin(), renderers.end(), r) - renderers.begin()));
+        return out;
+    };
+    struct Change {
+        int renderer;
+        bool on;
+        std::vector<int> order;
+    };
+    // One switched on again joins at the end; enough holes close the list up, and later removals must
+    // still find their own places.
+    const Change changes[] = {
+        {1, false, {0, 2, 3, 4, 5, 6, 7}},
+        {3, false, {0, 2, 4, 5, 6, 7}},
+        {1, true, {0, 2, 4, 5, 6, 7, 1}},
+        {0, false, {2, 4, 5, 6, 7, 1}},
+        {5, false, {2, 4, 6, 7, 1}},
+        {6, false, {2, 4, 7, 1}},
+        {2, false, {4, 7, 1}},
+        {3, true, {4, 7, 1, 3}},
+        {7, false, {4, 1, 3}},
+        {4, false, {1, 3}},
+        {0, true, {1, 3, 0}},
+    };
+    for (const Change& c : changes) {
+        renderers[static_cast<size_t>(c.renderer)]->SetEnabled(c.on);
+        EXPECT_EQ(order(), c.order) << "after switching " << c.renderer << (c.on ? " on" : " off");
     }
 }
 
