@@ -242,7 +242,7 @@ void ParticleSystem::ResetBursts() {
 }
 
 void ParticleSystem::PrefetchFields() const {
-    PrefetchBytes(this, 16);
+    PrefetchBytes(this, 16);  // the component's head, which points at its object
     PrefetchBytes(&_particles, static_cast<size_t>(reinterpret_cast<const char*>(&_laterBurstsFired) -
                                                    reinterpret_cast<const char*>(&_particles)));
 }
@@ -256,7 +256,8 @@ void ParticleSystem::PrefetchParticles() const {
         PrefetchBytes(_bursts.data(), _bursts.size() * sizeof(ParticleBurst));
     }
     if (_particles.empty()) return;
-    PrefetchBytes(_particles.data(), _particles.size() * sizeof(Particle));
+    // The head of a long array is enough: the processor follows a walk through the rest by itself.
+    PrefetchBytes(_particles.data(), std::min<size_t>(_particles.size() * sizeof(Particle), 512));
     // Turning gravity into the system's space walks its object's rotation.
     if (!_worldSpace) PrefetchBytes(&Object(), sizeof(SceneObject));
 }
