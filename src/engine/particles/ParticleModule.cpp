@@ -38,13 +38,22 @@ void ParticleModule::OnUpdate() {
             _passAdded = true;
         }
     // Stop actions switch objects off or destroy them, which changes the list: run them after the pass.
-    std::vector<Ref<ParticleSystem>> stopped;
+    std::vector<Ref<ParticleSystem>> stopped = std::move(_stopped);
+    stopped.clear();
+    const Time& time = _runtime.GetTime();
     // Systems that come in during the pass wait for the next one.
     size_t count = _systems.size();
+    // The systems lie all over memory: ask for each one's fields some systems ahead, and for its particles
+    // when it is nearer, so that the misses overlap instead of following one another.
+    constexpr size_t FieldsAhead = 8, ParticlesAhead = 4;
     for (size_t i = 0; i < count; ++i) {
+        if (i + FieldsAhead < count)
+            if (const ParticleSystem* ahead = _systems[i + FieldsAhead]) ahead->PrefetchFields();
+        if (i + ParticlesAhead < count)
+            if (const ParticleSystem* ahead = _systems[i + ParticlesAhead]) ahead->PrefetchParticles();
         ParticleSystem* s = _systems[i];
         if (!s) continue;
-        s->Advance();
+        s->Advance(time);
         if (s->TakeStopped()) stopped.emplace_back(s);
     }
     for (auto& ref : stopped) {
@@ -56,6 +65,8 @@ void ParticleModule::OnUpdate() {
             Runtime::ReportException(&s->Object(), "particle stop action", e);
         }
     }
+    stopped.clear();
+    _stopped = std::move(stopped);
     CloseHoles();
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/Random.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Prefetch.h"
 
 namespace hf {
 
@@ -85,7 +86,7 @@ void ParticleSystem::Play(bool withChildren) {
         s->_time = 0;
         s->_delayLeft = s->_startDelay;
         s->_emitCarry = 0;
-        s->_burstsFired.assign(s->_bursts.size(), false);
+        s->ResetBursts();
         s->_wasAlive = true;
     }
 }
@@ -114,9 +115,17 @@ void ParticleSystem::Emit(int count) {
 }
 
 void ParticleSystem::EmitAt(int count) {
+    int room = _maxParticles - static_cast<int>(_particles.size());
+    if (count > room) count = room;
+    if (count <= 0) return;
+    // One allocation for a whole burst, growing as a vector would for a steady stream.
+    size_t needed = _particles.size() + static_cast<size_t>(count);
+    if (needed > _particles.capacity())
+        _particles.reserve(
+            std::max(needed, std::min(2 * _particles.capacity(), static_cast<size_t>(_maxParticles))));
     Random& random = Random::Looks();
     const Mat4* world = _worldSpace ? &Object().LocalToWorld() : nullptr;
-    for (int i = 0; i < count && static_cast<int>(_particles.size()) < _maxParticles; ++i) {
+    for (int i = 0; i < count; ++i) {
         Vec3 pos{0}, dir{0, 0, 1};
         switch (_shape) {
             case EmitShape::Point:
@@ -147,8 +156,7 @@ void ParticleSystem::EmitAt(int count) {
         p.lifetime = std::max(0.001f, _startLifetime.Pick());
         p.size = _startSize.Pick();
         float speed = _startSpeed.Pick();
-        p.color =
-            _startColorMax.r < 0 ? _startColor : Color::Lerp(_startColor, _startColorMax, random.Value());
+        if (_startColorMax.r >= 0) p.colorPick = random.Value();
         if (world) {
             pos = Vec3(*world * Vec4(pos, 1));
             dir = Normalized(Vec3(*world * Vec4(dir, 0)));
@@ -161,16 +169,23 @@ void ParticleSystem::EmitAt(int count) {
 
 void ParticleSystem::Simulate(float seconds) {
     if (seconds <= 0) return;
-    // Move and age the living first, so that new particles start where they are born.
-    Vec3 gravity = Vec3(0, -Gravity * _gravity, 0);
-    if (!_worldSpace) gravity = Object().InverseTransformDirection(gravity);
-    float keep = std::max(0.f, 1.f - _drag * seconds);
-    for (auto& p : _particles) {
-        p.age += seconds;
-        p.velocity = (p.velocity + gravity * seconds) * keep;
-        p.position += p.velocity * seconds;
+    // Move and age the living first, so that new particles start where they are born; those whose life is
+    // over close up behind the rest in the same walk.
+    if (!_particles.empty()) {
+        Vec3 gravity = Vec3(0, -Gravity * _gravity, 0);
+        if (!_worldSpace) gravity = Object().InverseTransformDirection(gravity);
+        float keep = std::max(0.f, 1.f - _drag * seconds);
+        Particle* out = _particles.data();
+        for (Particle& p : _particles) {
+            p.age += seconds;
+            p.velocity = (p.velocity + gravity * seconds) * keep;
+            p.position += p.velocity * seconds;
+            if (p.age >= p.lifetime) continue;
+            if (out != &p) *out = p;
+            ++out;
+        }
+        _particles.resize(static_cast<size_t>(out - _particles.data()));
     }
-    std::erase_if(_particles, [](const Particle& p) { return p.age >= p.lifetime; });
     if (!_emitting) return;
     float left = seconds;
     if (_delayLeft > 0) {
@@ -183,13 +198,7 @@ void ParticleSystem::Simulate(float seconds) {
     for (int guard = 0; guard < 1000 && _emitting; ++guard) {
         float step = std::min(left, _duration - _time);
         float end = _time + step;
-        for (size_t i = 0; i < _bursts.size(); ++i) {
-            const ParticleBurst& b = _bursts[i];
-            if (_burstsFired[i] || b.time > end || b.time >= _duration) continue;
-            _burstsFired[i] = true;
-            int count = b.countMax > b.count ? Random::Looks().Range(b.count, b.countMax + 1) : b.count;
-            EmitAt(count);
-        }
+        if (_burstsLeft > 0) EmitBursts(end);
         _emitCarry += _rateOverTime * step;
         int n = static_cast<int>(_emitCarry);
         _emitCarry -= static_cast<float>(n);
@@ -199,7 +208,7 @@ void ParticleSystem::Simulate(float seconds) {
         if (_time >= _duration - 1e-6f) {
             if (_looping) {
                 _time = 0;
-                _burstsFired.assign(_bursts.size(), false);
+                ResetBursts();
             } else {
                 _emitting = false;
             }
@@ -208,11 +217,59 @@ void ParticleSystem::Simulate(float seconds) {
     }
 }
 
+void ParticleSystem::EmitBursts(float end) {
+    for (size_t i = 0; i < _bursts.size(); ++i) {
+        const ParticleBurst& b = _bursts[i];
+        if (b.time > end || b.time >= _duration) continue;
+        if (i < 64) {
+            uint64_t bit = uint64_t{1} << i;
+            if (_burstsFired & bit) continue;
+            _burstsFired |= bit;
+        } else {
+            if (_laterBurstsFired[i - 64]) continue;
+            _laterBurstsFired[i - 64] = true;
+        }
+        --_burstsLeft;
+        int count = b.countMax > b.count ? Random::Looks().Range(b.count, b.countMax + 1) : b.count;
+        EmitAt(count);
+    }
+}
+
+void ParticleSystem::ResetBursts() {
+    _burstsFired = 0;
+    _laterBurstsFired.assign(_bursts.size() > 64 ? _bursts.size() - 64 : 0, false);
+    _burstsLeft = static_cast<int>(_bursts.size());
+}
+
+void ParticleSystem::PrefetchFields() const {
+    PrefetchBytes(this, 16);  // the component's head, which points at its object
+    PrefetchBytes(&_particles, static_cast<size_t>(reinterpret_cast<const char*>(&_laterBurstsFired) -
+                                                   reinterpret_cast<const char*>(&_particles)));
+}
+
+void ParticleSystem::PrefetchParticles() const {
+    if (_emitting && _burstsLeft > 0) {
+        // A burst to fire reads the settings and the bursts.
+        PrefetchBytes(&_playOnAwake, sizeof(ParticleSystem) -
+                                         static_cast<size_t>(reinterpret_cast<const char*>(&_playOnAwake) -
+                                                             reinterpret_cast<const char*>(this)));
+        PrefetchBytes(_bursts.data(), _bursts.size() * sizeof(ParticleBurst));
+    }
+    if (_particles.empty()) return;
+    // The head of a long array is enough: the processor follows a walk through the rest by itself.
+    PrefetchBytes(_particles.data(), std::min<size_t>(_particles.size() * sizeof(Particle), 512));
+    // Turning gravity into the system's space walks its object's rotation.
+    if (!_worldSpace) PrefetchBytes(&Object(), sizeof(SceneObject));
+}
+
 void ParticleSystem::Advance() {
+    Advance(GetTime());
+}
+
+void ParticleSystem::Advance(const hf::Time& time) {
     // Nothing to move and nothing to emit: a step would change nothing.
     if (!_emitting && _particles.empty()) return;
-    const hf::Time& t = GetTime();
-    Simulate((_useUnscaledTime ? t.unscaledDeltaTime : t.deltaTime) * _simulationSpeed);
+    Simulate((_useUnscaledTime ? time.unscaledDeltaTime : time.deltaTime) * _simulationSpeed);
 }
 
 bool ParticleSystem::TakeStopped() {
@@ -243,8 +300,13 @@ float ParticleSystem::CurrentSize(const Particle& p) const {
     return p.size * _sizeOverLifetime.Evaluate(Clamp01(p.age / p.lifetime));
 }
 
+Color ParticleSystem::StartColor(const Particle& p) const {
+    return _startColorMax.r < 0 ? _startColor : Color::Lerp(_startColor, _startColorMax, p.colorPick);
+}
+
 Color ParticleSystem::CurrentColor(const Particle& p) const {
-    if (_colorOverLifetime.empty()) return p.color;
+    Color start = StartColor(p);
+    if (_colorOverLifetime.empty()) return start;
     float t = Clamp01(p.age / p.lifetime);
     Color k = _colorOverLifetime.front().color;
     for (size_t i = 0; i < _colorOverLifetime.size(); ++i) {
@@ -260,7 +322,7 @@ Color ParticleSystem::CurrentColor(const Particle& p) const {
         }
         k = b.color;
     }
-    return {p.color.r * k.r, p.color.g * k.g, p.color.b * k.b, p.color.a * k.a};
+    return {start.r * k.r, start.g * k.g, start.b * k.b, start.a * k.a};
 }
 
 void ParticleSystem::OnEnabled() {

@@ -1,5 +1,6 @@
 #pragma once
 // Particle effects: bursts and loops of short-lived soft quads (sparks, dust, rings, fog).
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -45,14 +46,16 @@ struct ColorKey {
 HF_ENUM(EmitShape, int, Point = 0, Sphere = 1, Hemisphere = 2, Cone = 3, Circle = 4)
 HF_ENUM(StopAction, int, None = 0, Callback = 1, Disable = 2, Destroy = 3)
 
-/// One live particle (positions in the system's space: local to its object, or the world).
+/// One live particle (positions in the system's space: local to its object, or the world). What each step
+/// moves comes first; its start colour is kept as the point picked between the system's two start colours
+/// (see `ParticleSystem::CurrentColor`).
 struct Particle {
     Vec3 position{0};
     Vec3 velocity{0};
     float age = 0;
     float lifetime = 1;
     float size = 1;
-    Color color{1, 1, 1, 1};
+    float colorPick = 0;
 };
 
 /// Emits and moves particles. A cycle lasts `duration`; a system that does not loop stops emitting at its
@@ -111,12 +114,42 @@ public:
     void RunStopAction();
 
 private:
+    void Advance(const hf::Time& time);
+    // Hints to the memory ahead of a step: first for the system's own fields, then, once those have come,
+    // for its particles and its object's transform.
+    void PrefetchFields() const;
+    void PrefetchParticles() const;
     void EmitAt(int count);
+    void EmitBursts(float end);
+    void ResetBursts();
+    // The colour a particle was born with.
+    Color StartColor(const Particle& p) const;
     std::vector<ParticleSystem*> Family(bool withChildren) const;
 
-    // Main settings.
+    // What every step reads and writes sits together at the front, so that a step over a crowd of short
+    // effects touches few cache lines of each.
+    std::vector<Particle> _particles;
+    float _time = 0;  // into the cycle, after the delay
+    float _delayLeft = 0;
+    float _emitCarry = 0;
     float _duration = 1;
+    float _simulationSpeed = 1;
+    float _gravity = 0;  // times 9.81 m/s² downwards
+    float _drag = 0;     // share of the speed lost each second
+    float _rateOverTime = 0;
+    // Bursts of this cycle yet to fire: while none is left the step does not walk them.
+    int _burstsLeft = 0;
+    bool _emitting = false;
+    bool _wasAlive = false;
+    bool _useUnscaledTime = false;
+    bool _worldSpace = false;
     bool _looping = false;
+    // Which bursts have fired this cycle: one bit each for the first 64, the vector for any beyond.
+    uint64_t _burstsFired = 0;
+    std::vector<bool> _laterBurstsFired;
+    int _moduleIndex = -1;
+
+    // Main settings.
     bool _playOnAwake = true;
     float _startDelay = 0;
     MinMax _startLifetime{1};
@@ -124,16 +157,10 @@ private:
     MinMax _startSize{0.3f};
     Color _startColor{1, 1, 1, 1};
     Color _startColorMax{-1, -1, -1, -1};  // set: a colour picked between the two
-    float _gravity = 0;                    // times 9.81 m/s² downwards
-    float _drag = 0;                       // share of the speed lost each second
-    float _simulationSpeed = 1;
-    bool _useUnscaledTime = false;
-    bool _worldSpace = false;
     int _maxParticles = 200;
     StopAction _stopAction = StopAction::None;
     bool _additive = false;
     // Emission.
-    float _rateOverTime = 0;
     std::vector<ParticleBurst> _bursts;
     // Shape.
     EmitShape _shape = EmitShape::Sphere;
@@ -142,16 +169,6 @@ private:
     // Over lifetime.
     Curve _sizeOverLifetime;
     std::vector<ColorKey> _colorOverLifetime;
-
-    // State.
-    std::vector<Particle> _particles;
-    bool _emitting = false;
-    bool _wasAlive = false;
-    float _time = 0;  // into the cycle, after the delay
-    float _delayLeft = 0;
-    float _emitCarry = 0;
-    std::vector<bool> _burstsFired;
-    int _moduleIndex = -1;
 
     friend class ParticleModule;
 };
@@ -172,6 +189,8 @@ private:
     void Draw(const RenderView& view);
     void CloseHoles();
     Runtime& _runtime;
+    // Systems that stopped in this pass; kept between passes for its room.
+    std::vector<Ref<ParticleSystem>> _stopped;
     // In the order they came in; a removed system leaves a hole until the end of the pass.
     std::vector<ParticleSystem*> _systems;
     size_t _holes = 0;

@@ -1,6 +1,8 @@
 #include "engine/particles/ParticleSystem.h"
 
 #include "engine/assets/AssetStore.h"
+#include "engine/core/Random.h"
+#include "engine/scene/SceneObject.h"
 #include "support/RuntimeFixture.h"
 
 namespace hf {
@@ -228,6 +230,205 @@ TEST_F(ParticleSystemTest, ParticlesMoveFadeAndShrinkOverTheirLife) {
     EXPECT_LT(p.position.y, -0.5f);                                              // falling
     EXPECT_NEAR(ps.CurrentSize(p), 0.25f, 0.03f);
     EXPECT_NEAR(ps.CurrentColor(p).a, 0.5f, 0.03f);
+}
+
+TEST_F(ParticleSystemTest, AParticleEndsTheMomentItsLifeIsUsedUp) {
+    auto& ps = Make(R"({ "duration": 1, "startLifetime": 0.5, "bursts": [ { "count": 3 } ] })");
+    Step(1, 0.25);  // emits; the new particles have not aged yet
+    ASSERT_EQ(ps.ParticleCount(), 3);
+    Step(1, 0.25);
+    EXPECT_EQ(ps.ParticleCount(), 3);
+    Step(1, 0.25);  // age 0.5 of 0.5: over
+    EXPECT_EQ(ps.ParticleCount(), 0);
+}
+
+TEST_F(ParticleSystemTest, MaxParticlesCapsBurstsAndStreams) {
+    struct Case {
+        const char* effect;
+        double seconds;
+        int expected;
+    };
+    for (Case c : {
+             Case{R"({ "startLifetime": 10, "maxParticles": 30, "bursts": [ { "count": 50 } ] })", 0.1, 30},
+             Case{R"({ "startLifetime": 10, "maxParticles": 30,
+                       "bursts": [ { "count": 20 }, { "time": 0.5, "count": 20 } ] })",
+                  0.7, 30},
+             Case{R"({ "duration": 5, "startLifetime": 10, "maxParticles": 7, "rateOverTime": 60 })", 1, 7},
+             Case{R"({ "startLifetime": 10, "maxParticles": 0, "bursts": [ { "count": 5 } ] })", 0.1, 0},
+         }) {
+        auto& ps = Make(c.effect);
+        Run(c.seconds);
+        EXPECT_EQ(ps.ParticleCount(), c.expected) << c.effect;
+        ps.Object().Destroy();
+    }
+}
+
+TEST_F(ParticleSystemTest, EveryBurstFiresOnceACycleHoweverMany) {
+    // Seventy bursts of one particle, one each 1/100 s: more than fit one word of flags.
+    std::string bursts;
+    for (int i = 0; i < 70; ++i)
+        bursts +=
+            (i ? ", " : "") + std::string(R"({ "time": )") + std::to_string(i * 0.01) + R"(, "count": 1 })";
+    auto& once =
+        Make(R"({ "duration": 1, "startLifetime": 10, "maxParticles": 500, "bursts": [ )" + bursts + " ] }");
+    auto& loop =
+        Make(R"({ "duration": 1, "looping": true, "startLifetime": 10, "maxParticles": 500, "bursts": [ )" +
+             bursts + " ] }");
+    Run(0.5);
+    // The bursts at 0 to 0.5 s: the last one lands on the end of the last step.
+    EXPECT_EQ(once.ParticleCount(), 51);
+    Run(0.5);
+    EXPECT_EQ(once.ParticleCount(), 70);
+    EXPECT_EQ(loop.ParticleCount(), 70);
+    Run(1.0);
+    EXPECT_EQ(once.ParticleCount(), 70);
+    EXPECT_EQ(loop.ParticleCount(), 140);
+}
+
+TEST_F(ParticleSystemTest, TheSameSeedGivesTheSameParticles) {
+    // Figures recorded from this seed: any change to the draws, their order or the motion shows here.
+    const char* effects[] = {
+        R"({ "duration": 0.1, "startLifetime": [0.15, 0.3], "startSpeed": [2.5, 5.5], "startSize": [0.08, 0.15],
+             "startColor": "#FFB347", "startColorMax": "#FFF0A0", "shape": "Hemisphere", "radius": 0.05,
+             "gravity": 0.6, "drag": 2, "maxParticles": 30, "bursts": [{ "time": 0, "count": 8, "countMax": 12 }],
+             "sizeOverLifetime": [[0, 1], [1, 0.1]],
+             "colorOverLifetime": [{ "time": 0, "color": "#FFFFFF" }, { "time": 1, "color": "#FF5A1F00" }] })",
+        R"({ "duration": 1, "looping": true, "startLifetime": [0.1, 0.4], "startSpeed": [1, 2],
+             "startSize": [0.2, 0.4], "shape": "Cone", "angle": 30, "radius": 0.2, "worldSpace": true,
+             "gravity": -0.2, "rateOverTime": 60, "maxParticles": 12 })",
+    };
+    struct Expected {
+        int index;
+        Vec3 position, velocity;
+        float age, lifetime, size;
+        Color color;
+    };
+    struct Moment {
+        int frames;
+        int count[2];
+        std::vector<Expected> particles[2];
+    };
+    const Moment moments[] = {
+        {6,
+         {9, 6},
+         {{{0,
+            {0.113335304f, -0.0129427742f, -0.392418087f},
+            {1.09524643f, -0.330225587f, -3.84069157f},
+            0.0833333358f,
+            0.232677549f,
+            0.063595973f,
+            {1, 0.718267739f, 0.42380482f, 0.641850591f}},
+           {4,
+            {0.0584483594f, 0.133774728f, 0.238564551f},
+            {0.510525465f, 1.04105294f, 2.31649137f},
+            0.0833333358f,
+            0.222797334f,
+            0.0605236031f,
+            {1, 0.657469392f, 0.349018067f, 0.625967979f}},
+           {8,
+            {-0.00603872817f, 0.144790098f, -0.232918695f},
+            {-0.0962276906f, 1.2804389f, -2.30316806f},
+            0.0833333358f,
+            0.20857133f,
+            0.0589542463f,
+            {1, 0.554039299f, 0.223563656f, 0.600456417f}}},
+          {{0,
+            {1.20411456f, 2.08406162f, 2.85878062f},
+            {1.39884388f, -0.0267425179f, 0.0201460198f},
+            0.0833333358f,
+            0.108319409f,
+            0.356554508f,
+            {1, 1, 1, 1}},
+           {3,
+            {1.12558734f, 1.9962275f, 2.819695f},
+            {1.62432241f, -0.467017472f, 0.0855535939f},
+            0.0333333351f,
+            0.387456119f,
+            0.375334501f,
+            {1, 1, 1, 1}},
+           {5,
+            {1.05566132f, 2.04217768f, 2.89195633f},
+            {1.44232261f, -0.418521404f, 0.24287644f},
+            0,
+            0.203185663f,
+            0.307843745f,
+            {1, 1, 1, 1}}}}},
+        {8,
+         {7, 12},
+         {{{0,
+            {0.230487347f, -0.0996142849f, -0.815361977f},
+            {0.724802434f, -0.877172053f, -2.69721699f},
+            0.216666669f,
+            0.232677549f,
+            0.0151964696f,
+            {1, 0.371604085f, 0.112547167f, 0.0688114762f}},
+           {3,
+            {0.108466446f, 0.204544678f, 0.522549272f},
+            {0.278979123f, 0.16836518f, 1.99735379f},
+            0.216666669f,
+            0.222797334f,
+            0.0113831162f,
+            {1, 0.321584314f, 0.0757566914f, 0.0275167823f}},
+           {6,
+            {-0.469255388f, 0.270506501f, 0.033536464f},
+            {-1.80948627f, 0.481153429f, 0.311413825f},
+            0.216666669f,
+            0.220023006f,
+            0.00927507319f,
+            {1, 0.322869986f, 0.0745908767f, 0.0152544975f}}},
+          {{0,
+            {1.21946812f, 2.10306239f, 3.09379148f},
+            {1.10200667f, 0.418030262f, 0.445470721f},
+            0.183333337f,
+            0.272977054f,
+            0.266183645f,
+            {1, 1, 1, 1}},
+           {6,
+            {1.09880471f, 1.8112123f, 2.9174099f},
+            {1.32036483f, -0.755472124f, 0.176105589f},
+            0.0833333358f,
+            0.200177833f,
+            0.293919295f,
+            {1, 1, 1, 1}},
+           {11,
+            {1.05466712f, 2.18144059f, 3.0428884f},
+            {1.6513083f, 0.294789672f, 0.707054853f},
+            0,
+            0.322956473f,
+            0.243689418f,
+            {1, 1, 1, 1}}}}},
+    };
+    Random::Looks().Seed(77);
+    std::vector<ParticleSystem*> systems;
+    for (const char* effect : effects) {
+        auto& ps = Make(effect);
+        ps.Object().SetPosition({1, 2, 3});
+        ps.Object().SetEulerAngles({20, 70, 10});
+        systems.push_back(&ps);
+    }
+    for (const Moment& m : moments) {
+        Step(m.frames);
+        for (size_t s = 0; s < systems.size(); ++s) {
+            SCOPED_TRACE(testing::Message() << "system " << s << " after " << m.frames << " more frames");
+            const ParticleSystem& ps = *systems[s];
+            ASSERT_EQ(ps.ParticleCount(), m.count[s]);
+            for (const Expected& e : m.particles[s]) {
+                const Particle& p = ps.Particles()[static_cast<size_t>(e.index)];
+                Color c = ps.CurrentColor(p);
+                for (int k = 0; k < 3; ++k) {
+                    EXPECT_FLOAT_EQ(p.position[k], e.position[k]) << "particle " << e.index;
+                    EXPECT_FLOAT_EQ(p.velocity[k], e.velocity[k]) << "particle " << e.index;
+                }
+                EXPECT_FLOAT_EQ(p.age, e.age);
+                EXPECT_FLOAT_EQ(p.lifetime, e.lifetime);
+                EXPECT_FLOAT_EQ(ps.CurrentSize(p), e.size);
+                EXPECT_FLOAT_EQ(c.r, e.color.r);
+                EXPECT_FLOAT_EQ(c.g, e.color.g);
+                EXPECT_FLOAT_EQ(c.b, e.color.b);
+                EXPECT_FLOAT_EQ(c.a, e.color.a);
+            }
+        }
+    }
 }
 
 }  // namespace
