@@ -29,7 +29,7 @@ public:
             _target->SetLocalPosition(v);
             _written = v;
         } else if (_part == Part::Rotation) {
-            _target->SetLocalRotation(RotationOf(v));
+            _target->SetLocalRotation(_turns.Of(v));
             _writtenRotation = _target->LocalRotation();
         } else {
             _target->SetLocalScale(v);
@@ -43,28 +43,11 @@ public:
     }
 
 private:
-    /// `QuatFromEuler(d)` step for step, keeping the turn about each axis while its angle stays: a clip
-    /// mostly keys one axis and leaves the others at rest.
-    Quat RotationOf(Vec3 d) {
-        for (int i = 0; i < 3; ++i) {
-            if (_haveTurn[i] && std::bit_cast<uint32_t>(d[i]) == std::bit_cast<uint32_t>(_turnAngle[i]))
-                continue;
-            static constexpr Vec3 axes[3] = {axis::Right, axis::Up, axis::Forward};
-            _turn[i] = glm::angleAxis(d[i] * Deg2Rad, axes[i]);
-            _turnAngle[i] = d[i];
-            _haveTurn[i] = true;
-        }
-        // Applied z, then x, then y: the last applied stands leftmost.
-        return _turn[1] * _turn[0] * _turn[2];
-    }
-
     Ref<SceneObject> _target;
     Part _part;
     Vec3 _written{0};
     Quat _writtenRotation{1, 0, 0, 0};
-    Quat _turn[3];
-    float _turnAngle[3] = {};
-    bool _haveTurn[3] = {};
+    EulerTurns _turns;
 };
 
 class ActiveProperty : public AnimatedProperty {
@@ -211,6 +194,25 @@ std::unique_ptr<AnimatedProperty> BindField(SceneObject& target, const std::stri
 }
 
 }  // namespace
+
+Quat EulerTurns::Of(Vec3 d) {
+    for (int i = 0; i < 3; ++i) {
+        if (have[i] && std::bit_cast<uint32_t>(d[i]) == std::bit_cast<uint32_t>(angle[i])) continue;
+        static constexpr Vec3 axes[3] = {axis::Right, axis::Up, axis::Forward};
+        turn[i] = glm::angleAxis(d[i] * Deg2Rad, axes[i]);
+        angle[i] = d[i];
+        have[i] = true;
+    }
+    // Applied z, then x, then y: the last applied stands leftmost.
+    return turn[1] * turn[0] * turn[2];
+}
+
+TransformPart TransformPartOf(const std::string& property) {
+    if (property == "position") return TransformPart::Position;
+    if (property == "rotation") return TransformPart::Rotation;
+    if (property == "scale") return TransformPart::Scale;
+    return TransformPart::None;
+}
 
 std::unique_ptr<AnimatedProperty> BindProperty(SceneObject& target, const std::string& property) {
     using Part = TransformProperty::Part;

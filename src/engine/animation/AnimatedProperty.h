@@ -34,6 +34,20 @@ public:
     virtual bool WriteRunsHooks() const { return false; }
 };
 
+/// The transform parts that clips key, which the animator keeps beside its own records of them.
+enum class TransformPart : uint8_t { None, Position, Rotation, Scale };
+/// The part that `property` names ("position", "rotation" or "scale"), or `None`.
+TransformPart TransformPartOf(const std::string& property);
+
+/// `QuatFromEuler(d)` step for step, keeping the turn about each axis while its angle stays: a clip mostly
+/// keys one axis and leaves the others at rest.
+struct EulerTurns {
+    Quat turn[3];
+    float angle[3] = {};
+    bool have[3] = {};
+    Quat Of(Vec3 degrees);
+};
+
 /// The property named `property` ("position", "rotation", "scale", "active" or "Type.field") of `target`;
 /// throws `ArgumentError` saying why when there is none.
 std::unique_ptr<AnimatedProperty> BindProperty(SceneObject& target, const std::string& property);

@@ -31,7 +31,23 @@ void AnimationModule::OnUpdate() {
     const Time& time = _runtime.GetTime();
     // Animators enabled by an event of this pass wait for the next frame.
     size_t count = _animators.size();
+    // Animators lie all over memory: each one's memory is asked for a few turns ahead, in three steps
+    // that each follow pointers fetched by the one before, far enough apart for the fetches to land.
+    constexpr size_t SelfAhead = 8, BlocksAhead = 5, TargetsAhead = 2;
+    auto ahead = [&](size_t i) -> const Animator* { return i < count ? _animators[i] : nullptr; };
+    for (size_t i = 0; i < SelfAhead; ++i) {
+        if (const Animator* a = ahead(i)) a->PrefetchSelf();
+    }
+    for (size_t i = 0; i < BlocksAhead; ++i) {
+        if (const Animator* a = ahead(i)) a->PrefetchBlocks();
+    }
+    for (size_t i = 0; i < TargetsAhead; ++i) {
+        if (const Animator* a = ahead(i)) a->PrefetchTargets();
+    }
     for (size_t i = 0; i < count; ++i) {
+        if (const Animator* a = ahead(i + SelfAhead)) a->PrefetchSelf();
+        if (const Animator* a = ahead(i + BlocksAhead)) a->PrefetchBlocks();
+        if (const Animator* a = ahead(i + TargetsAhead)) a->PrefetchTargets();
         Animator* a = _animators[i];
         if (!a) continue;
         float seconds =

@@ -6,6 +6,7 @@
 #include "engine/animation/AnimationModule.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Runtime.h"
+#include "engine/ui/Prefetch.h"
 
 namespace hf {
 
@@ -359,10 +360,10 @@ void Animator::Advance(float seconds) {
 
 // --- the pose --------------------------------------------------------------------------------------------
 
-const std::vector<Animator::BoundTrack>& Animator::Bind(const ClipRef& clip) {
+std::span<const Animator::BoundTrack> Animator::Bind(const ClipRef& clip) {
     // The few clips an animator plays most are found without hashing.
     for (auto& [bound, tracks] : _recentBindings)
-        if (bound == clip.get()) return *tracks;
+        if (bound == clip.get()) return tracks;
     if (auto it = _bindings.find(clip.get()); it != _bindings.end()) {
         RememberBinding(clip.get(), it->second);
         return it->second;
@@ -380,33 +381,48 @@ const std::vector<Animator::BoundTrack>& Animator::Bind(const ClipRef& clip) {
         auto key = std::make_pair(static_cast<const SceneObject*>(target), track.property);
         auto found = _slotIndex.find(key);
         if (found == _slotIndex.end()) {
+            TransformPart part = TransformPartOf(track.property);
             std::unique_ptr<AnimatedProperty> property;
-            try {
-                property = BindProperty(*target, track.property);
-            } catch (const std::exception& e) {
-                Warn("clip keys " + track.property + " of \"" + track.path + "\": " + e.what());
-                bound.push_back(b);
-                continue;
+            if (part == TransformPart::None) {
+                try {
+                    property = BindProperty(*target, track.property);
+                } catch (const std::exception& e) {
+                    Warn("clip keys " + track.property + " of \"" + track.path + "\": " + e.what());
+                    bound.push_back(b);
+                    continue;
+                }
             }
             found = _slotIndex.emplace(key, static_cast<int>(_slots.size())).first;
             Slot& slot = _slots.emplace_back();
-            slot.versioned = property->Version() != 0;
-            slot.count = property->Count();
-            slot.angular = property->Angular();
-            slot.stepped = property->Stepped();
-            slot.property = std::move(property);
+            slot.part = part;
+            if (part != TransformPart::None) {
+                slot.target = target;
+                slot.versioned = true;
+                slot.count = 3;
+                slot.angular = part == TransformPart::Rotation;
+                if (slot.angular) {
+                    slot.turns = static_cast<int>(_turns.size());
+                    _turns.emplace_back();
+                }
+            } else {
+                slot.versioned = property->Version() != 0;
+                slot.count = static_cast<int8_t>(property->Count());
+                slot.angular = property->Angular();
+                slot.stepped = property->Stepped();
+                slot.property = std::move(property);
+            }
         }
         b.slot = found->second;
-        const AnimatedProperty& property = *_slots[static_cast<size_t>(b.slot)].property;
+        const Slot& slot = _slots[static_cast<size_t>(b.slot)];
         const Curve* vector[4] = {&track.x, &track.y, &track.z, &track.w};
         const Curve* colour[4] = {&track.r, &track.g, &track.b, &track.a};
-        const Curve* const* source =
-            property.ChannelSource() == AnimatedProperty::Source::Colour ? colour : vector;
-        if (property.ChannelSource() == AnimatedProperty::Source::Single) {
+        AnimatedProperty::Source channels =
+            slot.property ? slot.property->ChannelSource() : AnimatedProperty::Source::Vector;
+        const Curve* const* source = channels == AnimatedProperty::Source::Colour ? colour : vector;
+        if (channels == AnimatedProperty::Source::Single) {
             b.channels[0] = track.value.Empty() ? nullptr : &track.value;
         } else {
-            for (int i = 0; i < property.Count(); ++i)
-                b.channels[i] = source[i]->Empty() ? nullptr : source[i];
+            for (int i = 0; i < slot.count; ++i) b.channels[i] = source[i]->Empty() ? nullptr : source[i];
         }
         bound.push_back(b);
     }
@@ -416,14 +432,15 @@ const std::vector<Animator::BoundTrack>& Animator::Bind(const ClipRef& clip) {
     return tracks;
 }
 
-void Animator::RememberBinding(const AnimationClip* clip, const std::vector<BoundTrack>& tracks) {
+void Animator::RememberBinding(const AnimationClip* clip, std::span<const BoundTrack> tracks) {
     // Entries of the map keep their place until it is cleared, which clears this list too.
     std::rotate(_recentBindings.rbegin(), _recentBindings.rbegin() + 1, _recentBindings.rend());
-    _recentBindings.front() = {clip, &tracks};
+    _recentBindings.front() = {clip, tracks};
 }
 
 void Animator::ForgetBindings() {
     _slots.clear();
+    _turns.clear();
     _slotIndex.clear();
     _bindings.clear();
     _boundClips.clear();
@@ -445,9 +462,65 @@ void Animator::SampleInto(float clipTime, const Slot& slot, const BoundTrack& tr
     }
 }
 
+bool Animator::SlotAlive(const Slot& slot) {
+    if (slot.part == TransformPart::None) return slot.property->Alive();
+    return slot.target.IsAlive() && !slot.target.RawUnchecked()->IsDestroyed();
+}
+
+uint64_t Animator::SlotVersion(const Slot& slot) {
+    if (slot.part == TransformPart::None) return slot.property->Version();
+    return slot.target.RawUnchecked()->LocalTransformStamp();
+}
+
+void Animator::SlotRead(const Slot& slot, float* out) {
+    if (slot.part == TransformPart::None) return slot.property->Read(out);
+    const SceneObject& target = *slot.target.RawUnchecked();
+    Vec3 v = slot.part == TransformPart::Position   ? target.LocalPosition()
+             : slot.part == TransformPart::Rotation ? target.LocalEulerAngles()
+                                                    : target.LocalScale();
+    out[0] = v.x, out[1] = v.y, out[2] = v.z;
+}
+
+void Animator::SlotWrite(Slot& slot, const float* in) {
+    if (slot.part == TransformPart::None) return slot.property->Write(in);
+    SceneObject& target = *slot.target.RawUnchecked();
+    Vec3 v(in[0], in[1], in[2]);
+    if (slot.part == TransformPart::Position) {
+        target.SetLocalPosition(v);
+        Copy4(in, slot.written);
+    } else if (slot.part == TransformPart::Rotation) {
+        target.SetLocalRotation(_turns[static_cast<size_t>(slot.turns)].Of(v));
+        Quat q = target.LocalRotation();
+        slot.written[0] = q.w, slot.written[1] = q.x, slot.written[2] = q.y, slot.written[3] = q.z;
+    } else {
+        target.SetLocalScale(v);
+        Copy4(in, slot.written);
+    }
+}
+
 void Animator::ApplyPose() {
+    // A pose runs no code of others until its writes, and those may reach another animator's pose: each
+    // pose in progress has scratch of its own, and the outermost one reuses the same.
+    static PoseScratch outer;
+    static bool outerInUse = false;
+    if (outerInUse) {
+        PoseScratch inner;
+        ApplyPose(inner);
+        return;
+    }
+    outerInUse = true;
+    try {
+        ApplyPose(outer);
+    } catch (...) {
+        outerInUse = false;
+        throw;
+    }
+    outerInUse = false;
+}
+
+void Animator::ApplyPose(PoseScratch& scratch) {
     for (auto& slot : _slots) {
-        if (!slot.property->Alive()) {
+        if (!SlotAlive(slot)) {
             // Something below the animator went away; bind afresh next time.
             ForgetBindings();
             return;
@@ -457,82 +530,115 @@ void Animator::ApplyPose() {
     }
     // Until a write runs a hook, those slots stay alive; slots bound during this pose are asked.
     const size_t checked = _slots.size();
-    std::vector<int>& layerSlots = _layerSlots;
+    std::vector<Blend>& blends = scratch.blends;
+    std::vector<int>& layerSlots = scratch.layerSlots;
     for (int li = 0; li < static_cast<int>(_layers.size()); ++li) {
         LayerRun& run = _layers[static_cast<size_t>(li)];
         layerSlots.clear();
         auto gather = [&](const Playing& p, bool intoFrom) {
             const AnimatorState* s = StateOf(li, p);
             if (!s || !s->clip) return;
-            const auto& tracks = Bind(s->clip);
+            std::span<const BoundTrack> tracks = Bind(s->clip);
+            if (blends.size() < _slots.size()) blends.resize(_slots.size());
             float clipTime = ClipTime(*s->clip, p.time);
             for (auto& track : tracks) {
                 if (track.slot < 0) continue;
                 Slot& slot = _slots[static_cast<size_t>(track.slot)];
+                Blend& blend = blends[static_cast<size_t>(track.slot)];
                 if (!slot.touched) {
-                    TakeRest(slot);
+                    TakeRest(slot, blend.accum);
                     slot.touched = true;
                 }
                 if (slot.layerStamp != li) {
                     slot.layerStamp = li;
-                    Copy4(slot.accum, slot.from);
-                    Copy4(slot.accum, slot.to);
+                    Copy4(blend.accum, blend.from);
+                    Copy4(blend.accum, blend.to);
                     layerSlots.push_back(track.slot);
                 }
-                SampleInto(clipTime, slot, track, intoFrom ? slot.from : slot.to);
+                SampleInto(clipTime, slot, track, intoFrom ? blend.from : blend.to);
             }
         };
         if (run.fading) gather(run.previous, true);
         gather(run.current, false);
         float fade = run.fading && run.fadeDuration > 0 ? Clamp01(run.fadeElapsed / run.fadeDuration) : 1.f;
         for (int index : layerSlots) {
-            Slot& slot = _slots[static_cast<size_t>(index)];
+            const Slot& slot = _slots[static_cast<size_t>(index)];
+            Blend& blend = blends[static_cast<size_t>(index)];
             bool angular = slot.angular;
             for (int i = 0; i < slot.count; ++i) {
-                float value = run.fading ? LerpChannel(slot.from[i], slot.to[i], fade, angular) : slot.to[i];
-                slot.accum[i] = LerpChannel(slot.accum[i], value, run.weight, angular);
+                float value =
+                    run.fading ? LerpChannel(blend.from[i], blend.to[i], fade, angular) : blend.to[i];
+                blend.accum[i] = LerpChannel(blend.accum[i], value, run.weight, angular);
             }
         }
     }
     bool hooksRan = false;
     for (size_t i = 0; i < _slots.size(); ++i) {
         Slot& slot = _slots[i];
-        if (!slot.touched || ((hooksRan || i >= checked) && !slot.property->Alive())) continue;
-        slot.property->Write(slot.accum);
+        if (!slot.touched || ((hooksRan || i >= checked) && !SlotAlive(slot))) continue;
+        SlotWrite(slot, blends[i].accum);
         // Read back what the property holds, so that a rounding setter still reads as ours next frame.
         if (!slot.versioned) slot.property->Read(slot.written);
         slot.hasWritten = true;
-        hooksRan = hooksRan || slot.property->WriteRunsHooks();
+        hooksRan = hooksRan || (slot.property && slot.property->WriteRunsHooks());
     }
     // Versions taken after the whole pose, so that the writes to the other parts of an object count as
     // ours; a hook run by a write may have written anything, so after one every slot is read next time.
     for (size_t i = 0; i < _slots.size(); ++i) {
         Slot& slot = _slots[i];
         if (!slot.touched || !slot.versioned) continue;
-        slot.version = !hooksRan && (i < checked || slot.property->Alive()) ? slot.property->Version() : 0;
+        slot.version = !hooksRan && (i < checked || SlotAlive(slot)) ? SlotVersion(slot) : 0;
     }
 }
 
-void Animator::TakeRest(Slot& slot) {
-    const AnimatedProperty& property = *slot.property;
+void Animator::TakeRest(Slot& slot, float* accum) {
     // Untouched since the last pose: it holds what we wrote, and the rest stands.
-    bool unchanged = slot.hasWritten && slot.version != 0 && property.Version() == slot.version;
+    bool unchanged = slot.hasWritten && slot.version != 0 && SlotVersion(slot) == slot.version;
     if (!unchanged) {
         float now[4] = {};
-        property.Read(now);
+        SlotRead(slot, now);
         bool ours = slot.hasWritten;
         if (ours) {
             float versionedWritten[4] = {};
             const float* written = slot.written;
-            if (slot.versioned) {
-                property.ReadWritten(versionedWritten);
+            if (slot.part == TransformPart::Rotation) {
+                Vec3 e =
+                    EulerFromQuat(Quat(slot.written[0], slot.written[1], slot.written[2], slot.written[3]));
+                versionedWritten[0] = e.x, versionedWritten[1] = e.y, versionedWritten[2] = e.z;
+                written = versionedWritten;
+            } else if (slot.part == TransformPart::None && slot.versioned) {
+                slot.property->ReadWritten(versionedWritten);
                 written = versionedWritten;
             }
             for (int i = 0; ours && i < slot.count; ++i) ours = std::fabs(now[i] - written[i]) <= 1e-5f;
         }
         if (!ours) Copy4(now, slot.rest);
     }
-    Copy4(slot.rest, slot.accum);
+    Copy4(slot.rest, accum);
+}
+
+// --- fetching ahead -------------------------------------------------------------------------------------
+
+void Animator::PrefetchSelf() const {
+    auto hot = reinterpret_cast<const char*>(&_slotIndex) - reinterpret_cast<const char*>(this);
+    PrefetchBytes(this, static_cast<size_t>(hot));
+}
+
+void Animator::PrefetchBlocks() const {
+    Object().PrefetchTransform();
+    PrefetchBytes(_values.data(), _values.size() * sizeof(double));
+    PrefetchBytes(_layers.data(), _layers.size() * sizeof(LayerRun));
+    PrefetchBytes(_slots.data(), _slots.size() * sizeof(Slot));
+    PrefetchBytes(_turns.data(), _turns.size() * sizeof(EulerTurns));
+}
+
+void Animator::PrefetchTargets() const {
+    for (auto& [clip, tracks] : _recentBindings) PrefetchBytes(tracks.data(), tracks.size_bytes());
+    for (const Slot& slot : _slots) {
+        if (slot.part == TransformPart::None) continue;
+        PrefetchBytes(slot.target.Token().get(), sizeof(LifeToken));
+        slot.target.RawUnchecked()->PrefetchTransform();
+    }
 }
 
 // --- events ----------------------------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -95,22 +96,36 @@ private:
         float fadeElapsed = 0, fadeDuration = 0;
         float weight = 1;
     };
+    // One bound property. A transform part is kept here whole, beside the target, so that a pose reads no
+    // other block for it; any other property goes through its `AnimatedProperty`. What a pose blends
+    // lives in its scratch, since it holds nothing from one pose to the next.
     struct Slot {
-        std::unique_ptr<AnimatedProperty> property;
-        float accum[4] = {}, from[4] = {}, to[4] = {};
+        Ref<SceneObject> target;                     // transform parts only
+        std::unique_ptr<AnimatedProperty> property;  // every other property
         // What the property held before the animator wrote it, and what it wrote last: a partly weighted
         // layer blends over the former, unless something else has written the property since. A property
-        // with a version remembers its last write itself, and `version` is what it read after the pose
-        // (0 when other code ran during the writes): while it stays, the property holds ours unread.
+        // with a version remembers its last write itself (a transform part here, in `written`: the
+        // rotation as its quaternion), and `version` is what it read after the pose (0 when other code ran
+        // during the writes): while it stays, the property holds ours unread.
         float rest[4] = {}, written[4] = {};
         uint64_t version = 0;
+        TransformPart part = TransformPart::None;
         bool versioned = false;
         // The property's shape, asked once.
-        int count = 0;
         bool angular = false, stepped = false;
         bool hasWritten = false;
         bool touched = false;
+        int8_t count = 0;
         int layerStamp = -1;
+        int turns = -1;  // a rotation's index in `_turns`
+    };
+    /// What one pose blends for each slot: the layers so far, and the ends of a layer's fade.
+    struct Blend {
+        float accum[4], from[4], to[4];
+    };
+    struct PoseScratch {
+        std::vector<Blend> blends;
+        std::vector<int> layerSlots;
     };
     struct BoundTrack {
         int slot = -1;
@@ -135,33 +150,45 @@ private:
     void StartTransition(int layer, const AnimatorTransition& t);
     void Enter(int layer, int state, float normalizedTime, float fadeSeconds);
     bool FindLayerAndState(std::string_view stateName, int& layer, int& state) const;
-    const std::vector<BoundTrack>& Bind(const ClipRef& clip);
-    void RememberBinding(const AnimationClip* clip, const std::vector<BoundTrack>& tracks);
+    std::span<const BoundTrack> Bind(const ClipRef& clip);
+    void RememberBinding(const AnimationClip* clip, std::span<const BoundTrack> tracks);
     void ForgetBindings();
     void ApplyPose();
-    void TakeRest(Slot& slot);
+    void ApplyPose(PoseScratch& scratch);
+    static bool SlotAlive(const Slot& slot);
+    static uint64_t SlotVersion(const Slot& slot);
+    static void SlotRead(const Slot& slot, float* out);
+    void SlotWrite(Slot& slot, const float* in);
+    static void TakeRest(Slot& slot, float* accum);
     static float ClipTime(const AnimationClip& clip, double time);
     static void SampleInto(float clipTime, const Slot& slot, const BoundTrack& track, float* out);
     void FireEvent(const ClipEvent& event);
+    // The animation module asks for an animator's memory a few turns ahead of its advance: the object
+    // itself, then the blocks that it points at, then the objects that its slots write.
+    void PrefetchSelf() const;
+    void PrefetchBlocks() const;
+    void PrefetchTargets() const;
     void Warn(const std::string& message) const;
 
+    // What every advance reads comes first, the look-ups that binding uses after.
     AssetRef<AnimatorController> _controller;
     float _speed = 1;
     AnimatorUpdateMode _updateMode = AnimatorUpdateMode::Normal;
-
     bool _built = false;
     bool _resetOnEnable = false;
+    int _moduleIndex = -1;
     std::vector<double> _values;
     std::vector<LayerRun> _layers;
     std::vector<Slot> _slots;
+    std::vector<EulerTurns> _turns;  // one for each bound rotation
+    std::vector<PendingEvent> _pending;
+    // The tracks of the last few clips bound, where they lie in `_bindings`: no node of the map is read.
+    std::array<std::pair<const AnimationClip*, std::span<const BoundTrack>>, 4> _recentBindings{};
+
     std::map<std::pair<const SceneObject*, std::string>, int> _slotIndex;
     std::unordered_map<const AnimationClip*, std::vector<BoundTrack>> _bindings;
     std::vector<ClipRef> _boundClips;  // keeps bound clips alive while their addresses are keys
-    std::array<std::pair<const AnimationClip*, const std::vector<BoundTrack>*>, 4> _recentBindings{};
-    std::vector<PendingEvent> _pending;
-    std::vector<int> _layerSlots;  // reused by each pose
     mutable std::set<std::string> _warned;
-    int _moduleIndex = -1;
 
     friend class AnimationModule;
 };

@@ -90,6 +90,13 @@ public:
     Vec3 TransformDirection(Vec3 local) const { return Rotation() * local; }
     Vec3 InverseTransformDirection(Vec3 world) const { return glm::inverse(Rotation()) * world; }
     void LookAt(Vec3 worldTarget, Vec3 up = axis::Up);
+    /// Asks ahead for the memory that a look at the flags and a write of the local transform touch, for
+    /// walks that write many objects lying all over memory. Reads nothing.
+    void PrefetchTransform() const {
+        __builtin_prefetch(&_destroyed);
+        __builtin_prefetch(&_localPosition);
+        __builtin_prefetch(&_transformStamp);
+    }
     /// Grows whenever this object's own position, rotation or scale is written.
     uint64_t LocalTransformStamp() const { return _transformStamp; }
     /// Grows whenever this object's world pose may have changed (its own or an ancestor's write).
@@ -218,10 +225,10 @@ private:
     std::vector<std::unique_ptr<SceneObject>> _children;
     std::vector<std::unique_ptr<Component>> _components;
 
+    // What a transform write reads and writes lies together, ahead of the matrix that only readers use.
     Vec3 _localPosition{0};
     Quat _localRotation{1, 0, 0, 0};
     Vec3 _localScale{1};
-    mutable Mat4 _localToWorld{1};
     mutable bool _worldDirty = true;
     // Some child's matrix may be clean: only then does marking this object dirty walk its children.
     mutable bool _cleanChild = false;
@@ -229,6 +236,7 @@ private:
     // so a write needs to touch no descendant.
     uint64_t _transformStamp = 0;
     uint64_t _hierarchyStamp = 0;
+    mutable Mat4 _localToWorld{1};
 };
 
 }  // namespace hf

@@ -265,6 +265,35 @@ TEST_F(AnimationTest, AWriteMadeByAHookThatTheClipSwitchedOnBecomesTheRest) {
     EXPECT_NEAR(child.LocalPosition().y, 2, 1e-5);
 }
 
+/// Advances another animator whenever it is switched on.
+struct AdvanceOther : Component {
+    Animator* other = nullptr;
+    void OnEnabled() override { other->Advance(0.25f); }
+};
+
+TEST_F(AnimationTest, APoseThatAHookOfAnotherPoseRunsLeavesTheOuterPoseItsOwnValues) {
+    _store->Components().Register<AdvanceOther>();
+    Animator& outer = Animated(R"({"type": "AnimatorController", "layers": [{"states": [{"name": "On",
+        "clip": {"length": 1, "loop": true,
+                 "curves": [{"path": "Child/Flag", "property": "active", "value": [[0, 1], [1, 1]]},
+                            {"path": "Child", "property": "position", "y": [[0, 4], [1, 4]]}]}}]}]})");
+    Animator& inner = Animated(R"({"type": "AnimatorController", "layers": [{"states": [{"name": "Grow",
+        "clip": {"length": 1, "loop": true,
+                 "curves": [{"path": "Child", "property": "scale", "y": [[0, 7], [1, 7]]},
+                            {"path": "Child", "property": "position", "x": [[0, 9], [1, 9]]}]}}]}]})");
+    SceneObject& child = *outer.Object().Find("Child");
+    SceneObject& flag = Rt().CreateObject("Flag", &child);
+    flag.SetActive(false);
+    flag.AddComponent<AdvanceOther>().other = &inner;
+    // The outer pose writes the flag first; its hook runs the inner pose before the outer writes the child.
+    Step(1, 0.25);
+    ASSERT_TRUE(flag.ActiveSelf());
+    EXPECT_EQ(child.LocalPosition(), Vec3(0, 4, 0));
+    SceneObject& innerChild = *inner.Object().Find("Child");
+    EXPECT_EQ(innerChild.LocalPosition(), Vec3(9, 0, 0));
+    EXPECT_EQ(innerChild.LocalScale(), Vec3(1, 7, 1));
+}
+
 TEST_F(AnimationTest, ClipsKeyTransformsFlagsAndDescribedFields) {
     Write("Animations/Pose", R"({"type": "AnimationClip", "curves": [
         {"property": "position", "x": [[0, 0], [1, 10]]},
