@@ -107,7 +107,13 @@ template <class F>
 void Runtime::ForEachHook(std::vector<Component*>& list, F&& call) {
     // Components added during the pass wait for their start; removed ones leave a hole until the end.
     size_t count = list.size();
+    // The components of a list lie all over memory, and most hooks read their object too: fetch both a
+    // few entries ahead. An entry that is not null is a live component, so its object may be read.
+    constexpr size_t ComponentAhead = 8, ObjectAhead = 4;
     for (size_t i = 0; i < count; ++i) {
+        if (i + ComponentAhead < count) __builtin_prefetch(list[i + ComponentAhead]);
+        if (i + ObjectAhead < count)
+            if (const Component* ahead = list[i + ObjectAhead]) __builtin_prefetch(ahead->_object);
         Component* c = list[i];
         if (c && c->_started) call(*c);
     }
