@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Prefetch.h"
 
 namespace hf::detail {
 
@@ -472,6 +473,7 @@ void NavWorld::Update(float dt) {
     if (!_crowd) return;
     double now = Now();
     for (size_t i = 0; i < _agents.size(); ++i) {
+        PrefetchAgents(i);
         AgentState& a = *_agents[i];
         NavMeshAgent& agent = *a.agent;
         if (!agent.IsActiveAndEnabled()) continue;
@@ -503,8 +505,30 @@ void NavWorld::Update(float dt) {
         }
     }
     if (dt > 0) _crowd->update(dt, nullptr);
-    for (auto& a : _agents)
-        if (a->crowdIndex >= 0) WriteBack(*a, dt);
+    for (size_t i = 0; i < _agents.size(); ++i) {
+        PrefetchAgents(i);
+        if (_agents[i]->crowdIndex >= 0) WriteBack(*_agents[i], dt);
+    }
+}
+
+void NavWorld::PrefetchAgents(size_t i) const {
+    // Each agent's state, component, object and crowd slot lie apart in memory; each stage reads the
+    // address of the next from what the stage before has fetched.
+    constexpr size_t StateAhead = 8, AgentAhead = 5, ObjectAhead = 2;
+    const size_t n = _agents.size();
+    if (i + StateAhead < n) PrefetchBytes(_agents[i + StateAhead].get(), sizeof(AgentState));
+    if (i + AgentAhead < n) PrefetchBytes(_agents[i + AgentAhead]->agent, sizeof(NavMeshAgent));
+    if (i + ObjectAhead < n) {
+        const AgentState& a = *_agents[i + ObjectAhead];
+        PrefetchBytes(&a.agent->Object(), sizeof(SceneObject));
+        if (a.crowdIndex >= 0) {
+            const dtCrowdAgent* ag = _crowd->getAgent(a.crowdIndex);
+            PrefetchBytes(&ag->active, 1);
+            PrefetchBytes(ag->npos, sizeof(float) * 3);
+            PrefetchBytes(ag->vel, sizeof(float) * 3);
+            PrefetchBytes(ag->cornerVerts, sizeof(ag->cornerVerts));
+        }
+    }
 }
 
 void NavWorld::WriteBack(AgentState& a, float dt) {

@@ -75,6 +75,8 @@ private:
     void Push(AgentState& a, Vec3 position);
     void Stand(AgentState& a);
     void WriteBack(AgentState& a, float dt);
+    /// Asks for the memory that a walk over the agents reads some places after `i`; changes nothing.
+    void PrefetchAgents(size_t i) const;
     void ApplyRegion(Region& r, bool on);
     double Now() const;
 

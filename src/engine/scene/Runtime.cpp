@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/RoutineScheduler.h"
+#include "engine/ui/Prefetch.h"
 
 namespace hf {
 
@@ -120,7 +121,16 @@ template <class F>
 void Runtime::ForEachHook(std::vector<Component*>& list, F&& call) {
     // Components added during the pass wait for their start; removed ones leave a hole until the end.
     size_t count = list.size();
+    // The components of a list lie all over memory, and most hooks read their object too: fetch both a
+    // few entries ahead. An entry that is not null is a live component, so its object may be read.
+    // A component's own fields follow the base's, so one line past the base is asked for too.
+    constexpr size_t ComponentAhead = 8, ObjectAhead = 4;
+    constexpr size_t ComponentBytes = sizeof(Component) + 64;
     for (size_t i = 0; i < count; ++i) {
+        if (i + ComponentAhead < count) PrefetchBytes(list[i + ComponentAhead], ComponentBytes);
+        if (i + ObjectAhead < count)
+            if (const Component* ahead = list[i + ObjectAhead])
+                PrefetchBytes(ahead->_object, sizeof(SceneObject));
         Component* c = list[i];
         if (c && c->_started) call(*c);
     }

@@ -158,7 +158,9 @@ void RectTransform::PrefetchTree(int stage) const {
             // The slots may name objects that are gone until they are checked, so only addresses are used.
             for (const TreeSlot& slot : _treeSlots) {
                 PrefetchBytes(slot.object, sizeof(SceneObject));
-                if (slot.rect) PrefetchBytes(slot.rect, sizeof(RectTransform));
+                if (!slot.rect) continue;
+                PrefetchBytes(slot.rect, sizeof(RectTransform));
+                PrefetchBytes(slot.children, slot.count * sizeof(std::unique_ptr<SceneObject>));
             }
             break;
     }
@@ -189,6 +191,7 @@ void RectTransform::RebuildTreeSlots(uint64_t stamp) {
         uint64_t parentStamp = _treeSlots[i].stamp;
         _treeSlots[i].first = static_cast<uint32_t>(_treeSlots.size());
         _treeSlots[i].count = static_cast<uint32_t>(object->Children().size());
+        _treeSlots[i].children = object->Children().data();
         // A child without a rectangle transform keeps its slot, so that the children still line up, but
         // nothing below it is laid out.
         for (auto& child : object->Children())

@@ -83,6 +83,9 @@ private:
         RectTransform* rect = nullptr;
         // The slots of the object's children, next to one another (only when `rect` is set).
         uint32_t first = 0, count = 0;
+        // Where the object's list of children lay when the slots were made: fetched ahead as an address
+        // only, since the list may have moved.
+        const void* children = nullptr;
     };
     /// Places a root: a screen canvas fills the screen, anything else keeps its own size.
     void ApplyRoot(Canvas* canvas);

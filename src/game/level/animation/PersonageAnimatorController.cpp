@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/assets/Fields.h"
 #include "engine/core/Error.h"
+#include "engine/ui/Prefetch.h"
 #include "game/level/animation/AnimationDispatcher.h"
 #include "game/level/characters/Character.h"
 #include "game/level/characters/SpeedTracker.h"
@@ -31,6 +32,11 @@ void PersonageAnimatorController::Init(Character& character) {
 }
 
 void PersonageAnimatorController::OnFrame() {
+    // The two references, their targets and their life records lie apart: ask for all of them at once.
+    hf::PrefetchBytes(_animator.Token().get(), sizeof(hf::LifeToken));
+    hf::PrefetchBytes(_speedTracker.Token().get(), sizeof(hf::LifeToken));
+    hf::PrefetchBytes(_animator.RawUnchecked(), sizeof(hf::Component));
+    hf::PrefetchBytes(_speedTracker.RawUnchecked(), sizeof(SpeedTracker));
     if (_animator && _speedTracker) _animator->SetFloat(_speedMoveId, _speedTracker->Speed() * _speedMult);
     OnUpdate();
 }

@@ -21,6 +21,8 @@ public:
     void OnFrame() override;
 
     hf::NavMeshAgent& Agent() const;
+    /// The reference to the agent, unfollowed.
+    const hf::Ref<hf::NavMeshAgent>& AgentRef() const { return _agent; }
     hf::SceneObject* Target() const { return _target.TryGet(); }
     float DefaultSpeed() const { return _defaultSpeed; }
     bool IsActive() const { return _isActive; }

@@ -9,6 +9,7 @@
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Prefetch.h"
 #include "game/data/StaticDataService.h"
 #include "game/level/GameFactory.h"
 #include "game/level/animation/AnimationDispatcher.h"
@@ -138,7 +139,16 @@ hf::Routine Enemy::SleepRoutine() {
 }
 
 void Enemy::OnFrame() {
-    if (!_initialized || DeathControl().IsDead() || IsAsleep()) return;
+    if (!_initialized) return;
+    // What the brain reads next lies in blocks of its own all over memory: ask for them together rather
+    // than wait on each in turn.
+    hf::PrefetchBytes(_surfaceFinder.get(), sizeof(hive::SurfaceFinder));
+    hf::PrefetchBytes(_brain.get(), sizeof(EnemyBrain));
+    hf::PrefetchBytes(_freezeControl.Token().get(), sizeof(hf::LifeToken));
+    hf::PrefetchBytes(_freezeControl.RawUnchecked(), sizeof(EnemyFreezeControl));
+    hf::PrefetchBytes(_agentFollow.Token().get(), sizeof(hf::LifeToken));
+    hf::PrefetchBytes(_agentFollow.RawUnchecked(), sizeof(hive::AgentFollow));
+    if (DeathControl().IsDead() || IsAsleep()) return;
     _surfaceFinder->Update();
     _brain->Tick();
 }

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/navigation/NavMeshAgent.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/Prefetch.h"
 #include "game/data/CameraExtensions.h"
 #include "game/level/animation/AnimationDispatcher.h"
 #include "game/level/characters/AgentFollow.h"
@@ -164,6 +166,10 @@ void EnemyBrain::Tick() {
         Follower().Stop();
         return;
     }
+    // The agent is read after the attack's count: ask for it first.
+    const hf::Ref<hf::NavMeshAgent>& agent = Follower().AgentRef();
+    hf::PrefetchBytes(agent.Token().get(), sizeof(hf::LifeToken));
+    hf::PrefetchBytes(agent.RawUnchecked(), sizeof(hf::NavMeshAgent));
     _attackReflection->Thing();
     if (!_attackReflection->IsAttackInProgress() && !player->DeathControl().IsDead()) {
         Follower().Play();

@@ -17,8 +17,7 @@ SurfaceFinder::SurfaceFinder(hf::SceneObject& transform) : _transform(transform)
 }
 
 void SurfaceFinder::Update() {
-    hf::SceneObject* transform = _transform.TryGet();
-    if (!transform) return;
+    hf::SceneObject* transform = &_transform;
     _newSurfaceType = SurfaceTypeID::Nothing;
     _ray.origin = transform->Position() + hf::Vec3(0, RayLift, 0);
     // Modules stay for the runtime's life once added.

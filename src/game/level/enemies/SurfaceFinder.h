@@ -30,7 +30,8 @@ private:
     SurfaceTypeID _surfaceType = SurfaceTypeID::Nothing;
     SurfaceTypeID _newSurfaceType = SurfaceTypeID::Nothing;
     hf::Ray _ray;
-    hf::Ref<hf::SceneObject> _transform;
+    // The enemy that owns this finder is a component of this object, which therefore outlives it.
+    hf::SceneObject& _transform;
     hf::Physics* _physics = nullptr;
 };
 
