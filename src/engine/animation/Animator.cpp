@@ -5,8 +5,8 @@
 
 #include "engine/animation/AnimationModule.h"
 #include "engine/core/Log.h"
+#include "engine/core/Prefetch.h"
 #include "engine/scene/Runtime.h"
-#include "engine/ui/Prefetch.h"
 
 namespace hf {
 

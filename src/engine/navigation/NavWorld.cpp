@@ -5,9 +5,9 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/core/Prefetch.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/ui/Prefetch.h"
 
 namespace hf::detail {
 

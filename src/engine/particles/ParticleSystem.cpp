@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/core/Prefetch.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/ui/Prefetch.h"
 
 namespace hf {
 

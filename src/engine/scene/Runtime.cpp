@@ -4,8 +4,8 @@
 #include <cstdint>
 
 #include "engine/core/Log.h"
+#include "engine/core/Prefetch.h"
 #include "engine/scene/RoutineScheduler.h"
-#include "engine/ui/Prefetch.h"
 
 namespace hf {
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "engine/assets/Fields.h"
+#include "engine/core/Prefetch.h"
 #include "engine/scene/Runtime.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutGroup.h"
-#include "engine/ui/Prefetch.h"
 #include "engine/ui/UiModule.h"
 
 namespace hf {

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/core/Prefetch.h"
 #include "engine/platform/KeyboardInput.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/Prefetch.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiRenderer.h"

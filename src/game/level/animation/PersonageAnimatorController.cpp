@@ -3,7 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/assets/Fields.h"
 #include "engine/core/Error.h"
-#include "engine/ui/Prefetch.h"
+#include "engine/core/Prefetch.h"
 #include "game/level/animation/AnimationDispatcher.h"
 #include "game/level/characters/Character.h"
 #include "game/level/characters/SpeedTracker.h"

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/core/Prefetch.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
-#include "engine/ui/Prefetch.h"
 #include "game/data/CameraExtensions.h"
 #include "game/level/animation/AnimationDispatcher.h"
 #include "game/level/characters/AgentFollow.h"
