@@ -143,6 +143,8 @@ public:
                 Paste(in, *static_cast<Vec4*>(_value));
                 break;
         }
+        // Written in place, past the setters: those who read the field are told as the setters would.
+        if (Component* owner = _owner.TryGet()) owner->Object().ReportChange();
     }
 
 private:

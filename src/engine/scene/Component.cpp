@@ -28,9 +28,19 @@ void Component::Destroy() {
 void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled) return;
     _enabled = enabled;
+    ReportObjectChange();
     if (!_created || _destroyed || _object->IsDormant()) return;
     if (enabled && _object->ActiveInHierarchy() && !_enabledCalled) GetRuntime().Register(*this);
     if (!enabled && _enabledCalled) GetRuntime().Unregister(*this);
+}
+
+void Component::WatchObject() {
+    _watchesObject = true;
+    if (_object) _object->_watched = true;
+}
+
+void Component::ReportObjectChange() const {
+    if (_object) _object->ReportChange();
 }
 
 bool Component::IsActiveAndEnabled() const {

@@ -107,6 +107,15 @@ public:
     // Application hooks, for active objects.
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}
+    /// Something of the object that `SceneObject::ReportChange` lists has changed; only for components
+    /// that asked with `WatchObject`, destroyed or not, and also during the change's own hooks.
+    virtual void OnObjectChanged() {}
+
+protected:
+    /// Asks for `OnObjectChanged` from now on, for as long as the component lives.
+    void WatchObject();
+    /// Reports a change of this component's settings to the object's watchers.
+    void ReportObjectChange() const;
 
 private:
     friend class SceneObject;
@@ -123,6 +132,7 @@ private:
     bool _enabledCalled = false;  // OnEnabled ran and OnDisabled has not
     bool _destroyed = false;
     bool _awaitingInjection = false;
+    bool _watchesObject = false;
     int _listIndex[4] = {-1, -1, -1, -1};  // position in the runtime's hook lists
     int _startIndex = -1;                  // position in the runtime's start queue
     std::vector<std::weak_ptr<detail::RoutineState>> _routines;

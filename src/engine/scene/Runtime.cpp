@@ -229,6 +229,8 @@ void Runtime::QueueDestroy(SceneObject& object) {
         }
         for (auto& child : o->_children) stack.push_back(child.get());
     }
+    // A layout that holds it leaves it out from now on; the trees below it go with it.
+    object.ReportChange();
     _destroyObjects.emplace_back(&object);
 }
 

@@ -53,6 +53,7 @@ SceneObject& SceneObject::Root() {
 void SceneObject::SetActive(bool active) {
     if (_activeSelf == active) return;
     _activeSelf = active;
+    ReportChange();
     bool parentActive = _parent ? _parent->_activeInHierarchy : true;
     UpdateActiveInHierarchy(parentActive);
 }
@@ -103,6 +104,9 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
     Quat worldRot = Rotation();
     Vec3 worldScale = LossyScale();
     Scene* scene = GetScene();
+    // The watchers look from where the object was; `MarkHierarchyChanged` tells them again from where it
+    // goes.
+    ReportChange();
     std::unique_ptr<SceneObject> self = DetachFromParent();
     if (!self) throw InvalidOperationError("object " + _name + " has no owner to move from");
     if (parent) {
@@ -142,6 +146,7 @@ void SceneObject::SetSiblingIndex(int index) {
     list.erase(list.begin() + from);
     index = std::clamp(index, 0, static_cast<int>(list.size()));
     list.insert(list.begin() + index, std::move(self));
+    ReportChange();
 }
 
 void SceneObject::SetAsLastSibling() {
@@ -205,11 +210,20 @@ void SceneObject::MarkWorldDirtyBelow() {
 
 void SceneObject::MarkHierarchyChanged() {
     _hierarchyStamp = NextStamp();
+    ReportChange();
+}
+
+void SceneObject::NotifyWatchers() {
+    for (size_t i = 0; i < _components.size(); ++i) {
+        Component* c = _components[i].get();
+        if (c->_watchesObject) c->OnObjectChanged();
+    }
 }
 
 void SceneObject::SetLocalPosition(Vec3 p) {
     _localPosition = p;
     MarkTransformDirty();
+    ReportChange();
 }
 
 void SceneObject::SetLocalRotation(Quat r) {
@@ -266,6 +280,7 @@ void SceneObject::SetPositionAndRotation(Vec3 p, Quat r) {
     _localPosition = _parent ? _parent->InverseTransformPoint(p) : p;
     _localRotation = glm::normalize(_parent ? glm::inverse(_parent->Rotation()) * r : r);
     MarkTransformDirty();
+    ReportChange();
 }
 
 Vec3 SceneObject::TransformPoint(Vec3 local) const {

@@ -188,10 +188,19 @@ public:
     /// Stops the object's callbacks at once; the runtime removes it at the end of the frame.
     void Destroy();
 
+    /// Tells the components that watch this object (`Component::WatchObject`) that something of it that
+    /// they read has changed. Writes of the local position, activation, destruction and changes of parent,
+    /// sibling order, components and their enabled flags report themselves; rotation and scale writes do
+    /// not, since much turns to face the camera every frame.
+    void ReportChange() {
+        if (_watched) NotifyWatchers();
+    }
+
 private:
     friend class Runtime;
     friend class Scene;
     friend class SceneManager;
+    friend class Component;
     friend struct ComponentAccess;
     friend struct SceneObjectAccess;
 
@@ -205,6 +214,7 @@ private:
     void MarkTransformDirty();
     void MarkWorldDirtyBelow();
     void MarkHierarchyChanged();
+    void NotifyWatchers();
     void UpdateActiveInHierarchy(bool parentActive);
     std::unique_ptr<SceneObject> DetachFromParent();
 
@@ -232,6 +242,8 @@ private:
     mutable bool _worldDirty = true;
     // Some child's matrix may be clean: only then does marking this object dirty walk its children.
     mutable bool _cleanChild = false;
+    // Some component asked to hear of changes; beside the flags that every transform write touches.
+    bool _watched = false;
     // Stamps of this object's own changes; those seen from outside are the greatest along the parent chain,
     // so a write needs to touch no descendant.
     uint64_t _transformStamp = 0;

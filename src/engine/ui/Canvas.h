@@ -20,7 +20,10 @@ public:
     void OnDisabled() override;
 
     CanvasMode Mode() const { return _mode; }
-    void SetMode(CanvasMode mode) { _mode = mode; }
+    void SetMode(CanvasMode mode) {
+        _mode = mode;
+        ReportObjectChange();
+    }
     int SortOrder() const { return _sortOrder; }
     void SetSortOrder(int order) { _sortOrder = order; }
     float PlaneDistance() const { return _planeDistance; }
@@ -58,7 +61,10 @@ class CanvasScaler : public Component {
 public:
     void Describe(Fields& fields) override;
     float MatchWidthOrHeight() const { return _matchWidthOrHeight; }
-    void SetMatchWidthOrHeight(float match) { _matchWidthOrHeight = match; }
+    void SetMatchWidthOrHeight(float match) {
+        _matchWidthOrHeight = match;
+        ReportObjectChange();
+    }
     Vec2 ReferenceResolution() const { return _referenceResolution; }
     /// The scale for a screen of this many units.
     float ScaleFor(Vec2 screenUnits) const;

@@ -55,6 +55,7 @@ Vec2 LayoutGroup::PreferredSizeOf(RectTransform& child) {
 }
 
 void LayoutGroup::Place(RectTransform& child, const UiRect& parent, Vec2 topLeft, Vec2 size) {
+    const RectTransform::Placement before = child.CurrentPlacement();
     child._anchorMin = child._anchorMax = Vec2(0, 1);
     child._sizeDelta = size;
     Vec2 parentTopLeft{parent.min.x, parent.max.y};
@@ -62,6 +63,7 @@ void LayoutGroup::Place(RectTransform& child, const UiRect& parent, Vec2 topLeft
         topLeft - parentTopLeft + Vec2(child._pivot.x * size.x, -(1 - child._pivot.y) * size.y);
     // The layout owns the place: a stale transform write must not count as a move.
     child._written = Vec2(child.Object().LocalPosition());
+    child.MarkIfMoved(before);
 }
 
 // --- linear ----------------------------------------------------------------------------------------------

@@ -15,8 +15,14 @@ public:
     /// Negative when the element states no preference.
     float PreferredWidth() const { return _preferredWidth; }
     float PreferredHeight() const { return _preferredHeight; }
-    void SetPreferredHeight(float h) { _preferredHeight = h; }
-    void SetPreferredWidth(float w) { _preferredWidth = w; }
+    void SetPreferredHeight(float h) {
+        _preferredHeight = h;
+        ReportObjectChange();
+    }
+    void SetPreferredWidth(float w) {
+        _preferredWidth = w;
+        ReportObjectChange();
+    }
 
 private:
     bool _ignoreLayout = false;
@@ -33,14 +39,26 @@ public:
     /// The size the children need along with the padding.
     virtual Vec2 PreferredSize(RectTransform& self) = 0;
     float Spacing() const { return _spacing; }
-    void SetSpacing(float spacing) { _spacing = spacing; }
-    void SetPadding(Vec4 leftRightTopBottom) { _padding = leftRightTopBottom; }
-    void SetChildAlignment(TextAnchor a) { _childAlignment = a; }
+    // The setters tell the rectangle transform, whose layout reads the settings.
+    void SetSpacing(float spacing) {
+        _spacing = spacing;
+        ReportObjectChange();
+    }
+    void SetPadding(Vec4 leftRightTopBottom) {
+        _padding = leftRightTopBottom;
+        ReportObjectChange();
+    }
+    void SetChildAlignment(TextAnchor a) {
+        _childAlignment = a;
+        ReportObjectChange();
+    }
     void SetControlChildSize(bool width, bool height) {
         _controlChildWidth = width, _controlChildHeight = height;
+        ReportObjectChange();
     }
     void SetChildForceExpand(bool width, bool height) {
         _childForceExpandWidth = width, _childForceExpandHeight = height;
+        ReportObjectChange();
     }
 
     /// The children that this group places, in sibling order.

@@ -1,6 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "engine/assets/Fields.h"
 #include "engine/core/Prefetch.h"
@@ -20,6 +21,14 @@ Vec2 ScreenUnitsOf(const Component& c) {
     if (auto* ui = c.GetRuntime().FindModule<UiModule>()) return ui->ScreenUnits();
     return {1080, 2360};
 }
+
+// Bit for bit, so that a zero that changes its sign, or a value that stays not a number, reads as written.
+bool SameBits(Vec2 a, Vec2 b) {
+    return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b);
+}
+bool SameBits(const UiRect& a, const UiRect& b) {
+    return SameBits(a.min, b.min) && SameBits(a.max, b.max);
+}
 }  // namespace
 
 void RectTransform::Describe(Fields& fields) {
@@ -28,6 +37,31 @@ void RectTransform::Describe(Fields& fields) {
     fields.Optional("pivot", _pivot);
     fields.Optional("anchoredPosition", _anchoredPosition);
     fields.Optional("sizeDelta", _sizeDelta);
+}
+
+void RectTransform::OnCreated() {
+    WatchObject();
+    // The tree above gains this object.
+    MarkLayoutChanged();
+}
+
+void RectTransform::MarkLayoutChanged() {
+    // Every tree that holds this object is resolved from one of these, which therefore all hear of it.
+    for (RectTransform* r = this; r; r = r->ParentRect()) r->_layoutDirty = true;
+}
+
+RectTransform::Placement RectTransform::CurrentPlacement() const {
+    return {_anchorMin, _anchorMax, _pivot,      _anchoredPosition, _sizeDelta,
+            _rect,      _parentMin, _parentSize, _written,          _hasWritten};
+}
+
+void RectTransform::MarkIfMoved(const Placement& b) {
+    bool same = SameBits(b.anchorMin, _anchorMin) && SameBits(b.anchorMax, _anchorMax) &&
+                SameBits(b.pivot, _pivot) && SameBits(b.anchoredPosition, _anchoredPosition) &&
+                SameBits(b.sizeDelta, _sizeDelta) && SameBits(b.rect, _rect) &&
+                SameBits(b.parentMin, _parentMin) && SameBits(b.parentSize, _parentSize) &&
+                SameBits(b.written, _written) && b.hasWritten == _hasWritten;
+    if (!same) MarkLayoutChanged();
 }
 
 Vec2 RectTransform::AnchorReference(const UiRect& parentRect) const {
@@ -44,6 +78,7 @@ Vec2 RectTransform::AnchoredPosition() {
             UiRect parent{_parentMin, _parentMin + _parentSize};
             _anchoredPosition = local - AnchorReference(parent);
             _written = local;
+            MarkLayoutChanged();
         }
     }
     return _anchoredPosition;
@@ -52,12 +87,14 @@ Vec2 RectTransform::AnchoredPosition() {
 void RectTransform::SetAnchoredPosition(Vec2 v) {
     AnchoredPosition();
     _anchoredPosition = v;
+    MarkLayoutChanged();
 }
 
 void RectTransform::SetSize(Vec2 size) {
     RectTransform* parent = ParentRect();
     Vec2 parentSize = parent ? parent->Rect().Size() : Vec2(0);
     _sizeDelta = size - (_anchorMax - _anchorMin) * parentSize;
+    MarkLayoutChanged();
 }
 
 void RectTransform::Stretch() {
@@ -65,6 +102,7 @@ void RectTransform::Stretch() {
     _anchorMax = Vec2(1);
     _sizeDelta = Vec2(0);
     _anchoredPosition = Vec2(0);
+    MarkLayoutChanged();
 }
 
 RectTransform* RectTransform::ParentRect() const {
@@ -84,13 +122,18 @@ bool RectTransform::DrivenByLayout() const {
 }
 
 void RectTransform::ApplyRoot(Canvas* canvas) {
+    const Placement before = CurrentPlacement();
     AnchoredPosition();
     if (canvas && canvas->Mode() != CanvasMode::World) {
+        // The canvas may also set the rotation and the scale, which tell no watcher.
+        const uint64_t transform = Object().LocalTransformStamp();
         canvas->DriveRoot(*this, ScreenUnitsOf(*this));
-        return;
+        if (Object().LocalTransformStamp() != transform) MarkLayoutChanged();
+    } else {
+        // A free root: its size delta is its size, around its own position.
+        _rect = {-_pivot * _sizeDelta, (Vec2(1) - _pivot) * _sizeDelta};
     }
-    // A free root: its size delta is its size, around its own position.
-    _rect = {-_pivot * _sizeDelta, (Vec2(1) - _pivot) * _sizeDelta};
+    MarkIfMoved(before);
 }
 
 void RectTransform::ApplyParent(const UiRect* parentRect) {
@@ -98,6 +141,7 @@ void RectTransform::ApplyParent(const UiRect* parentRect) {
         ApplyRoot(Object().GetComponent<Canvas>());
         return;
     }
+    const Placement before = CurrentPlacement();
     AnchoredPosition();
     Vec2 parentSize = parentRect->Size();
     Vec2 size = (_anchorMax - _anchorMin) * parentSize + _sizeDelta;
@@ -110,6 +154,7 @@ void RectTransform::ApplyParent(const UiRect* parentRect) {
         Object().SetLocalPosition({pivotAt.x, pivotAt.y, local.z});
     _written = pivotAt;
     _hasWritten = true;
+    MarkIfMoved(before);
 }
 
 void RectTransform::ArrangeChildren() {
@@ -135,15 +180,39 @@ void RectTransform::ResolveTree() {
 }
 
 void RectTransform::ResolveTree(bool hasParentRect) {
-    ResolveTree(hasParentRect, Object().HierarchyStamp());
+    ResolveTree(hasParentRect, Object().HierarchyStamp(), ScreenUnitsOf(*this));
 }
 
-void RectTransform::ResolveTree(bool hasParentRect, uint64_t stamp) {
-    // Every node of every canvas is laid out each frame, so the tree's rectangle transforms are kept in
-    // slots, checked against the objects at each frame rather than found by searching components.
+void RectTransform::ResolveTree(bool hasParentRect, uint64_t stamp, Vec2 screenUnits) {
+    if (!LayoutSettled(hasParentRect, stamp, screenUnits)) Relayout(hasParentRect, stamp, screenUnits);
+}
+
+bool RectTransform::LayoutSettled(bool hasParentRect, uint64_t stamp, Vec2 screenUnits) const {
+    // The layout is a function of what it reads, and it wrote nothing new the last time; so while none of
+    // that changes, it would write nothing new again.
+    if (_layoutDirty || stamp != _settledStamp || hasParentRect != _settledHasParentRect) return false;
+    // Only a root is placed from outside its tree: a screen canvas by the screen, over its own transform.
+    // The stamp above also holds the components, so the canvas of the last resolve is still there.
+    if (hasParentRect || !_rootCanvas || _rootCanvas->Mode() == CanvasMode::World) return true;
+    return SameBits(screenUnits, _settledScreen) && Object().LocalTransformStamp() == _settledTransform;
+}
+
+void RectTransform::Relayout(bool hasParentRect, uint64_t stamp, Vec2 screenUnits) {
+    // Raised again by whatever this resolve writes anew, which the next one must then see.
+    _layoutDirty = false;
+    // Every node of a changed canvas is laid out, so the tree's rectangle transforms are kept in slots,
+    // checked against the objects rather than found by searching components.
     if (_treeSlots.empty() || _treeSlots[0].stamp != stamp || !TreeSlotsHold()) RebuildTreeSlots(stamp);
     if (!hasParentRect) ApplyRoot(_rootCanvas);
     ResolveSlot(_treeSlots[0]);
+    _settledHasParentRect = hasParentRect;
+    _settledStamp = stamp;
+    _settledScreen = screenUnits;
+    _settledTransform = Object().LocalTransformStamp();
+}
+
+void RectTransform::PrefetchSettled() const {
+    PrefetchBytes(&_layoutDirty, sizeof(bool));
 }
 
 void RectTransform::PrefetchTree(int stage) const {

@@ -16,18 +16,35 @@ class LayoutGroup;
 class RectTransform : public Component {
 public:
     void Describe(Fields& fields) override;
+    void OnCreated() override;
+    void OnObjectChanged() override { MarkLayoutChanged(); }
 
     Vec2 AnchorMin() const { return _anchorMin; }
     Vec2 AnchorMax() const { return _anchorMax; }
     Vec2 Pivot() const { return _pivot; }
     Vec2 AnchoredPosition();
     Vec2 SizeDelta() const { return _sizeDelta; }
-    void SetAnchorMin(Vec2 v) { _anchorMin = v; }
-    void SetAnchorMax(Vec2 v) { _anchorMax = v; }
-    void SetAnchors(Vec2 min, Vec2 max) { _anchorMin = min, _anchorMax = max; }
-    void SetPivot(Vec2 v) { _pivot = v; }
+    void SetAnchorMin(Vec2 v) {
+        _anchorMin = v;
+        MarkLayoutChanged();
+    }
+    void SetAnchorMax(Vec2 v) {
+        _anchorMax = v;
+        MarkLayoutChanged();
+    }
+    void SetAnchors(Vec2 min, Vec2 max) {
+        _anchorMin = min, _anchorMax = max;
+        MarkLayoutChanged();
+    }
+    void SetPivot(Vec2 v) {
+        _pivot = v;
+        MarkLayoutChanged();
+    }
     void SetAnchoredPosition(Vec2 v);
-    void SetSizeDelta(Vec2 v) { _sizeDelta = v; }
+    void SetSizeDelta(Vec2 v) {
+        _sizeDelta = v;
+        MarkLayoutChanged();
+    }
     /// Sets the size along both axes whatever the anchors (the size delta absorbs the anchor spread).
     void SetSize(Vec2 size);
     /// Fills the parent: anchors 0..1, no offsets.
@@ -53,9 +70,15 @@ public:
     /// Resolves the anchors and layouts from the top of this hierarchy down to this object.
     void ResolvePath();
     /// Resolves this object and everything below it (the module does it for each canvas every frame).
+    /// A tree that has settled, and in which nothing that the layout reads has changed since, is left as
+    /// it is: resolving it again would write what it holds.
     void ResolveTree();
     /// The same, when the caller knows whether a parent rectangle places this one.
     void ResolveTree(bool hasParentRect);
+    /// Records that something the layout of this object's tree reads may have changed: on this object and
+    /// every one above it that a rectangle places. Setters, object changes and the layout's own writes of
+    /// a new value call it.
+    void MarkLayoutChanged();
     /// Asks the processor to fetch, ahead of `ResolveTree`, the memory that it reads at `stage` (0 this
     /// component, 1 the tree's slots, 2 its objects and components); changes nothing.
     void PrefetchTree(int stage) const;
@@ -72,8 +95,24 @@ private:
     friend class Canvas;
     friend class LayoutGroup;
     friend class UiModule;
-    /// `ResolveTree`, with this object's hierarchy stamp known.
-    void ResolveTree(bool hasParentRect, uint64_t stamp);
+    /// `ResolveTree`, with this object's hierarchy stamp and the screen known.
+    void ResolveTree(bool hasParentRect, uint64_t stamp, Vec2 screenUnits);
+    /// Whether the last resolve from here left the tree as a resolve now would leave it.
+    bool LayoutSettled(bool hasParentRect, uint64_t stamp, Vec2 screenUnits) const;
+    /// Resolves the tree from here whether or not it has settled.
+    void Relayout(bool hasParentRect, uint64_t stamp, Vec2 screenUnits);
+    /// Asks ahead for what `LayoutSettled` reads of this component.
+    void PrefetchSettled() const;
+    /// What the layout writes of one rectangle transform, to tell whether a write changed it.
+    struct Placement {
+        Vec2 anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta;
+        UiRect rect;
+        Vec2 parentMin, parentSize, written;
+        bool hasWritten;
+    };
+    Placement CurrentPlacement() const;
+    /// Calls `MarkLayoutChanged` when the placement is no longer `before`, bit for bit.
+    void MarkIfMoved(const Placement& before);
     /// What the frame's layout found on one object of the tree below a root, valid while the object's
     /// hierarchy stamp stays: that stamp grows when the object or one above it gains or loses a component
     /// or moves, and a new object at a freed address starts with a greater one.
@@ -100,6 +139,15 @@ private:
     LayoutGroup* ActiveLayout(uint64_t stamp);
     Vec2 AnchorReference(const UiRect& parentRect) const;
 
+    // Cleared when a resolve from here begins; any change below raises it again (see `MarkLayoutChanged`).
+    // With it down, the tree has settled as long as the rest of what the last resolve read holds: the
+    // hierarchy above, whether a parent rectangle places this one and, on screen canvases, the screen and
+    // this object's own transform, which the canvas sets.
+    bool _layoutDirty = true;
+    bool _settledHasParentRect = false;
+    Vec2 _settledScreen{0};
+    uint64_t _settledStamp = 0;
+    uint64_t _settledTransform = 0;
     Vec2 _anchorMin{0.5f}, _anchorMax{0.5f}, _pivot{0.5f};
     Vec2 _anchoredPosition{0}, _sizeDelta{100};
     UiRect _rect;

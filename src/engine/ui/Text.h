@@ -14,21 +14,42 @@ public:
     void Describe(Fields& fields) override;
 
     const std::string& GetText() const { return _text; }
-    void SetText(std::string text) { _text = std::move(text); }
+    // The setters of what the size of the text depends on tell the rectangle transform: a layout above
+    // may measure it.
+    void SetText(std::string text) {
+        _text = std::move(text);
+        ReportObjectChange();
+    }
     float FontSize() const { return _fontSize; }
-    void SetFontSize(float size) { _fontSize = size; }
+    void SetFontSize(float size) {
+        _fontSize = size;
+        ReportObjectChange();
+    }
     const std::string& FontName() const { return _font; }
-    void SetFontName(std::string name) { _font = std::move(name); }
+    void SetFontName(std::string name) {
+        _font = std::move(name);
+        ReportObjectChange();
+    }
     TextAnchor Alignment() const { return _alignment; }
-    void SetAlignment(TextAnchor a) { _alignment = a; }
+    void SetAlignment(TextAnchor a) {
+        _alignment = a;
+        ReportObjectChange();
+    }
     bool Wrap() const { return _wrap; }
-    void SetWrap(bool wrap) { _wrap = wrap; }
+    void SetWrap(bool wrap) {
+        _wrap = wrap;
+        ReportObjectChange();
+    }
     float OutlineWidth() const { return _outlineWidth; }
     Color OutlineColor() const { return _outlineColor; }
-    void SetOutline(float width, Color color) { _outlineWidth = width, _outlineColor = color; }
+    void SetOutline(float width, Color color) {
+        _outlineWidth = width, _outlineColor = color;
+        ReportObjectChange();
+    }
     bool RichText() const { return _richText; }
     void SetAutoSize(bool on, float minSize = 34, float maxSize = 72) {
         _autoSize = on, _minSize = minSize, _maxSize = maxSize;
+        ReportObjectChange();
     }
 
     /// The font, or null when there is no interface module to find it.

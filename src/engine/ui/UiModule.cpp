@@ -91,15 +91,25 @@ std::vector<Canvas*> UiModule::CanvasesInOrder() const {
 void UiModule::ResolveLayouts() {
     // The trees of root canvases share no object, so they are laid out in the order they are listed, not
     // sorted. Listing them has just brought each one's cached answers up to date.
-    std::vector<Canvas*>& canvases = _layoutList;
-    ListRootCanvases(canvases, false);
+    std::vector<Canvas*>& listed = _layoutList;
+    ListRootCanvases(listed, false);
+    const Vec2 screen = ScreenUnits();
+    // Most trees have settled, which their root's rectangle transform tells; the others are laid out below.
+    std::vector<Canvas*>& canvases = _changedList;
+    canvases.clear();
+    constexpr size_t SettledAhead = 4;
+    for (size_t i = 0; i < listed.size(); ++i) {
+        if (i + SettledAhead < listed.size()) listed[i + SettledAhead]->_rect->PrefetchSettled();
+        const Canvas* c = listed[i];
+        if (!c->_rect->LayoutSettled(c->_hasParentRect, c->_rootStamp, screen)) canvases.push_back(listed[i]);
+    }
     // Fetching the next canvases' trees while laying out this one keeps the processor from waiting on
     // each object in turn.
     constexpr size_t Ahead[] = {6, 4, 2};
     for (size_t i = 0; i < canvases.size(); ++i) {
         for (int stage = 0; stage < 3; ++stage)
             if (i + Ahead[stage] < canvases.size()) canvases[i + Ahead[stage]]->_rect->PrefetchTree(stage);
-        canvases[i]->_rect->ResolveTree(canvases[i]->_hasParentRect, canvases[i]->_rootStamp);
+        canvases[i]->_rect->Relayout(canvases[i]->_hasParentRect, canvases[i]->_rootStamp, screen);
     }
 }
 
@@ -187,6 +197,7 @@ void UiModule::OnShutdown() {
     _listed.clear();
     _ordered.clear();
     _layoutList.clear();
+    _changedList.clear();
 }
 
 void UiModule::Draw(const UiDrawTarget& target) {

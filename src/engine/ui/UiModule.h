@@ -86,6 +86,8 @@ private:
     mutable std::vector<Canvas*> _listed;
     mutable std::vector<Canvas*> _ordered;
     std::vector<Canvas*> _layoutList;
+    // Those of them whose layout has to run this frame.
+    std::vector<Canvas*> _changedList;
     uint64_t _canvasSerial = 0;
     std::unique_ptr<ScreenMetrics> _screen;
     std::unique_ptr<UiRenderer> _renderer;
