@@ -78,7 +78,6 @@ Vec2 RectTransform::AnchoredPosition() {
             UiRect parent{_parentMin, _parentMin + _parentSize};
             _anchoredPosition = local - AnchorReference(parent);
             _written = local;
-            MarkLayoutChanged();
         }
     }
     return _anchoredPosition;
@@ -141,20 +140,25 @@ void RectTransform::ApplyParent(const UiRect* parentRect) {
         ApplyRoot(Object().GetComponent<Canvas>());
         return;
     }
-    const Placement before = CurrentPlacement();
     AnchoredPosition();
     Vec2 parentSize = parentRect->Size();
     Vec2 size = (_anchorMax - _anchorMin) * parentSize + _sizeDelta;
     Vec2 pivotAt = AnchorReference(*parentRect) + _anchoredPosition;
-    _rect = {-_pivot * size, (Vec2(1) - _pivot) * size};
+    const UiRect rect{-_pivot * size, (Vec2(1) - _pivot) * size};
+    // Of what this writes, only the rectangle is read before it is written again, by the layouts of
+    // later frames; the rest, the position among it, the next resolve finds as it would write it.
+    if (!SameBits(rect, _rect)) MarkLayoutChanged();
+    _rect = rect;
     _parentMin = parentRect->min;
     _parentSize = parentSize;
     Vec3 local = Object().LocalPosition();
-    if (local.x != pivotAt.x || local.y != pivotAt.y)
+    if (local.x != pivotAt.x || local.y != pivotAt.y) {
+        _placing = true;
         Object().SetLocalPosition({pivotAt.x, pivotAt.y, local.z});
+        _placing = false;
+    }
     _written = pivotAt;
     _hasWritten = true;
-    MarkIfMoved(before);
 }
 
 void RectTransform::ArrangeChildren() {

@@ -17,7 +17,9 @@ class RectTransform : public Component {
 public:
     void Describe(Fields& fields) override;
     void OnCreated() override;
-    void OnObjectChanged() override { MarkLayoutChanged(); }
+    void OnObjectChanged() override {
+        if (!_placing) MarkLayoutChanged();
+    }
 
     Vec2 AnchorMin() const { return _anchorMin; }
     Vec2 AnchorMax() const { return _anchorMax; }
@@ -145,6 +147,8 @@ private:
     // this object's own transform, which the canvas sets.
     bool _layoutDirty = true;
     bool _settledHasParentRect = false;
+    // The layout is writing the object's position, which it does not need to hear of.
+    bool _placing = false;
     Vec2 _settledScreen{0};
     uint64_t _settledStamp = 0;
     uint64_t _settledTransform = 0;

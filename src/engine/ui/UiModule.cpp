@@ -62,11 +62,15 @@ void UiModule::ListRootCanvases(std::vector<Canvas*>& out, bool screenOnly) cons
             PrefetchBytes(ahead.Token().get(), sizeof(LifeToken));
             PrefetchBytes(ahead.RawUnchecked(), sizeof(Canvas));
         }
+        // A canvas that is left out by its mode needs nothing beyond itself.
+        const auto wanted = [screenOnly](const Canvas* c) {
+            return c && (!screenOnly || c->Mode() != CanvasMode::World);
+        };
         if (i + ObjectAhead < _canvases.size())
-            if (Canvas* ahead = _canvases[i + ObjectAhead].TryGet())
+            if (Canvas* ahead = _canvases[i + ObjectAhead].TryGet(); wanted(ahead))
                 PrefetchBytes(&ahead->Object(), sizeof(SceneObject));
         if (i + ParentAhead < _canvases.size())
-            if (Canvas* ahead = _canvases[i + ParentAhead].TryGet())
+            if (Canvas* ahead = _canvases[i + ParentAhead].TryGet(); wanted(ahead))
                 PrefetchBytes(ahead->Object().Parent(), sizeof(SceneObject));
         Canvas* c = _canvases[i].TryGet();
         if (!c || (screenOnly && c->Mode() == CanvasMode::World)) continue;
@@ -97,7 +101,7 @@ void UiModule::ResolveLayouts() {
     // Most trees have settled, which their root's rectangle transform tells; the others are laid out below.
     std::vector<Canvas*>& canvases = _changedList;
     canvases.clear();
-    constexpr size_t SettledAhead = 4;
+    constexpr size_t SettledAhead = 12;
     for (size_t i = 0; i < listed.size(); ++i) {
         if (i + SettledAhead < listed.size()) listed[i + SettledAhead]->_rect->PrefetchSettled();
         const Canvas* c = listed[i];
