@@ -54,4 +54,18 @@ void DynamicsWorld::updateAabbs() {
     }
 }
 
+void DynamicsWorld::predictUnconstraintMotion(btScalar timeStep) {
+    BT_PROFILE("predictUnconstraintMotion");
+    constexpr int BodyAhead = 4;
+    const int n = m_nonStaticRigidBodies.size();
+    for (int i = 0; i < n; ++i) {
+        if (i + BodyAhead < n) PrefetchBytes(m_nonStaticRigidBodies[i + BodyAhead], sizeof(btRigidBody));
+        btRigidBody* body = m_nonStaticRigidBodies[i];
+        if (body->isStaticOrKinematicObject()) continue;
+        // Velocities are integrated in the solver; this only damps them and predicts where the body goes.
+        body->applyDamping(timeStep);
+        body->predictIntegratedTransform(timeStep, body->getInterpolationWorldTransform());
+    }
+}
+
 }  // namespace hf::detail

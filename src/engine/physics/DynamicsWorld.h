@@ -4,13 +4,16 @@
 
 namespace hf::detail {
 
-/// Bullet's dynamics world, whose pass over the boxes of the moving objects asks ahead for what each one
-/// reads. It makes the very calls of the base class, in its order.
+/// Bullet's dynamics world, whose passes over the boxes of the moving objects and over the bodies' predicted
+/// motion ask ahead for what each one reads. They make the very calls of the base class, in its order.
 class DynamicsWorld : public btDiscreteDynamicsWorld {
 public:
     using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
 
     void updateAabbs() override;
+
+protected:
+    void predictUnconstraintMotion(btScalar timeStep) override;
 };
 
 }  // namespace hf::detail
