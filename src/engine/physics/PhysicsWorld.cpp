@@ -594,7 +594,8 @@ void PhysicsWorld::UpdatePoses(const std::vector<ColliderState*>& list) {
     for (size_t i = 0; i < n; ++i) {
         if (i + ObjectAhead < n) {
             const ColliderState& c = *list[i + ObjectAhead];
-            PrefetchBytes(&c, offsetof(ColliderState, indexed));
+            PrefetchBytes(&c, 1);
+            PrefetchBytes(&c.scale, 1);
             PrefetchBytes(&c.indexed, sizeof(IndexEntry));
             PrefetchBytes(c.owner, sizeof(SceneObject));
             if (c.object) {
