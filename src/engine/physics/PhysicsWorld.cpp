@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/core/Prefetch.h"
 #include "engine/scene/SceneObject.h"
 
 namespace hf::detail {
@@ -71,8 +72,8 @@ PhysicsWorld::PhysicsWorld(Runtime& runtime) : _runtime(runtime) {
     _dispatcher = std::make_unique<btCollisionDispatcher>(_config.get());
     _broadphase = std::make_unique<Broadphase>(*this);
     _solver = std::make_unique<btSequentialImpulseConstraintSolver>();
-    _world = std::make_unique<btDiscreteDynamicsWorld>(_dispatcher.get(), _broadphase.get(), _solver.get(),
-                                                       _config.get());
+    _world =
+        std::make_unique<DynamicsWorld>(_dispatcher.get(), _broadphase.get(), _solver.get(), _config.get());
     _world->setGravity(btVector3(0, -9.81f, 0));
     _world->setForceUpdateAllAabbs(false);
     _filter = std::make_unique<PairFilter>(*this);
@@ -501,6 +502,19 @@ bool PhysicsWorld::Touches(const ColliderState& self, const ColliderState& other
 
 // --- one step --------------------------------------------------------------------------------------------
 
+namespace {
+/// How far ahead the walks over the colliders ask for a collider's head, which holds its object and stamps,
+/// and for that object.
+constexpr size_t StateAhead = 8, OwnerAhead = 4;
+
+/// Asks for the head of a collider's state: its object and stamps.
+void PrefetchHead(const ColliderState* c) {
+    if (!c) return;
+    PrefetchBytes(c, 1);
+    PrefetchBytes(&c->layer, 1);
+}
+}  // namespace
+
 void PhysicsWorld::UpdatePose(ColliderState& c) {
     SceneObject& o = *c.owner;
     c.stamp = o.TransformStamp();
@@ -552,9 +566,56 @@ void PhysicsWorld::SyncIn() {
         b.interpolate = false;
         if (b.inWorld) _world->updateSingleAabb(b.body.get());
     }
-    for (auto& c : _colliders)
-        if (c->owner->TransformStamp() != c->stamp || c->owner->LayerStamp() != c->layerStamp) UpdatePose(*c);
+    // Which colliders moved is read first, and their poses are written after: a pose write changes no stamp,
+    // so the same colliders are written in the same order.
+    _moved.clear();
+    const size_t n = _colliders.size();
+    for (size_t i = 0; i < n; ++i) {
+        if (i + StateAhead < n) PrefetchHead(_colliders[i + StateAhead].get());
+        if (i + OwnerAhead < n) PrefetchBytes(_colliders[i + OwnerAhead]->owner, sizeof(SceneObject));
+        ColliderState& c = *_colliders[i];
+        if (c.owner->TransformStamp() != c.stamp || c.owner->LayerStamp() != c.layerStamp)
+            _moved.push_back(&c);
+    }
+    UpdatePoses(_moved);
     Flush();
+}
+
+void PhysicsWorld::UpdatePoses(const std::vector<ColliderState*>& list) {
+    // A pose write reads the collider, its object, its Bullet object and shape, and the broadphase's proxy
+    // and tree leaf, which all lie apart in memory; each stage reads the address of the next from what the
+    // stage before has fetched.
+    constexpr size_t ObjectAhead = 4, ProxyAhead = 3, LeafAhead = 2, ParentAhead = 1;
+    const size_t n = list.size();
+    auto proxyOf = [&](size_t i) {
+        const btCollisionObject* o = list[i]->object.get();
+        return o ? static_cast<const btDbvtProxy*>(o->getBroadphaseHandle()) : nullptr;
+    };
+    for (size_t i = 0; i < n; ++i) {
+        if (i + ObjectAhead < n) {
+            const ColliderState& c = *list[i + ObjectAhead];
+            PrefetchBytes(&c, 1);
+            PrefetchBytes(&c.scale, 1);
+            PrefetchBytes(&c.indexed, sizeof(IndexEntry));
+            PrefetchBytes(c.owner, sizeof(SceneObject));
+            if (c.object) {
+                PrefetchBytes(c.object.get(), sizeof(btCollisionObject));
+                PrefetchBytes(c.shape.get(), 64);
+            }
+            if (c.indexed.leaf) PrefetchBytes(c.indexed.leaf, sizeof(btDbvtNode));
+        }
+        if (i + ProxyAhead < n) PrefetchBytes(proxyOf(i + ProxyAhead), sizeof(btDbvtProxy));
+        if (i + LeafAhead < n)
+            if (const btDbvtProxy* proxy = proxyOf(i + LeafAhead)) {
+                PrefetchBytes(proxy->leaf, sizeof(btDbvtNode));
+                PrefetchBytes(proxy->links[0], sizeof(btDbvtProxy));
+                PrefetchBytes(proxy->links[1], sizeof(btDbvtProxy));
+            }
+        if (i + ParentAhead < n)
+            if (const btDbvtProxy* proxy = proxyOf(i + ParentAhead))
+                PrefetchBytes(proxy->leaf->parent, sizeof(btDbvtNode));
+        UpdatePose(*list[i]);
+    }
 }
 
 void PhysicsWorld::Step(float dt) {
@@ -572,8 +633,16 @@ void PhysicsWorld::Step(float dt) {
     }
     _world->stepSimulation(dt, 0, dt);
     WriteBack();
-    for (ColliderState* c : _triggers)
-        if (c && c->owner->TransformStamp() != c->stamp) UpdatePose(*c);
+    _moved.clear();
+    const size_t n = _triggers.size();
+    for (size_t i = 0; i < n; ++i) {
+        if (i + StateAhead < n) PrefetchHead(_triggers[i + StateAhead]);
+        if (i + OwnerAhead < n && _triggers[i + OwnerAhead])
+            PrefetchBytes(_triggers[i + OwnerAhead]->owner, sizeof(SceneObject));
+        ColliderState* c = _triggers[i];
+        if (c && c->owner->TransformStamp() != c->stamp) _moved.push_back(c);
+    }
+    UpdatePoses(_moved);
     Flush();
     QueryTriggers();
     QueryCollisions();

@@ -11,6 +11,7 @@
 #include "engine/core/Ref.h"
 #include "engine/physics/Broadphase.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/DynamicsWorld.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 
@@ -18,31 +19,32 @@ namespace hf::detail {
 
 struct BodyState;
 
-/// What the world keeps of one registered collider.
+/// What the world keeps of one registered collider. What a step reads of every collider comes first: the
+/// walks over them ask for the head alone.
 struct ColliderState {
     Collider* collider = nullptr;
     SceneObject* owner = nullptr;  // the collider's object, read without a detour every step
+    BodyState* body = nullptr;     // solid: the body whose compound holds it; trigger: the body it rides on
+    std::unique_ptr<btConvexShape> shape;
+    std::unique_ptr<btCollisionObject> object;  // static and trigger colliders
+    uint64_t stamp = 0;
+    uint32_t layerStamp = 0;
+    int layer = 0;
     uint32_t id = 0;
-    size_t index = 0;
-    BodyState* body = nullptr;  // solid: the body whose compound holds it; trigger: the body it rides on
     bool trigger = false;
     bool dirty = true;  // to be bound again at the next flush
-    int layer = 0;
-    uint32_t layerStamp = 0;
-    uint64_t stamp = 0;
     Vec3 scale{1};
     Vec3 center{0};                       // the collider's own: a new one binds it again
     const SceneObject* parent = nullptr;  // re-parenting binds it again
-    Vec3 relPosition{0};                  // solids: pose in the body's space
+    IndexEntry indexed;                   // static and trigger colliders
+    size_t index = 0;
+    Vec3 relPosition{0};  // solids: pose in the body's space
     Quat relRotation{1, 0, 0, 0};
-    std::unique_ptr<btConvexShape> shape;
-    std::unique_ptr<btCollisionObject> object;          // static and trigger colliders
     btTransform prevPose = btTransform::getIdentity();  // triggers: where the step began
     uint64_t mark = 0;                                  // the query that last saw it
     int listedLayer = -1;                               // standalone: the layer whose list holds it
     size_t listedSlot = 0;
     int solidLayer = -1;  // solid of a body: the layer that it counts on
-    IndexEntry indexed;   // static and trigger colliders
 };
 
 /// What the world keeps of one registered body.
@@ -180,6 +182,8 @@ private:
     void ConfigureBody(BodyState& b);
     BodyState* FindBody(const SceneObject& object) const;
     void UpdatePose(ColliderState& c);
+    /// Updates the poses of the listed colliders in their order, asking ahead for what each one reads.
+    void UpdatePoses(const std::vector<ColliderState*>& list);
     void MarkDirty(ColliderState& c);
     void MarkDirty(BodyState& b);
     /// Files a collider under its layer as the direct rays see it; called whenever its object, body or
@@ -233,6 +237,7 @@ private:
     std::vector<Hit> _hits;
     std::vector<Event> _exits;
     std::vector<std::pair<uint64_t, uint32_t>> _order;
+    std::vector<ColliderState*> _moved;
 };
 
 }  // namespace hf::detail

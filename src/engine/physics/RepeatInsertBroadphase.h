@@ -13,6 +13,11 @@ namespace hf::detail {
 /// the box is nearest to it (a tie at worst, won by the second child, where the last leaf hangs), and every
 /// node above only grew to take the box in, which leaves each choice on the way as it was. So the tree comes
 /// out node for node as the plain insert would make it.
+///
+/// A proxy of the dynamic set that moves without looking for pairs at once (the pair walk deferred) is moved
+/// here as the base class moves it, step for step and to the bit: the same counts, the same tree with its
+/// nodes taken and freed in the same order, the same stage lists. Only the descent to the new place asks
+/// ahead for the nodes below the two it weighs, which lie all over memory.
 class RepeatInsertBroadphase : public btDbvtBroadphase {
 public:
     btBroadphaseProxy* createProxy(const btVector3& aabbMin, const btVector3& aabbMax, int shapeType,
@@ -25,6 +30,8 @@ public:
     void resetPool(btDispatcher* dispatcher) override;
 
 private:
+    /// Takes the leaf out of the dynamic tree and puts it back with the given volume.
+    void MoveLeaf(btDbvtNode* leaf, const btDbvtVolume& volume);
     /// The leaf that the last new proxy got in the dynamic tree, while the tree is as that insert left it.
     btDbvtNode* _last = nullptr;
 };

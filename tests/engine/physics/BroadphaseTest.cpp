@@ -100,6 +100,37 @@ void ExpectSamePairs(btDbvtBroadphase& a, btDbvtBroadphase& b) {
     }
 }
 
+/// Compares the stage lists (the proxies that moved this step and last, and the fixed ones) in order, and the
+/// counts and the kept node that the next moves and inserts go by.
+void ExpectSameStages(btDbvtBroadphase& a, btDbvtBroadphase& b, const Arena& arenaA, const Arena& arenaB) {
+    for (int stage = 0; stage <= btDbvtBroadphase::STAGECOUNT; ++stage) {
+        const btDbvtProxy* pa = a.m_stageRoots[stage];
+        const btDbvtProxy* pb = b.m_stageRoots[stage];
+        for (int at = 0; pa || pb; ++at, pa = pa->links[1], pb = pb->links[1]) {
+            ASSERT_TRUE(pa && pb) << "stage " << stage << " ends apart at " << at;
+            ASSERT_EQ(pa->m_uniqueId, pb->m_uniqueId) << "stage " << stage << " at " << at;
+            ASSERT_EQ(pa->stage, pb->stage) << "stage " << stage << " at " << at;
+            for (int i = 0; i < 3; ++i) {
+                ASSERT_EQ(std::bit_cast<uint32_t>(pa->m_aabbMin[i]),
+                          std::bit_cast<uint32_t>(pb->m_aabbMin[i]));
+                ASSERT_EQ(std::bit_cast<uint32_t>(pa->m_aabbMax[i]),
+                          std::bit_cast<uint32_t>(pb->m_aabbMax[i]));
+            }
+        }
+    }
+    EXPECT_EQ(a.m_updates_call, b.m_updates_call);
+    EXPECT_EQ(a.m_updates_done, b.m_updates_done);
+    EXPECT_EQ(a.m_needcleanup, b.m_needcleanup);
+    EXPECT_EQ(a.m_newpairs, b.m_newpairs);
+    for (int set = 0; set < 2; ++set) {
+        EXPECT_EQ(a.m_sets[set].m_leaves, b.m_sets[set].m_leaves);
+        EXPECT_EQ(a.m_sets[set].m_free == nullptr, b.m_sets[set].m_free == nullptr);
+        if (a.m_sets[set].m_free && b.m_sets[set].m_free) {
+            EXPECT_EQ(arenaA.Offset(a.m_sets[set].m_free), arenaB.Offset(b.m_sets[set].m_free));
+        }
+    }
+}
+
 struct Box {
     btVector3 mins, maxs;
 };
@@ -208,6 +239,130 @@ TEST(RepeatInsertBroadphaseTest, BuildsTheTreesAndPairsOfThePlainBroadphase) {
             delete shortcut;
         }
         if (HasFatalFailure()) return;
+    }
+}
+
+TEST(RepeatInsertBroadphaseTest, MovesLeavesAsThePlainBroadphase) {
+    // A crowd moving step by step as the world moves it (pair walks deferred, mostly): some stand, some
+    // edge within their leaf's margin, some walk out of it, some jump far, now and then one comes, goes or
+    // walks with its pairs looked for at once; the pairs are updated after each step, which sends those
+    // that stood to the fixed set and brings them back when they move again.
+    for (unsigned seed = 1; seed <= 6; ++seed) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        Arena arenaA(64 << 20), arenaB(64 << 20);
+        btDbvtBroadphase* plain = nullptr;
+        hf::detail::RepeatInsertBroadphase* shortcut = nullptr;
+        {
+            InArena in(arenaA);
+            plain = new btDbvtBroadphase();
+        }
+        {
+            InArena in(arenaB);
+            shortcut = new hf::detail::RepeatInsertBroadphase();
+        }
+        // The predicted motion grows the leaves only where it is set.
+        const btScalar prediction = seed % 3 == 0 ? btScalar(0.5) : btScalar(0);
+        plain->setVelocityPrediction(prediction);
+        shortcut->setVelocityPrediction(prediction);
+        std::mt19937 random(seed);
+        auto chance = [&](int percent) { return static_cast<int>(random() % 100) < percent; };
+        auto coordinate = [&] { return float(random() % 400) * 0.1f - 20.f; };
+        static int client[1];
+        std::vector<btBroadphaseProxy*> proxiesA, proxiesB;
+        std::vector<Box> boxes;
+        auto create = [&](const Box& box) {
+            {
+                InArena in(arenaA);
+                proxiesA.push_back(plain->createProxy(box.mins, box.maxs, 0, client, 1, -1, nullptr));
+            }
+            {
+                InArena in(arenaB);
+                proxiesB.push_back(shortcut->createProxy(box.mins, box.maxs, 0, client, 1, -1, nullptr));
+            }
+            boxes.push_back(box);
+        };
+        plain->m_deferedcollide = shortcut->m_deferedcollide = true;
+        for (int i = 0; i < 120; ++i) {
+            const btVector3 at(coordinate(), 1, coordinate());
+            const btVector3 half(0.3f + float(i % 4) * 0.2f, 1, 0.3f);
+            create({at - half, at + half});
+        }
+        for (int step = 0; step < 150; ++step) {
+            SCOPED_TRACE(testing::Message() << "step " << step);
+            for (size_t i = 0; i < proxiesA.size(); ++i) {
+                const int roll = static_cast<int>(random() % 100);
+                if (roll < 15) continue;  // stands: not set this step
+                Box& box = boxes[i];
+                btVector3 shift(0, 0, 0);
+                if (roll < 30) {
+                    // set to the same box
+                } else if (roll < 50) {
+                    shift = btVector3(0.01f, 0, -0.01f);  // within the margin
+                } else if (roll < 93) {
+                    shift = btVector3(float(random() % 7) * 0.05f - 0.15f, 0,
+                                      float(random() % 7) * 0.05f - 0.15f);
+                } else {
+                    shift = btVector3(coordinate(), 0, coordinate()) - box.mins;  // a jump
+                }
+                box.mins += shift;
+                box.maxs += shift;
+                if (chance(3)) box.mins.setY(-0.f);  // a bound of negative zero, which only a sum can lose
+                const bool walks = chance(3);
+                if (walks) plain->m_deferedcollide = shortcut->m_deferedcollide = false;
+                {
+                    InArena in(arenaA);
+                    plain->setAabb(proxiesA[i], box.mins, box.maxs, nullptr);
+                }
+                {
+                    InArena in(arenaB);
+                    shortcut->setAabb(proxiesB[i], box.mins, box.maxs, nullptr);
+                }
+                if (walks) plain->m_deferedcollide = shortcut->m_deferedcollide = true;
+            }
+            if (chance(30)) {
+                const size_t i = random() % proxiesA.size();
+                {
+                    InArena in(arenaA);
+                    plain->destroyProxy(proxiesA[i], nullptr);
+                }
+                {
+                    InArena in(arenaB);
+                    shortcut->destroyProxy(proxiesB[i], nullptr);
+                }
+                proxiesA.erase(proxiesA.begin() + static_cast<std::ptrdiff_t>(i));
+                proxiesB.erase(proxiesB.begin() + static_cast<std::ptrdiff_t>(i));
+                boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(i));
+            }
+            if (chance(30)) {
+                const btVector3 at(coordinate(), 1, coordinate());
+                create({at - btVector3(0.4f, 1, 0.4f), at + btVector3(0.4f, 1, 0.4f)});
+            }
+            ExpectSameTrees(*plain, *shortcut, arenaA, arenaB);
+            ExpectSameStages(*plain, *shortcut, arenaA, arenaB);
+            {
+                InArena in(arenaA);
+                plain->calculateOverlappingPairs(nullptr);
+            }
+            {
+                InArena in(arenaB);
+                shortcut->calculateOverlappingPairs(nullptr);
+            }
+            ExpectSamePairs(*plain, *shortcut);
+            ExpectSameTrees(*plain, *shortcut, arenaA, arenaB);
+            ExpectSameStages(*plain, *shortcut, arenaA, arenaB);
+            if (HasFatalFailure() || HasNonfatalFailure()) break;
+        }
+        EXPECT_GT(plain->m_updates_done, 0u);
+        plain->m_deferedcollide = shortcut->m_deferedcollide = false;
+        {
+            InArena in(arenaA);
+            delete plain;
+        }
+        {
+            InArena in(arenaB);
+            delete shortcut;
+        }
+        if (HasFatalFailure() || HasNonfatalFailure()) return;
     }
 }
 
