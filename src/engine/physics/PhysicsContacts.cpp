@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/scene/SceneObject.h"
 
@@ -177,6 +178,7 @@ void PhysicsWorld::Diff(std::vector<Pair>& current, std::vector<Pair>& fresh, bo
             _exits.push_back(MakeEvent(exitKind, p));
     for (auto& p : fresh) p.announced = std::binary_search(_oldKeys.begin(), _oldKeys.end(), p.key);
     current.swap(fresh);
+    _pairsIndexed = false;
 }
 
 PhysicsWorld::Event PhysicsWorld::MakeEvent(EventKind kind, const Pair& p) const {
@@ -205,15 +207,53 @@ void PhysicsWorld::DeliverEvents() {
 }
 
 void PhysicsWorld::DropPairs(ColliderState& c, std::vector<Event>& exits) {
-    for (std::vector<Pair>* list : {&_triggerPairs, &_collisionPairs}) {
-        bool trigger = list == &_triggerPairs;
-        for (auto& p : *list) {
-            if (p.dead || (p.a != &c && p.b != &c)) continue;
-            p.dead = true;
-            if (p.announced)
-                exits.push_back(MakeEvent(trigger ? EventKind::TriggerExit : EventKind::CollisionExit, p));
-        }
+    if (!_pairsIndexed) IndexPairs();
+    if (c.pairBuild != _pairBuild) return;
+    const size_t triggers = _triggerPairs.size();
+    for (uint32_t i = c.pairFirst, end = c.pairFirst + c.pairCount; i < end; ++i) {
+        const size_t slot = _pairSlots[i];
+        const bool trigger = slot < triggers;
+        Pair& p = trigger ? _triggerPairs[slot] : _collisionPairs[slot - triggers];
+        if (p.dead) continue;
+        p.dead = true;
+        if (p.announced)
+            exits.push_back(MakeEvent(trigger ? EventKind::TriggerExit : EventKind::CollisionExit, p));
     }
+}
+
+void PhysicsWorld::IndexPairs() {
+    _pairsIndexed = true;
+    const uint64_t build = ++_pairBuild;
+    constexpr uint32_t Unplaced = UINT32_MAX;
+    // Count each collider's pairs, then give each its run at its first pair and fill it in list order.
+    size_t live = 0;
+    for (std::vector<Pair>* list : {&_triggerPairs, &_collisionPairs})
+        for (const Pair& p : *list) {
+            if (p.dead) continue;
+            for (ColliderState* x : {p.a, p.b}) {
+                if (x->pairBuild != build) {
+                    x->pairBuild = build;
+                    x->pairCount = 0;
+                    x->pairFill = Unplaced;
+                }
+                ++x->pairCount;
+            }
+            live += 2;
+        }
+    _pairSlots.resize(live);
+    uint32_t next = 0, slot = 0;
+    for (std::vector<Pair>* list : {&_triggerPairs, &_collisionPairs})
+        for (const Pair& p : *list) {
+            if (!p.dead)
+                for (ColliderState* x : {p.a, p.b}) {
+                    if (x->pairFill == Unplaced) {
+                        x->pairFirst = x->pairFill = next;
+                        next += x->pairCount;
+                    }
+                    _pairSlots[x->pairFill++] = slot;
+                }
+            ++slot;
+        }
 }
 
 void PhysicsWorld::Deliver(const Event& e) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <sstream>
 #include <tuple>
 
 #include "PhysicsFixture.h"
@@ -290,6 +291,74 @@ TEST_F(TriggersTest, ATriggerMeetsABodysSolidsByTheirOwnLayers) {
     Step(2);
     std::sort(Journal().begin(), Journal().end());
     EXPECT_EQ(Journal(), (Lines{"Probe enter Shield", "Sensor enter Carrier", "Sensor enter Shield"}));
+}
+
+TEST_F(TriggersTest, AColliderSwitchedOffEndsExactlyTheContactsItHas) {
+    // Zones and visitors wander and a crate rests on a floor; between steps colliders of every kind are
+    // switched off, several in a row, and on again. Each switch-off ends at once exactly the contacts that
+    // the journal holds for that collider, however the contacts changed since the last one.
+    Random random(11);
+    std::vector<Collider*> all, visitors;
+    for (int i = 0; i < 8; ++i) {
+        Vec3 at{random.Range(-4.f, 4.f), 0.5f, random.Range(-4.f, 4.f)};
+        all.push_back(&Sphere("Z" + std::to_string(i), at, 1.5f, layer::Sensors, true));
+        Listen(*all.back());
+    }
+    for (int i = 0; i < 24; ++i) {
+        Vec3 at{random.Range(-5.f, 5.f), 0.5f, random.Range(-5.f, 5.f)};
+        auto& visitor = Box("V" + std::to_string(i), at, Vec3(0.5f), layer::Enemies);
+        Body(visitor, true);
+        all.push_back(&visitor);
+        visitors.push_back(&visitor);
+    }
+    auto& floor = Box("Floor", {0, -0.5f, 0}, {40, 1, 40}, layer::Walls);
+    auto& crate = Box("Crate", {0, 0.25f, 0}, Vec3(0.5f), layer::PlayerBody);
+    Body(crate);
+    Listen(crate);
+    all.push_back(&floor);
+    std::set<std::pair<std::string, std::string>> contacts;  // receiver, other
+    auto apply = [&] {
+        for (const std::string& line : Journal()) {
+            std::istringstream words(line);
+            std::string self, what, other;
+            words >> self >> what >> other;
+            if (what == "enter" || what == "hit") {
+                EXPECT_TRUE(contacts.emplace(self, other).second) << line;
+            } else {
+                EXPECT_EQ(contacts.erase({self, other}), 1u) << line;
+            }
+        }
+        Journal().clear();
+    };
+    int ended = 0;
+    for (int step = 0; step < 150; ++step) {
+        for (Collider* c : visitors)
+            if (random.Value() < 0.5f)
+                c->Object().SetPosition(c->Object().Position() +
+                                        Vec3(random.Range(-0.6f, 0.6f), 0, random.Range(-0.6f, 0.6f)));
+        crate.Object().SetPosition({random.Range(-3.f, 3.f), 0.25f, random.Range(-3.f, 3.f)});
+        Step(1, 0.02);
+        apply();
+        for (int k = random.Range(0, 4); k > 0; --k) {
+            Collider& c = *all[static_cast<size_t>(random.Range(0, static_cast<int>(all.size())))];
+            const std::string& name = c.Object().Name();
+            SCOPED_TRACE(testing::Message() << "step " << step << " " << name);
+            if (!c.Enabled()) {
+                c.SetEnabled(true);
+                EXPECT_TRUE(Journal().empty());  // what it meets comes at the next step
+                continue;
+            }
+            std::multiset<std::string> expected;
+            for (auto& [self, other] : contacts)
+                if (self == name || other == name)
+                    expected.insert(self + (self == "Crate" && other == "Floor" ? " part " : " exit ") + other);
+            c.SetEnabled(false);
+            ASSERT_EQ(std::multiset<std::string>(Journal().begin(), Journal().end()), expected);
+            ended += static_cast<int>(expected.size());
+            apply();
+        }
+    }
+    EXPECT_GT(ended, 100);
 }
 
 }  // namespace
