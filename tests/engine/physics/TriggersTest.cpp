@@ -351,7 +351,8 @@ TEST_F(TriggersTest, AColliderSwitchedOffEndsExactlyTheContactsItHas) {
             std::multiset<std::string> expected;
             for (auto& [self, other] : contacts)
                 if (self == name || other == name)
-                    expected.insert(self + (self == "Crate" && other == "Floor" ? " part " : " exit ") + other);
+                    expected.insert(self + (self == "Crate" && other == "Floor" ? " part " : " exit ") +
+                                    other);
             c.SetEnabled(false);
             ASSERT_EQ(std::multiset<std::string>(Journal().begin(), Journal().end()), expected);
             ended += static_cast<int>(expected.size());
@@ -359,6 +360,49 @@ TEST_F(TriggersTest, AColliderSwitchedOffEndsExactlyTheContactsItHas) {
         }
     }
     EXPECT_GT(ended, 100);
+}
+
+TEST_F(TriggersTest, ABulletMeetsEveryRoundShapeThatItGrazes) {
+    // A small bullet passes an enemy, standing still where it grazes it or flying by it in one step, just
+    // inside and just outside touching distance, for spheres and capsules in every pose. It meets the enemy
+    // exactly when its path comes within the two radii.
+    constexpr float BulletRadius = 0.15f;
+    struct Shape {
+        const char* name;
+        int kind;      // 0 sphere, 1 capsule on its own axis, 2 upright capsule on a tipped-over object
+        int axis;      // capsules: the axis that it lies along in the world
+        float reachZ;  // from the enemy's centre to its surface towards +z, as the bullet passes at y = 1
+    };
+    const Shape shapes[] = {{"sphere", 0, 1, 0.5f},
+                            {"capsule y", 1, 1, 0.5f},
+                            {"capsule x", 1, 0, 0.5f},
+                            {"capsule z", 1, 2, 1.f},
+                            {"tipped capsule", 2, 2, 1.f}};
+    for (const Shape& shape : shapes)
+        for (float speed : {0.f, 60.f})
+            for (float gap : {-0.02f, 0.08f}) {
+                SCOPED_TRACE(testing::Message() << shape.name << " speed " << speed << " gap " << gap);
+                Journal().clear();
+                SceneObject& enemy = Object("Enemy", {10, 1, 0}, layer::Enemies);
+                if (shape.kind == 0) {
+                    enemy.AddComponent<SphereCollider>().SetRadius(0.5f);
+                } else {
+                    auto& capsule = enemy.AddComponent<CapsuleCollider>();
+                    capsule.SetRadius(0.5f);
+                    capsule.SetHeight(2);
+                    capsule.SetAxis(shape.kind == 1 ? shape.axis : 1);
+                    if (shape.kind == 2) enemy.SetEulerAngles({90, 0, 0});
+                }
+                const float z = shape.reachZ + BulletRadius + gap;
+                auto& bullet =
+                    Sphere("Bullet", {speed > 0 ? 9.5f : 10.f, 1, z}, BulletRadius, layer::Bullets, true);
+                Body(bullet, false, false).SetVelocity({speed, 0, 0});
+                Listen(bullet);
+                Step(speed > 0 ? 1 : 2);
+                EXPECT_EQ(Journal(), gap < 0 ? Lines{"Bullet enter Enemy"} : Lines{});
+                Rt().DestroyImmediate(enemy);
+                Rt().DestroyImmediate(bullet.Object());
+            }
 }
 
 }  // namespace
