@@ -375,7 +375,7 @@ void PhysicsWorld::DeliverTo(SceneObject& object, EventKind kind, Collider& othe
     // Index loop: a hook may add components.
     for (size_t i = 0; i < object.Components().size(); ++i) {
         Component* c = object.Components()[i].get();
-        if (!c->IsActiveAndEnabled() || !c->IsInjected()) continue;
+        if (!c->Type().hooks.contact || !c->IsActiveAndEnabled() || !c->IsInjected()) continue;
         try {
             switch (kind) {
                 case EventKind::TriggerEnter:

@@ -25,6 +25,29 @@ struct StoppingBullet : Component {
     }
 };
 
+/// Components that override one contact hook each, or inherit one.
+struct EntersOnly : Component {
+    void OnTriggerEnter(Collider& other) override {
+        ContactJournal::Lines().push_back("enter " + other.Object().Name());
+    }
+};
+struct ExitsOnly : Component {
+    void OnTriggerExit(Collider& other) override {
+        ContactJournal::Lines().push_back("exit " + other.Object().Name());
+    }
+};
+struct InheritedExits : ExitsOnly {};
+struct HitsOnly : Component {
+    void OnCollisionEnter(const Collision& c) override {
+        ContactJournal::Lines().push_back("hit " + c.collider->Object().Name());
+    }
+};
+struct PartingsOnly : Component {
+    void OnCollisionExit(const Collision& c) override {
+        ContactJournal::Lines().push_back("part " + c.collider->Object().Name());
+    }
+};
+
 class TriggersTest : public PhysicsTest {
 protected:
     SphereCollider& Bullet(float startX, float speed) {
@@ -403,6 +426,28 @@ TEST_F(TriggersTest, ABulletMeetsEveryRoundShapeThatItGrazes) {
                 Rt().DestroyImmediate(enemy);
                 Rt().DestroyImmediate(bullet.Object());
             }
+}
+
+TEST_F(TriggersTest, EachContactHookIsCalledAlsoWhereItIsTheOnlyOneOverridden) {
+    auto& zone = Sphere("Zone", {0, 0, 0}, 2, layer::Sensors, true);
+    zone.Object().AddComponent<EntersOnly>();
+    zone.Object().AddComponent<ExitsOnly>();
+    zone.Object().AddComponent<InheritedExits>();
+    auto& visitor = Box("Visitor", {1, 0, 0}, {1, 1, 1}, layer::PlayerBody);
+    Body(visitor, true);
+    Step(2);
+    visitor.Object().SetPosition({10, 0, 0});
+    Step(2);
+    EXPECT_EQ(Journal(), (Lines{"enter Visitor", "exit Visitor", "exit Visitor"}));
+    Journal().clear();
+    auto& floor = Box("Floor", {0, -0.5f, 20}, {10, 1, 10}, layer::Walls);
+    auto& crate = Box("Crate", {0, 0.25f, 20}, Vec3(0.5f), layer::PlayerBody);
+    Body(crate);
+    crate.Object().AddComponent<HitsOnly>();
+    crate.Object().AddComponent<PartingsOnly>();
+    Step(3);
+    floor.SetEnabled(false);
+    EXPECT_EQ(Journal(), (Lines{"hit Floor", "part Floor"}));
 }
 
 }  // namespace
