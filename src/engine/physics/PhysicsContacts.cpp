@@ -70,8 +70,8 @@ btScalar SegmentDistance2(const btVector3& p0, const btVector3& p1, const btVect
 
 /// Tells apart, before the exact test, the spheres and capsules that a trigger's sphere plainly misses: the
 /// sphere travels along a segment (a point for a still query), and whatever stays farther from it than the
-/// two radii and a margin well beyond the contact threshold and the exact tests' tolerance finds no contact
-/// there, so the exact test is skipped for it only.
+/// two radii, the distance up to which a contact is kept and a margin well beyond the exact tests' tolerance
+/// finds no contact there, so the exact test is skipped for it only.
 struct Reach {
     static constexpr btScalar Margin = 0.05f;
     bool known = false;
@@ -83,7 +83,11 @@ struct Reach {
         known = true;
         from = start.getOrigin();
         to = end.getOrigin();
-        radius = static_cast<const btSphereShape&>(shape).getRadius() + Margin;
+        // A contact is kept up to the pair's breaking distance, which is at most the sphere's own (or the
+        // fixed one, where distances are not relative to the shapes).
+        const btScalar breaking =
+            std::max(gContactBreakingThreshold, shape.getContactBreakingThreshold(gContactBreakingThreshold));
+        radius = static_cast<const btSphereShape&>(shape).getRadius() + breaking + Margin;
     }
     /// False only where the object certainly lies out of reach.
     bool MayMeet(const btCollisionObject& other) const {
