@@ -53,6 +53,11 @@ struct Worker : Component {
         co_await Child();
         log.push_back("parent-end");
     }
+    Routine TwoChildren() {
+        co_await Child();
+        co_await Child();
+        log.push_back("parent-end");
+    }
     Routine EndFrame() {
         co_await EndOfFrame{};
         log.push_back("end-of-frame");
@@ -156,6 +161,28 @@ TEST_F(RoutineTest, AnAwaitedRoutineRunsAtOnceAndItsParentGoesOnWhenItEnds) {
     Step(2);
     EXPECT_EQ(w.log, (std::vector<std::string>{"parent-start", "child-start"}));
     EXPECT_EQ(Rt().Routines().Count(), 0u);
+}
+
+TEST_F(RoutineTest, StoppingAParentStopsTheChildItAwaitsNowWhateverChildrenEndedBefore) {
+    // Stopped before, during and after its first child; a child of another routine stops with its own.
+    for (int steps : {0, 1, 2, 3}) {
+        SCOPED_TRACE(steps);
+        Worker& w = MakeWorker();
+        Worker& other = MakeWorker();
+        RoutineHandle h = w.StartRoutine(w.TwoChildren());
+        other.StartRoutine(other.Parent());
+        Step(steps);
+        w.log.clear();
+        h.Stop();
+        EXPECT_FALSE(h.IsRunning());
+        Step(3);
+        EXPECT_TRUE(w.log.empty());
+        EXPECT_EQ(other.log,
+                  (std::vector<std::string>{"parent-start", "child-start", "child-end", "parent-end"}));
+        EXPECT_EQ(Rt().Routines().Count(), 0u);
+        Rt().DestroyImmediate(w.Object());
+        Rt().DestroyImmediate(other.Object());
+    }
 }
 
 TEST_F(RoutineTest, EndOfFrameComesAfterTheLateHooks) {

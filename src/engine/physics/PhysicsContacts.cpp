@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/scene/SceneObject.h"
 
@@ -12,16 +13,108 @@ uint64_t PairKey(uint32_t a, uint32_t b) {
     return a < b ? (uint64_t(a) << 32) | b : (uint64_t(b) << 32) | a;
 }
 
+/// A sphere or a capsule as the points within `radius` of the segment from `a` to `b`.
+struct Core {
+    btVector3 a, b;
+    btScalar radius = 0;
+};
+
+bool CoreOf(const btCollisionShape& shape, const btTransform& pose, Core& core) {
+    switch (shape.getShapeType()) {
+        case SPHERE_SHAPE_PROXYTYPE:
+            core.a = core.b = pose.getOrigin();
+            core.radius = static_cast<const btSphereShape&>(shape).getRadius();
+            return true;
+        case CAPSULE_SHAPE_PROXYTYPE: {
+            auto& capsule = static_cast<const btCapsuleShape&>(shape);
+            btVector3 half = pose.getBasis().getColumn(capsule.getUpAxis()) * capsule.getHalfHeight();
+            core.a = pose.getOrigin() - half;
+            core.b = pose.getOrigin() + half;
+            core.radius = capsule.getRadius();
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
+/// The squared distance between the segments p0-p1 and q0-q1; either may be a point.
+btScalar SegmentDistance2(const btVector3& p0, const btVector3& p1, const btVector3& q0,
+                          const btVector3& q1) {
+    const btVector3 d1 = p1 - p0, d2 = q1 - q0, r = p0 - q0;
+    const btScalar a = d1.length2(), e = d2.length2(), f = d2.dot(r);
+    constexpr btScalar Tiny = 1e-12f;
+    btScalar s = 0, t = 0;
+    if (a <= Tiny && e <= Tiny) return r.length2();
+    if (a <= Tiny) {
+        t = btClamped(f / e, btScalar(0), btScalar(1));
+    } else {
+        const btScalar c = d1.dot(r);
+        if (e <= Tiny) {
+            s = btClamped(-c / a, btScalar(0), btScalar(1));
+        } else {
+            const btScalar b = d1.dot(d2), denom = a * e - b * b;
+            s = denom > Tiny ? btClamped((b * f - c * e) / denom, btScalar(0), btScalar(1)) : btScalar(0);
+            t = (b * s + f) / e;
+            if (t < 0) {
+                t = 0;
+                s = btClamped(-c / a, btScalar(0), btScalar(1));
+            } else if (t > 1) {
+                t = 1;
+                s = btClamped((b - c) / a, btScalar(0), btScalar(1));
+            }
+        }
+    }
+    return ((p0 + d1 * s) - (q0 + d2 * t)).length2();
+}
+
+/// Tells apart, before the exact test, the spheres and capsules that a trigger's sphere plainly misses: the
+/// sphere travels along a segment (a point for a still query), and whatever stays farther from it than the
+/// two radii, the distance up to which a contact is kept and a margin well beyond the exact tests' tolerance
+/// finds no contact there, so the exact test is skipped for it only.
+struct Reach {
+    static constexpr btScalar Margin = 0.05f;
+    bool known = false;
+    btVector3 from, to;
+    btScalar radius = 0;
+
+    Reach(const btCollisionShape& shape, const btTransform& start, const btTransform& end) {
+        if (shape.getShapeType() != SPHERE_SHAPE_PROXYTYPE) return;
+        known = true;
+        from = start.getOrigin();
+        to = end.getOrigin();
+        // A contact is kept up to the pair's breaking distance, which is at most the sphere's own (or the
+        // fixed one, where distances are not relative to the shapes).
+        const btScalar breaking =
+            std::max(gContactBreakingThreshold, shape.getContactBreakingThreshold(gContactBreakingThreshold));
+        radius = static_cast<const btSphereShape&>(shape).getRadius() + breaking + Margin;
+    }
+    /// False only where the object certainly lies out of reach.
+    bool MayMeet(const btCollisionObject& other) const {
+        Core core;
+        if (!known || !CoreOf(*other.getCollisionShape(), other.getWorldTransform(), core)) return true;
+        const btScalar reach = radius + core.radius;
+        return SegmentDistance2(from, to, core.a, core.b) <= reach * reach;
+    }
+};
+
 /// Collects every collider that a trigger touches.
 struct TouchCallback : btCollisionWorld::ContactResultCallback {
     TouchCallback(PhysicsWorld& w, const ColliderState* s, const btCollisionObject* q, LayerMask m, float f,
                   std::vector<ColliderState*>& o)
-        : world(w), self(s), query(q), mask(m), fraction(f), out(o) {}
+        : world(w),
+          self(s),
+          query(q),
+          mask(m),
+          fraction(f),
+          out(o),
+          reach(*q->getCollisionShape(), q->getWorldTransform(), q->getWorldTransform()) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         auto* other = static_cast<const btCollisionObject*>(proxy->m_clientObject);
         if (other == query) return false;
         // What an earlier test of this query found already need not be tested again.
-        if (self) return world.MayTouch(*self, other) && !world.Found(*self, other, mark);
+        if (self)
+            return world.MayTouch(*self, other) && !world.Found(*self, other, mark) && reach.MayMeet(*other);
         return other->getUserIndex() != 0;
     }
     btScalar addSingleResult(btManifoldPoint&, const btCollisionObjectWrapper* w0, int, int i0,
@@ -42,17 +135,19 @@ struct TouchCallback : btCollisionWorld::ContactResultCallback {
     float fraction;
     std::vector<ColliderState*>& out;
     uint64_t mark = 0;
+    Reach reach;
 };
 
 /// Collects every collider that a moving trigger passes, with the fraction of the move where it met it.
 struct SweepCallback : btCollisionWorld::ConvexResultCallback {
-    SweepCallback(PhysicsWorld& w, const ColliderState& s, std::vector<std::pair<ColliderState*, float>>& o)
-        : world(w), self(s), out(o) {}
+    SweepCallback(PhysicsWorld& w, const ColliderState& s, const btTransform& from, const btTransform& to,
+                  std::vector<std::pair<ColliderState*, float>>& o)
+        : world(w), self(s), out(o), reach(*s.shape, from, to) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         auto* other = static_cast<const btCollisionObject*>(proxy->m_clientObject);
         // What the trigger touched where it started is met there first, whatever the sweep would find.
         return other != self.object.get() && world.MayTouch(self, other) &&
-               !world.Found(self, other, touched);
+               !world.Found(self, other, touched) && reach.MayMeet(*other);
     }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool) override {
         int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
@@ -64,6 +159,7 @@ struct SweepCallback : btCollisionWorld::ConvexResultCallback {
     const ColliderState& self;
     std::vector<std::pair<ColliderState*, float>>& out;
     uint64_t touched = 0;  // the mark of what the trigger touched where it started
+    Reach reach;
 };
 
 }  // namespace
@@ -107,7 +203,7 @@ void PhysicsWorld::TriggerHits(ColliderState& t) {
         obj->setWorldTransform(end);
         for (ColliderState* c : touching) swept.emplace_back(c, 0.f);
         touching.clear();
-        SweepCallback sweep(*this, t, swept);
+        SweepCallback sweep(*this, t, t.prevPose, end, swept);
         sweep.touched = mark;
         _world->convexSweepTest(t.shape.get(), t.prevPose, end, sweep);
         // Whatever the start or the sweep met is met before the end, where it need not be tested again.
@@ -177,6 +273,7 @@ void PhysicsWorld::Diff(std::vector<Pair>& current, std::vector<Pair>& fresh, bo
             _exits.push_back(MakeEvent(exitKind, p));
     for (auto& p : fresh) p.announced = std::binary_search(_oldKeys.begin(), _oldKeys.end(), p.key);
     current.swap(fresh);
+    _pairsIndexed = false;
 }
 
 PhysicsWorld::Event PhysicsWorld::MakeEvent(EventKind kind, const Pair& p) const {
@@ -205,15 +302,53 @@ void PhysicsWorld::DeliverEvents() {
 }
 
 void PhysicsWorld::DropPairs(ColliderState& c, std::vector<Event>& exits) {
-    for (std::vector<Pair>* list : {&_triggerPairs, &_collisionPairs}) {
-        bool trigger = list == &_triggerPairs;
-        for (auto& p : *list) {
-            if (p.dead || (p.a != &c && p.b != &c)) continue;
-            p.dead = true;
-            if (p.announced)
-                exits.push_back(MakeEvent(trigger ? EventKind::TriggerExit : EventKind::CollisionExit, p));
-        }
+    if (!_pairsIndexed) IndexPairs();
+    if (c.pairBuild != _pairBuild) return;
+    const size_t triggers = _triggerPairs.size();
+    for (uint32_t i = c.pairFirst, end = c.pairFirst + c.pairCount; i < end; ++i) {
+        const size_t slot = _pairSlots[i];
+        const bool trigger = slot < triggers;
+        Pair& p = trigger ? _triggerPairs[slot] : _collisionPairs[slot - triggers];
+        if (p.dead) continue;
+        p.dead = true;
+        if (p.announced)
+            exits.push_back(MakeEvent(trigger ? EventKind::TriggerExit : EventKind::CollisionExit, p));
     }
+}
+
+void PhysicsWorld::IndexPairs() {
+    _pairsIndexed = true;
+    const uint64_t build = ++_pairBuild;
+    constexpr uint32_t Unplaced = UINT32_MAX;
+    // Count each collider's pairs, then give each its run at its first pair and fill it in list order.
+    size_t live = 0;
+    for (std::vector<Pair>* list : {&_triggerPairs, &_collisionPairs})
+        for (const Pair& p : *list) {
+            if (p.dead) continue;
+            for (ColliderState* x : {p.a, p.b}) {
+                if (x->pairBuild != build) {
+                    x->pairBuild = build;
+                    x->pairCount = 0;
+                    x->pairFill = Unplaced;
+                }
+                ++x->pairCount;
+            }
+            live += 2;
+        }
+    _pairSlots.resize(live);
+    uint32_t next = 0, slot = 0;
+    for (std::vector<Pair>* list : {&_triggerPairs, &_collisionPairs})
+        for (const Pair& p : *list) {
+            if (!p.dead)
+                for (ColliderState* x : {p.a, p.b}) {
+                    if (x->pairFill == Unplaced) {
+                        x->pairFirst = x->pairFill = next;
+                        next += x->pairCount;
+                    }
+                    _pairSlots[x->pairFill++] = slot;
+                }
+            ++slot;
+        }
 }
 
 void PhysicsWorld::Deliver(const Event& e) {
@@ -244,7 +379,7 @@ void PhysicsWorld::DeliverTo(SceneObject& object, EventKind kind, Collider& othe
     // Index loop: a hook may add components.
     for (size_t i = 0; i < object.Components().size(); ++i) {
         Component* c = object.Components()[i].get();
-        if (!c->IsActiveAndEnabled() || !c->IsInjected()) continue;
+        if (!c->Type().hooks.contact || !c->IsActiveAndEnabled() || !c->IsInjected()) continue;
         try {
             switch (kind) {
                 case EventKind::TriggerEnter:

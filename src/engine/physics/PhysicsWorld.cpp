@@ -99,6 +99,7 @@ void PhysicsWorld::Shutdown() {
     }
     _triggerPairs.clear();
     _collisionPairs.clear();
+    _pairsIndexed = false;
     _dirtyColliders.clear();
     _dirtyBodies.clear();
     _bodies.clear();

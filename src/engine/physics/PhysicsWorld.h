@@ -45,6 +45,9 @@ struct ColliderState {
     int listedLayer = -1;                               // standalone: the layer whose list holds it
     size_t listedSlot = 0;
     int solidLayer = -1;  // solid of a body: the layer that it counts on
+    // Its run in the world's pair index, valid while `pairBuild` is the index's build.
+    uint64_t pairBuild = 0;
+    uint32_t pairFirst = 0, pairCount = 0, pairFill = 0;
 };
 
 /// What the world keeps of one registered body.
@@ -202,6 +205,8 @@ private:
     void Deliver(const Event& e);
     static void DeliverTo(SceneObject& object, EventKind kind, Collider& other, const Collision& contact);
     void DropPairs(ColliderState& c, std::vector<Event>& exits);
+    /// Files the live pairs of both lists under their colliders, in list order.
+    void IndexPairs();
 
     Runtime& _runtime;
     std::array<LayerMask, 32> _rows;
@@ -238,6 +243,12 @@ private:
     std::vector<Event> _exits;
     std::vector<std::pair<uint64_t, uint32_t>> _order;
     std::vector<ColliderState*> _moved;
+    // Where each collider's pairs stand: slots of the trigger list, then those of the collision list
+    // counted after it. Built by the first drop after the lists change, so that a collider that goes
+    // visits its own pairs, not every pair.
+    std::vector<uint32_t> _pairSlots;
+    uint64_t _pairBuild = 0;
+    bool _pairsIndexed = false;
 };
 
 }  // namespace hf::detail

@@ -28,6 +28,8 @@ struct ComponentHooks {
     bool frame = false;
     bool lateFrame = false;
     bool application = false;
+    /// Any of the trigger and collision hooks: contacts are told only to components that have one.
+    bool contact = false;
     /// Pointer hooks, so that the interface sends each event to the nearest object that handles it.
     bool pointerDown = false, pointerUp = false, pointerEnter = false, pointerExit = false;
     bool pointerClick = false, drag = false;
@@ -154,6 +156,10 @@ constexpr ComponentHooks HooksOf() {
     h.lateFrame = !std::is_same_v<decltype(&T::OnLateFrame), void (Component::*)()>;
     h.application = !std::is_same_v<decltype(&T::OnApplicationPause), void (Component::*)(bool)> ||
                     !std::is_same_v<decltype(&T::OnApplicationQuit), void (Component::*)()>;
+    h.contact = !std::is_same_v<decltype(&T::OnTriggerEnter), void (Component::*)(Collider&)> ||
+                !std::is_same_v<decltype(&T::OnTriggerExit), void (Component::*)(Collider&)> ||
+                !std::is_same_v<decltype(&T::OnCollisionEnter), void (Component::*)(const Collision&)> ||
+                !std::is_same_v<decltype(&T::OnCollisionExit), void (Component::*)(const Collision&)>;
     using PointerHook = void (Component::*)(const PointerEvent&);
     h.pointerDown = !std::is_same_v<decltype(&T::OnPointerDown), PointerHook>;
     h.pointerUp = !std::is_same_v<decltype(&T::OnPointerUp), PointerHook>;

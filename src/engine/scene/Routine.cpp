@@ -144,6 +144,7 @@ std::shared_ptr<RoutineState> RoutineScheduler::StartNested(RoutineState& parent
     // The parent's record, found through its handle's promise.
     auto parentHandle = Routine::Handle::from_address(parent.handle.address());
     state->parent = parentHandle.promise().state;
+    if (state->parent) ++state->parent->nested;
     parent.wait = WaitKind::Routine;
     parent.awaited = state;
     if (parent.ownerLife && parent.ownerLife->alive && parent.owner)
@@ -177,8 +178,9 @@ void RoutineScheduler::Stop(const std::shared_ptr<RoutineState>& state) {
     if (!state || !state->handle || state->finished || state->stopRequested) return;
     state->stopRequested = true;
     // Nested routines end with the routine that awaits them.
-    for (auto& other : std::vector(_states))
-        if (other->parent == state) Stop(other);
+    if (state->nested > 0)
+        for (auto& other : std::vector(_states))
+            if (other->parent == state) Stop(other);
     if (state->executing || _depth > 0) {
         _stopLater.push_back(state);
     } else {
@@ -202,6 +204,7 @@ void RoutineScheduler::ReapStopped() {
         if (s->finished && s->handle && !s->executing) DestroyFrame(*s);
     std::erase_if(_states, [](const std::shared_ptr<RoutineState>& s) {
         if (s->handle) return false;
+        if (s->parent) --s->parent->nested;
         s->parent.reset();
         return true;
     });

@@ -29,6 +29,9 @@ struct RoutineState {
     const void* predicateData = nullptr;
     std::weak_ptr<RoutineState> awaited;   // the routine this one waits for
     std::shared_ptr<RoutineState> parent;  // the routine that waits for this one, if nested
+    // At least as many as the scheduler's records whose parent this is: a stop looks for nested routines
+    // to end only where there may be some.
+    int nested = 0;
     bool executing = false;
     bool stopRequested = false;
     bool finished = false;

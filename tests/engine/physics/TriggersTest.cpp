@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <sstream>
 #include <tuple>
 
 #include "PhysicsFixture.h"
@@ -21,6 +22,29 @@ struct StoppingBullet : Component {
     void OnTriggerEnter(Collider& other) override {
         if (First().empty()) First() = other.Object().Name();
         Object().Destroy();
+    }
+};
+
+/// Components that override one contact hook each, or inherit one.
+struct EntersOnly : Component {
+    void OnTriggerEnter(Collider& other) override {
+        ContactJournal::Lines().push_back("enter " + other.Object().Name());
+    }
+};
+struct ExitsOnly : Component {
+    void OnTriggerExit(Collider& other) override {
+        ContactJournal::Lines().push_back("exit " + other.Object().Name());
+    }
+};
+struct InheritedExits : ExitsOnly {};
+struct HitsOnly : Component {
+    void OnCollisionEnter(const Collision& c) override {
+        ContactJournal::Lines().push_back("hit " + c.collider->Object().Name());
+    }
+};
+struct PartingsOnly : Component {
+    void OnCollisionExit(const Collision& c) override {
+        ContactJournal::Lines().push_back("part " + c.collider->Object().Name());
     }
 };
 
@@ -290,6 +314,140 @@ TEST_F(TriggersTest, ATriggerMeetsABodysSolidsByTheirOwnLayers) {
     Step(2);
     std::sort(Journal().begin(), Journal().end());
     EXPECT_EQ(Journal(), (Lines{"Probe enter Shield", "Sensor enter Carrier", "Sensor enter Shield"}));
+}
+
+TEST_F(TriggersTest, AColliderSwitchedOffEndsExactlyTheContactsItHas) {
+    // Zones and visitors wander and a crate rests on a floor; between steps colliders of every kind are
+    // switched off, several in a row, and on again. Each switch-off ends at once exactly the contacts that
+    // the journal holds for that collider, however the contacts changed since the last one.
+    Random random(11);
+    std::vector<Collider*> all, visitors;
+    for (int i = 0; i < 8; ++i) {
+        Vec3 at{random.Range(-4.f, 4.f), 0.5f, random.Range(-4.f, 4.f)};
+        all.push_back(&Sphere("Z" + std::to_string(i), at, 1.5f, layer::Sensors, true));
+        Listen(*all.back());
+    }
+    for (int i = 0; i < 24; ++i) {
+        Vec3 at{random.Range(-5.f, 5.f), 0.5f, random.Range(-5.f, 5.f)};
+        auto& visitor = Box("V" + std::to_string(i), at, Vec3(0.5f), layer::Enemies);
+        Body(visitor, true);
+        all.push_back(&visitor);
+        visitors.push_back(&visitor);
+    }
+    auto& floor = Box("Floor", {0, -0.5f, 0}, {40, 1, 40}, layer::Walls);
+    auto& crate = Box("Crate", {0, 0.25f, 0}, Vec3(0.5f), layer::PlayerBody);
+    Body(crate);
+    Listen(crate);
+    all.push_back(&floor);
+    std::set<std::pair<std::string, std::string>> contacts;  // receiver, other
+    auto apply = [&] {
+        for (const std::string& line : Journal()) {
+            std::istringstream words(line);
+            std::string self, what, other;
+            words >> self >> what >> other;
+            if (what == "enter" || what == "hit") {
+                EXPECT_TRUE(contacts.emplace(self, other).second) << line;
+            } else {
+                EXPECT_EQ(contacts.erase({self, other}), 1u) << line;
+            }
+        }
+        Journal().clear();
+    };
+    int ended = 0;
+    for (int step = 0; step < 150; ++step) {
+        for (Collider* c : visitors)
+            if (random.Value() < 0.5f)
+                c->Object().SetPosition(c->Object().Position() +
+                                        Vec3(random.Range(-0.6f, 0.6f), 0, random.Range(-0.6f, 0.6f)));
+        crate.Object().SetPosition({random.Range(-3.f, 3.f), 0.25f, random.Range(-3.f, 3.f)});
+        Step(1, 0.02);
+        apply();
+        for (int k = random.Range(0, 4); k > 0; --k) {
+            Collider& c = *all[static_cast<size_t>(random.Range(0, static_cast<int>(all.size())))];
+            const std::string& name = c.Object().Name();
+            SCOPED_TRACE(testing::Message() << "step " << step << " " << name);
+            if (!c.Enabled()) {
+                c.SetEnabled(true);
+                EXPECT_TRUE(Journal().empty());  // what it meets comes at the next step
+                continue;
+            }
+            std::multiset<std::string> expected;
+            for (auto& [self, other] : contacts)
+                if (self == name || other == name)
+                    expected.insert(self + (self == "Crate" && other == "Floor" ? " part " : " exit ") +
+                                    other);
+            c.SetEnabled(false);
+            ASSERT_EQ(std::multiset<std::string>(Journal().begin(), Journal().end()), expected);
+            ended += static_cast<int>(expected.size());
+            apply();
+        }
+    }
+    EXPECT_GT(ended, 100);
+}
+
+TEST_F(TriggersTest, ABulletMeetsEveryRoundShapeThatItGrazes) {
+    // A small bullet passes an enemy, standing still where it grazes it or flying by it in one step, just
+    // inside and just outside touching distance, for spheres and capsules in every pose. It meets the enemy
+    // exactly when its path comes within the two radii.
+    constexpr float BulletRadius = 0.15f;
+    struct Shape {
+        const char* name;
+        int kind;      // 0 sphere, 1 capsule on its own axis, 2 upright capsule on a tipped-over object
+        int axis;      // capsules: the axis that it lies along in the world
+        float reachZ;  // from the enemy's centre to its surface towards +z, as the bullet passes at y = 1
+    };
+    const Shape shapes[] = {{"sphere", 0, 1, 0.5f},
+                            {"capsule y", 1, 1, 0.5f},
+                            {"capsule x", 1, 0, 0.5f},
+                            {"capsule z", 1, 2, 1.f},
+                            {"tipped capsule", 2, 2, 1.f}};
+    for (const Shape& shape : shapes)
+        for (float speed : {0.f, 60.f})
+            for (float gap : {-0.02f, 0.08f}) {
+                SCOPED_TRACE(testing::Message() << shape.name << " speed " << speed << " gap " << gap);
+                Journal().clear();
+                SceneObject& enemy = Object("Enemy", {10, 1, 0}, layer::Enemies);
+                if (shape.kind == 0) {
+                    enemy.AddComponent<SphereCollider>().SetRadius(0.5f);
+                } else {
+                    auto& capsule = enemy.AddComponent<CapsuleCollider>();
+                    capsule.SetRadius(0.5f);
+                    capsule.SetHeight(2);
+                    capsule.SetAxis(shape.kind == 1 ? shape.axis : 1);
+                    if (shape.kind == 2) enemy.SetEulerAngles({90, 0, 0});
+                }
+                const float z = shape.reachZ + BulletRadius + gap;
+                auto& bullet =
+                    Sphere("Bullet", {speed > 0 ? 9.5f : 10.f, 1, z}, BulletRadius, layer::Bullets, true);
+                Body(bullet, false, false).SetVelocity({speed, 0, 0});
+                Listen(bullet);
+                Step(speed > 0 ? 1 : 2);
+                EXPECT_EQ(Journal(), gap < 0 ? Lines{"Bullet enter Enemy"} : Lines{});
+                Rt().DestroyImmediate(enemy);
+                Rt().DestroyImmediate(bullet.Object());
+            }
+}
+
+TEST_F(TriggersTest, EachContactHookIsCalledAlsoWhereItIsTheOnlyOneOverridden) {
+    auto& zone = Sphere("Zone", {0, 0, 0}, 2, layer::Sensors, true);
+    zone.Object().AddComponent<EntersOnly>();
+    zone.Object().AddComponent<ExitsOnly>();
+    zone.Object().AddComponent<InheritedExits>();
+    auto& visitor = Box("Visitor", {1, 0, 0}, {1, 1, 1}, layer::PlayerBody);
+    Body(visitor, true);
+    Step(2);
+    visitor.Object().SetPosition({10, 0, 0});
+    Step(2);
+    EXPECT_EQ(Journal(), (Lines{"enter Visitor", "exit Visitor", "exit Visitor"}));
+    Journal().clear();
+    auto& floor = Box("Floor", {0, -0.5f, 20}, {10, 1, 10}, layer::Walls);
+    auto& crate = Box("Crate", {0, 0.25f, 20}, Vec3(0.5f), layer::PlayerBody);
+    Body(crate);
+    crate.Object().AddComponent<HitsOnly>();
+    crate.Object().AddComponent<PartingsOnly>();
+    Step(3);
+    floor.SetEnabled(false);
+    EXPECT_EQ(Journal(), (Lines{"hit Floor", "part Floor"}));
 }
 
 }  // namespace
