@@ -147,97 +147,116 @@ std::vector<Box> Palette() {
     return boxes;
 }
 
+/// Bullet's plain broadphase and ours, each in an arena of its own, made the same calls.
+struct Twin {
+    Arena arenaA{64 << 20}, arenaB{64 << 20};
+    btDbvtBroadphase* plain = nullptr;
+    hf::detail::RepeatInsertBroadphase* shortcut = nullptr;
+    std::vector<btBroadphaseProxy*> proxiesA, proxiesB;
+
+    Twin() {
+        {
+            InArena in(arenaA);
+            plain = new btDbvtBroadphase();
+        }
+        InArena in(arenaB);
+        shortcut = new hf::detail::RepeatInsertBroadphase();
+    }
+    ~Twin() {
+        {
+            InArena in(arenaA);
+            delete plain;
+        }
+        InArena in(arenaB);
+        delete shortcut;
+    }
+    Twin(const Twin&) = delete;
+    Twin& operator=(const Twin&) = delete;
+
+    size_t Size() const { return proxiesA.size(); }
+    void SetDeferred(bool deferred) { plain->m_deferedcollide = shortcut->m_deferedcollide = deferred; }
+    void Create(const Box& box) {
+        // Proxies need a client object; the pair cache reads only its address.
+        static int client[1];
+        {
+            InArena in(arenaA);
+            proxiesA.push_back(plain->createProxy(box.mins, box.maxs, 0, client, 1, -1, nullptr));
+        }
+        InArena in(arenaB);
+        proxiesB.push_back(shortcut->createProxy(box.mins, box.maxs, 0, client, 1, -1, nullptr));
+    }
+    void Move(size_t i, const Box& box) {
+        {
+            InArena in(arenaA);
+            plain->setAabb(proxiesA[i], box.mins, box.maxs, nullptr);
+        }
+        InArena in(arenaB);
+        shortcut->setAabb(proxiesB[i], box.mins, box.maxs, nullptr);
+    }
+    void Destroy(size_t i) {
+        {
+            InArena in(arenaA);
+            plain->destroyProxy(proxiesA[i], nullptr);
+        }
+        {
+            InArena in(arenaB);
+            shortcut->destroyProxy(proxiesB[i], nullptr);
+        }
+        proxiesA.erase(proxiesA.begin() + static_cast<std::ptrdiff_t>(i));
+        proxiesB.erase(proxiesB.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+    void UpdatePairs() {
+        {
+            InArena in(arenaA);
+            plain->calculateOverlappingPairs(nullptr);
+        }
+        InArena in(arenaB);
+        shortcut->calculateOverlappingPairs(nullptr);
+    }
+    void ExpectSame() { ExpectSameTrees(*plain, *shortcut, arenaA, arenaB); }
+    void ExpectSameWithStages() {
+        ExpectSameTrees(*plain, *shortcut, arenaA, arenaB);
+        ExpectSameStages(*plain, *shortcut, arenaA, arenaB);
+    }
+};
+
 TEST(RepeatInsertBroadphaseTest, BuildsTheTreesAndPairsOfThePlainBroadphase) {
     // Both fed the same creates (mostly in runs of one box, with and without the pair walk), moves (often
     // of the last one made, to a box the next create repeats), destroys and pair updates.
     const std::vector<Box> palette = Palette();
     for (unsigned seed = 1; seed <= 6; ++seed) {
         SCOPED_TRACE(testing::Message() << "seed " << seed);
-        Arena arenaA(64 << 20), arenaB(64 << 20);
-        btDbvtBroadphase* plain = nullptr;
-        hf::detail::RepeatInsertBroadphase* shortcut = nullptr;
-        {
-            InArena in(arenaA);
-            plain = new btDbvtBroadphase();
-        }
-        {
-            InArena in(arenaB);
-            shortcut = new hf::detail::RepeatInsertBroadphase();
-        }
+        Twin twin;
         std::mt19937 random(seed);
         auto chance = [&](int percent) { return static_cast<int>(random() % 100) < percent; };
-        std::vector<btBroadphaseProxy*> proxiesA, proxiesB;
         Box box = palette[0];
-        // Proxies need a client object; the pair cache reads only its address.
-        static int client[1];
         for (int step = 0; step < 1500; ++step) {
             SCOPED_TRACE(testing::Message() << "step " << step);
             const int roll = static_cast<int>(random() % 100);
-            if (roll < 50 || proxiesA.size() < 4) {
+            if (roll < 50 || twin.Size() < 4) {
                 if (chance(15)) box = palette[random() % palette.size()];
                 if (chance(5)) {
                     btVector3 at(float(random() % 200) * 0.05f, 1, float(random() % 200) * 0.05f);
                     box = {at - btVector3(0.2f, 0.2f, 0.2f), at + btVector3(0.2f, 0.2f, 0.2f)};
                 }
-                const bool deferred = chance(80);
-                plain->m_deferedcollide = shortcut->m_deferedcollide = deferred;
-                {
-                    InArena in(arenaA);
-                    proxiesA.push_back(plain->createProxy(box.mins, box.maxs, 0, client, 1, -1, nullptr));
-                }
-                {
-                    InArena in(arenaB);
-                    proxiesB.push_back(shortcut->createProxy(box.mins, box.maxs, 0, client, 1, -1, nullptr));
-                }
-                plain->m_deferedcollide = shortcut->m_deferedcollide = false;
+                twin.SetDeferred(chance(80));
+                twin.Create(box);
+                twin.SetDeferred(false);
             } else if (roll < 75) {
-                const size_t i = chance(50) ? proxiesA.size() - 1 : random() % proxiesA.size();
+                const size_t i = chance(50) ? twin.Size() - 1 : random() % twin.Size();
                 if (chance(50)) box = palette[random() % palette.size()];
                 const btVector3 shift(float(random() % 5) * 0.1f, 0, 0);
-                const Box moved = chance(50) ? box : Box{box.mins + shift, box.maxs + shift};
-                {
-                    InArena in(arenaA);
-                    plain->setAabb(proxiesA[i], moved.mins, moved.maxs, nullptr);
-                }
-                {
-                    InArena in(arenaB);
-                    shortcut->setAabb(proxiesB[i], moved.mins, moved.maxs, nullptr);
-                }
+                twin.Move(i, chance(50) ? box : Box{box.mins + shift, box.maxs + shift});
             } else if (roll < 90) {
-                const size_t i = chance(40) ? proxiesA.size() - 1 : random() % proxiesA.size();
-                {
-                    InArena in(arenaA);
-                    plain->destroyProxy(proxiesA[i], nullptr);
-                }
-                {
-                    InArena in(arenaB);
-                    shortcut->destroyProxy(proxiesB[i], nullptr);
-                }
-                proxiesA.erase(proxiesA.begin() + static_cast<std::ptrdiff_t>(i));
-                proxiesB.erase(proxiesB.begin() + static_cast<std::ptrdiff_t>(i));
+                twin.Destroy(chance(40) ? twin.Size() - 1 : random() % twin.Size());
             } else {
-                {
-                    InArena in(arenaA);
-                    plain->calculateOverlappingPairs(nullptr);
-                }
-                {
-                    InArena in(arenaB);
-                    shortcut->calculateOverlappingPairs(nullptr);
-                }
-                ExpectSamePairs(*plain, *shortcut);
+                twin.UpdatePairs();
+                ExpectSamePairs(*twin.plain, *twin.shortcut);
             }
-            ExpectSameTrees(*plain, *shortcut, arenaA, arenaB);
+            twin.ExpectSame();
             if (HasFatalFailure()) break;
         }
-        EXPECT_GT(proxiesA.size(), 50u);
-        {
-            InArena in(arenaA);
-            delete plain;
-        }
-        {
-            InArena in(arenaB);
-            delete shortcut;
-        }
+        EXPECT_GT(twin.Size(), 50u);
         if (HasFatalFailure()) return;
     }
 }
@@ -249,39 +268,20 @@ TEST(RepeatInsertBroadphaseTest, MovesLeavesAsThePlainBroadphase) {
     // that stood to the fixed set and brings them back when they move again.
     for (unsigned seed = 1; seed <= 6; ++seed) {
         SCOPED_TRACE(testing::Message() << "seed " << seed);
-        Arena arenaA(64 << 20), arenaB(64 << 20);
-        btDbvtBroadphase* plain = nullptr;
-        hf::detail::RepeatInsertBroadphase* shortcut = nullptr;
-        {
-            InArena in(arenaA);
-            plain = new btDbvtBroadphase();
-        }
-        {
-            InArena in(arenaB);
-            shortcut = new hf::detail::RepeatInsertBroadphase();
-        }
+        Twin twin;
         // The predicted motion grows the leaves only where it is set.
         const btScalar prediction = seed % 3 == 0 ? btScalar(0.5) : btScalar(0);
-        plain->setVelocityPrediction(prediction);
-        shortcut->setVelocityPrediction(prediction);
+        twin.plain->setVelocityPrediction(prediction);
+        twin.shortcut->setVelocityPrediction(prediction);
         std::mt19937 random(seed);
         auto chance = [&](int percent) { return static_cast<int>(random() % 100) < percent; };
         auto coordinate = [&] { return float(random() % 400) * 0.1f - 20.f; };
-        static int client[1];
-        std::vector<btBroadphaseProxy*> proxiesA, proxiesB;
         std::vector<Box> boxes;
         auto create = [&](const Box& box) {
-            {
-                InArena in(arenaA);
-                proxiesA.push_back(plain->createProxy(box.mins, box.maxs, 0, client, 1, -1, nullptr));
-            }
-            {
-                InArena in(arenaB);
-                proxiesB.push_back(shortcut->createProxy(box.mins, box.maxs, 0, client, 1, -1, nullptr));
-            }
+            twin.Create(box);
             boxes.push_back(box);
         };
-        plain->m_deferedcollide = shortcut->m_deferedcollide = true;
+        twin.SetDeferred(true);
         for (int i = 0; i < 120; ++i) {
             const btVector3 at(coordinate(), 1, coordinate());
             const btVector3 half(0.3f + float(i % 4) * 0.2f, 1, 0.3f);
@@ -289,7 +289,7 @@ TEST(RepeatInsertBroadphaseTest, MovesLeavesAsThePlainBroadphase) {
         }
         for (int step = 0; step < 150; ++step) {
             SCOPED_TRACE(testing::Message() << "step " << step);
-            for (size_t i = 0; i < proxiesA.size(); ++i) {
+            for (size_t i = 0; i < twin.Size(); ++i) {
                 const int roll = static_cast<int>(random() % 100);
                 if (roll < 15) continue;  // stands: not set this step
                 Box& box = boxes[i];
@@ -308,60 +308,27 @@ TEST(RepeatInsertBroadphaseTest, MovesLeavesAsThePlainBroadphase) {
                 box.maxs += shift;
                 if (chance(3)) box.mins.setY(-0.f);  // a bound of negative zero, which only a sum can lose
                 const bool walks = chance(3);
-                if (walks) plain->m_deferedcollide = shortcut->m_deferedcollide = false;
-                {
-                    InArena in(arenaA);
-                    plain->setAabb(proxiesA[i], box.mins, box.maxs, nullptr);
-                }
-                {
-                    InArena in(arenaB);
-                    shortcut->setAabb(proxiesB[i], box.mins, box.maxs, nullptr);
-                }
-                if (walks) plain->m_deferedcollide = shortcut->m_deferedcollide = true;
+                if (walks) twin.SetDeferred(false);
+                twin.Move(i, box);
+                if (walks) twin.SetDeferred(true);
             }
             if (chance(30)) {
-                const size_t i = random() % proxiesA.size();
-                {
-                    InArena in(arenaA);
-                    plain->destroyProxy(proxiesA[i], nullptr);
-                }
-                {
-                    InArena in(arenaB);
-                    shortcut->destroyProxy(proxiesB[i], nullptr);
-                }
-                proxiesA.erase(proxiesA.begin() + static_cast<std::ptrdiff_t>(i));
-                proxiesB.erase(proxiesB.begin() + static_cast<std::ptrdiff_t>(i));
+                const size_t i = random() % twin.Size();
+                twin.Destroy(i);
                 boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(i));
             }
             if (chance(30)) {
                 const btVector3 at(coordinate(), 1, coordinate());
                 create({at - btVector3(0.4f, 1, 0.4f), at + btVector3(0.4f, 1, 0.4f)});
             }
-            ExpectSameTrees(*plain, *shortcut, arenaA, arenaB);
-            ExpectSameStages(*plain, *shortcut, arenaA, arenaB);
-            {
-                InArena in(arenaA);
-                plain->calculateOverlappingPairs(nullptr);
-            }
-            {
-                InArena in(arenaB);
-                shortcut->calculateOverlappingPairs(nullptr);
-            }
-            ExpectSamePairs(*plain, *shortcut);
-            ExpectSameTrees(*plain, *shortcut, arenaA, arenaB);
-            ExpectSameStages(*plain, *shortcut, arenaA, arenaB);
+            twin.ExpectSameWithStages();
+            twin.UpdatePairs();
+            ExpectSamePairs(*twin.plain, *twin.shortcut);
+            twin.ExpectSameWithStages();
             if (HasFatalFailure() || HasNonfatalFailure()) break;
         }
-        EXPECT_GT(plain->m_updates_done, 0u);
-        plain->m_deferedcollide = shortcut->m_deferedcollide = false;
-        {
-            InArena in(arenaA);
-            delete plain;
-        }
-        {
-            InArena in(arenaB);
-            delete shortcut;
-        }
+        EXPECT_GT(twin.plain->m_updates_done, 0u);
+        twin.SetDeferred(false);
         if (HasFatalFailure() || HasNonfatalFailure()) return;
     }
 }
