@@ -5,6 +5,7 @@
 #include <string>
 #include <type_traits>
 #include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -118,6 +119,12 @@ protected:
     void WatchObject();
     /// Reports a change of this component's settings to the object's watchers.
     void ReportObjectChange() const;
+    /// Sets one of this component's settings and reports the change.
+    template <class T, class V>
+    void SetReported(T& field, V&& value) {
+        field = std::forward<V>(value);
+        ReportObjectChange();
+    }
 
 private:
     friend class SceneObject;

@@ -20,10 +20,7 @@ public:
     void OnDisabled() override;
 
     CanvasMode Mode() const { return _mode; }
-    void SetMode(CanvasMode mode) {
-        _mode = mode;
-        ReportObjectChange();
-    }
+    void SetMode(CanvasMode mode) { SetReported(_mode, mode); }
     int SortOrder() const { return _sortOrder; }
     void SetSortOrder(int order) { _sortOrder = order; }
     float PlaneDistance() const { return _planeDistance; }
@@ -61,10 +58,7 @@ class CanvasScaler : public Component {
 public:
     void Describe(Fields& fields) override;
     float MatchWidthOrHeight() const { return _matchWidthOrHeight; }
-    void SetMatchWidthOrHeight(float match) {
-        _matchWidthOrHeight = match;
-        ReportObjectChange();
-    }
+    void SetMatchWidthOrHeight(float match) { SetReported(_matchWidthOrHeight, match); }
     Vec2 ReferenceResolution() const { return _referenceResolution; }
     /// The scale for a screen of this many units.
     float ScaleFor(Vec2 screenUnits) const;

@@ -15,14 +15,8 @@ public:
     /// Negative when the element states no preference.
     float PreferredWidth() const { return _preferredWidth; }
     float PreferredHeight() const { return _preferredHeight; }
-    void SetPreferredHeight(float h) {
-        _preferredHeight = h;
-        ReportObjectChange();
-    }
-    void SetPreferredWidth(float w) {
-        _preferredWidth = w;
-        ReportObjectChange();
-    }
+    void SetPreferredHeight(float h) { SetReported(_preferredHeight, h); }
+    void SetPreferredWidth(float w) { SetReported(_preferredWidth, w); }
 
 private:
     bool _ignoreLayout = false;
@@ -40,18 +34,9 @@ public:
     virtual Vec2 PreferredSize(RectTransform& self) = 0;
     float Spacing() const { return _spacing; }
     // The setters tell the rectangle transform, whose layout reads the settings.
-    void SetSpacing(float spacing) {
-        _spacing = spacing;
-        ReportObjectChange();
-    }
-    void SetPadding(Vec4 leftRightTopBottom) {
-        _padding = leftRightTopBottom;
-        ReportObjectChange();
-    }
-    void SetChildAlignment(TextAnchor a) {
-        _childAlignment = a;
-        ReportObjectChange();
-    }
+    void SetSpacing(float spacing) { SetReported(_spacing, spacing); }
+    void SetPadding(Vec4 leftRightTopBottom) { SetReported(_padding, leftRightTopBottom); }
+    void SetChildAlignment(TextAnchor a) { SetReported(_childAlignment, a); }
     void SetControlChildSize(bool width, bool height) {
         _controlChildWidth = width, _controlChildHeight = height;
         ReportObjectChange();

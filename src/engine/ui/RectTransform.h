@@ -26,27 +26,15 @@ public:
     Vec2 Pivot() const { return _pivot; }
     Vec2 AnchoredPosition();
     Vec2 SizeDelta() const { return _sizeDelta; }
-    void SetAnchorMin(Vec2 v) {
-        _anchorMin = v;
-        MarkLayoutChanged();
-    }
-    void SetAnchorMax(Vec2 v) {
-        _anchorMax = v;
-        MarkLayoutChanged();
-    }
+    void SetAnchorMin(Vec2 v) { SetMarked(_anchorMin, v); }
+    void SetAnchorMax(Vec2 v) { SetMarked(_anchorMax, v); }
     void SetAnchors(Vec2 min, Vec2 max) {
         _anchorMin = min, _anchorMax = max;
         MarkLayoutChanged();
     }
-    void SetPivot(Vec2 v) {
-        _pivot = v;
-        MarkLayoutChanged();
-    }
+    void SetPivot(Vec2 v) { SetMarked(_pivot, v); }
     void SetAnchoredPosition(Vec2 v);
-    void SetSizeDelta(Vec2 v) {
-        _sizeDelta = v;
-        MarkLayoutChanged();
-    }
+    void SetSizeDelta(Vec2 v) { SetMarked(_sizeDelta, v); }
     /// Sets the size along both axes whatever the anchors (the size delta absorbs the anchor spread).
     void SetSize(Vec2 size);
     /// Fills the parent: anchors 0..1, no offsets.
@@ -94,6 +82,12 @@ public:
     bool DrivenByLayout() const;
 
 private:
+    /// Sets one of the rectangle's settings and marks the layout changed.
+    template <class T>
+    void SetMarked(T& field, T value) {
+        field = value;
+        MarkLayoutChanged();
+    }
     friend class Canvas;
     friend class LayoutGroup;
     friend class UiModule;

@@ -16,30 +16,15 @@ public:
     const std::string& GetText() const { return _text; }
     // The setters of what the size of the text depends on tell the rectangle transform: a layout above
     // may measure it.
-    void SetText(std::string text) {
-        _text = std::move(text);
-        ReportObjectChange();
-    }
+    void SetText(std::string text) { SetReported(_text, std::move(text)); }
     float FontSize() const { return _fontSize; }
-    void SetFontSize(float size) {
-        _fontSize = size;
-        ReportObjectChange();
-    }
+    void SetFontSize(float size) { SetReported(_fontSize, size); }
     const std::string& FontName() const { return _font; }
-    void SetFontName(std::string name) {
-        _font = std::move(name);
-        ReportObjectChange();
-    }
+    void SetFontName(std::string name) { SetReported(_font, std::move(name)); }
     TextAnchor Alignment() const { return _alignment; }
-    void SetAlignment(TextAnchor a) {
-        _alignment = a;
-        ReportObjectChange();
-    }
+    void SetAlignment(TextAnchor a) { SetReported(_alignment, a); }
     bool Wrap() const { return _wrap; }
-    void SetWrap(bool wrap) {
-        _wrap = wrap;
-        ReportObjectChange();
-    }
+    void SetWrap(bool wrap) { SetReported(_wrap, wrap); }
     float OutlineWidth() const { return _outlineWidth; }
     Color OutlineColor() const { return _outlineColor; }
     void SetOutline(float width, Color color) {
